@@ -1,0 +1,116 @@
+#include "config/configfile.h"
+
+#include "monster_db/general.h"
+#include "monster_db/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace General {
+namespace {
+
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString defaultPath(const QString &relative)
+{
+    return QDir::toNativeSeparators(JoinPath(ProgramFolder(), relative));
+}
+
+const QString MonsterKey = QStringLiteral("MonsterDatabaseFile");
+const QString ItemKey = QStringLiteral("ItemDatabaseFile");
+const QString EncodingKey = QStringLiteral("Encoding");
+const QString MonsterDefault = QStringLiteral("db/mob_db.txt");
+const QString ItemDefault = QStringLiteral("db/item_db.txt");
+
+ConfigResult readKey(const QString &path, const QString &key)
+{
+    const TextFile::ReadResult read = TextFile::read(path);
+    if (!read.ok)
+        return {false, {}, read.error, {}};
+    ConfigResult result;
+    bool found = false;
+    forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
+        if (found)
+            return;
+        const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
+        if (IsComment(line) || !line.startsWith(key))
+            return;
+        result.path = line.mid(key.size() + 1);
+        found = true;
+    });
+    return result;
+}
+
+ConfigResult readPathKey(const QString &name, const QString &key, const QString &defaultRelative)
+{
+    const QString path = JoinPath(ProgramFolder(), name);
+    if (!QFileInfo::exists(path)) {
+        ConfigResult result;
+        WriteDefaultConfig(name, &result.warning);
+        result.path = defaultPath(defaultRelative);
+        return result;
+    }
+    return readKey(path, key);
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString &folder)
+{
+    programFolderOverride() = folder;
+}
+
+QString JoinPath(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+bool WriteDefaultConfig(const QString &name, QString *error)
+{
+    const QString path = JoinPath(ProgramFolder(), name);
+    QByteArray text = "//Option\r\n";
+    text += MonsterKey.toLatin1() + '=' + QFile::encodeName(defaultPath(MonsterDefault)) + "\r\n";
+    text += ItemKey.toLatin1() + '=' + QFile::encodeName(defaultPath(ItemDefault)) + "\r\n";
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("General", "Cannot write \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}
+
+ConfigResult GetMonsterDatabasePath(const QString &name)
+{
+    return readPathKey(name, MonsterKey, MonsterDefault);
+}
+
+ConfigResult GetItemDatabasePath(const QString &name)
+{
+    return readPathKey(name, ItemKey, ItemDefault);
+}
+
+ConfigResult GetEncodingName(const QString &name)
+{
+    const QString path = JoinPath(ProgramFolder(), name);
+    if (!QFileInfo::exists(path))
+        return {};
+    return readKey(path, EncodingKey);
+}
+
+} // namespace General

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The configuration file "configration.cfg" in the program's folder: where the two
+// databases lie, and optionally the code page of both ("Encoding=NAME").
+namespace General {
+
+inline const QString ConfigFileName = QStringLiteral("configration.cfg");
+
+// The folder of the program's executable. Tests point it elsewhere.
+QString ProgramFolder();
+void SetProgramFolder(const QString &folder);
+// folder + separator + name, with one separator even when the folder is the root.
+QString JoinPath(const QString &folder, const QString &name);
+
+struct ConfigResult {
+    bool ok = true;  // false when the file exists but cannot be read
+    QString path;    // the value found, or the default
+    QString error;   // names the file and the reason when !ok
+    QString warning; // set when the default file could not be written
+};
+
+// Writes the three default lines, replacing any file of that name. Returns false with
+// the reason in *error when the file cannot be written.
+bool WriteDefaultConfig(const QString &name, QString *error = nullptr);
+
+// The value of the first non-comment line whose first characters are the key; the
+// character after the key is skipped unseen. No such line gives an empty path. A missing
+// file is written with the defaults and the default path returned.
+ConfigResult GetMonsterDatabasePath(const QString &name);
+ConfigResult GetItemDatabasePath(const QString &name);
+// Read like the other keys; a missing file or key gives an empty name, and nothing is written.
+ConfigResult GetEncodingName(const QString &name);
+
+} // namespace General

@@ -1,0 +1,37 @@
+#include "item_db/itemloader.h"
+
+#include "list_view/liststore.h"
+#include "monster_db/databasereader.h"
+#include "monster_db/general.h"
+
+namespace General {
+namespace {
+
+constexpr int ItemColumns = 3;
+
+void addItemLine(RowBlock &rows, qsizetype begin, qsizetype end)
+{
+    // Every line but a comment gives a row, an empty one included.
+    if (!IsComment(rows.bytes().sliced(begin, end - begin)))
+        rows.addLine(begin, end, ItemColumns, false, ItemColumns);
+}
+
+} // namespace
+
+QStringList ItemColumnHeaders()
+{
+    return {QStringLiteral("ItemID"), QStringLiteral("Name"), QStringLiteral("JName")};
+}
+
+LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName)
+{
+    return LoadDatabase(TextFile::read(path), path, list, encodingName, addItemLine);
+}
+
+LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                            const QString &encodingName)
+{
+    return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
+}
+
+} // namespace General

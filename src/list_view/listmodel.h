@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class ListStore;
+
+// The rows of a ListStore as a flat table for a view, headed by the given column names.
+// It keeps its own row count so that views always see the counts that the begin/end
+// notifications promise, even though the store changes before it tells.
+class ListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    ListModel(ListStore &store, QStringList headers, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    ListStore &store() const { return m_store; }
+
+private:
+    ListStore &m_store;
+    QStringList m_headers;
+    int m_rowCount = 0;
+};

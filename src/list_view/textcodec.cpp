@@ -1,0 +1,90 @@
+#include "list_view/textcodec.h"
+
+struct TextCodec::Converters {
+    explicit Converters(const QString &codecName)
+        : decoder(codecName.toLatin1().constData(), QStringConverter::Flag::Stateless)
+        , encoder(codecName.toLatin1().constData(), QStringConverter::Flag::Stateless)
+    {
+        if (!decoder.isValid() || !encoder.isValid())
+            return;
+        asciiCompatible = true;
+        singleByte = true;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = char(byte);
+            const QString decoded = decode(QByteArrayView(&c, 1));
+            if (byte < 0x80 && decoded != QChar(byte))
+                asciiCompatible = false;
+            if (decoded.size() != 1 || decoded == QChar(QChar::ReplacementCharacter))
+                singleByte = false;
+        }
+        utf8 = QStringConverter::encodingForName(codecName.toLatin1().constData())
+               == QStringConverter::Utf8;
+    }
+
+    QString decode(QByteArrayView bytes)
+    {
+        decoder.resetState();
+        return decoder.decode(bytes);
+    }
+
+    QStringDecoder decoder;
+    QStringEncoder encoder;
+    bool asciiCompatible = false;
+    bool singleByte = false;
+    bool utf8 = false;
+};
+
+TextCodec::TextCodec()
+    : TextCodec(std::make_shared<Converters>(QStringLiteral("UTF-8")))
+{
+}
+
+TextCodec::TextCodec(std::shared_ptr<Converters> converters)
+    : m_converters(std::move(converters))
+{
+}
+
+TextCodec TextCodec::forName(const QString &name)
+{
+    return TextCodec(std::make_shared<Converters>(name));
+}
+
+bool TextCodec::isValid() const
+{
+    return m_converters->decoder.isValid() && m_converters->encoder.isValid();
+}
+
+QString TextCodec::name() const
+{
+    return QString::fromLatin1(m_converters->decoder.name());
+}
+
+QString TextCodec::decode(QByteArrayView bytes) const
+{
+    if (bytes.isEmpty())
+        return {};
+    return m_converters->decode(bytes);
+}
+
+std::optional<QByteArray> TextCodec::encode(QStringView text) const
+{
+    QStringEncoder &encoder = m_converters->encoder;
+    encoder.resetState();
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    // Some converters substitute silently; a text that does not come back is not representable.
+    if (decode(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
+bool TextCodec::bytesMatchAsCharacters() const
+{
+    return m_converters->utf8 || m_converters->singleByte;
+}
+
+bool TextCodec::isAsciiCompatible() const
+{
+    return m_converters->asciiCompatible;
+}

@@ -1,0 +1,42 @@
+#include "monster_db/databasereader.h"
+
+#include "list_view/liststore.h"
+#include "monster_db/codepage.h"
+#include "monster_db/general.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace General {
+
+LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, ListStore &list,
+                        const QString &encodingName, AddLine addLine)
+{
+    LoadResult result;
+    if (!read.ok) {
+        result.error = read.error;
+        return result;
+    }
+    QString reason;
+    const std::optional<TextCodec> codec = CodePage::detect(read.bytes, encodingName, &reason);
+    if (!codec) {
+        result.error = TextFile::errorText(fileName, reason);
+        return result;
+    }
+    // Rows keep 32-bit offsets into their line.
+    if (read.bytes.size() > qsizetype(std::numeric_limits<quint32>::max())) {
+        result.error = TextFile::errorText(fileName, QCoreApplication::translate("General", "the file is larger than 4 GB"));
+        return result;
+    }
+    result.size = read.bytes.size();
+    RowBlock rows(std::move(read.bytes));
+    forEachLine(rows.bytes(), [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
+    result.count = rows.count();
+    list.setCodec(*codec);
+    list.add(std::move(rows));
+    result.ok = true;
+    return result;
+}
+
+} // namespace General

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <algorithm>
+#include <cstring>
+
+// Text procedures shared by the readers of the configuration and both databases.
+namespace General {
+
+// A line whose first two characters are "//". No blanks may come before them.
+inline bool IsComment(QByteArrayView line)
+{
+    return line.size() >= 2 && line[0] == '/' && line[1] == '/';
+}
+
+inline bool IsComment(QStringView line)
+{
+    return line.size() >= 2 && line[0] == u'/' && line[1] == u'/';
+}
+
+// How many bytes of the text equal the character code.
+inline qsizetype CountChar(QByteArrayView text, char code)
+{
+    return std::count(text.begin(), text.end(), code);
+}
+
+// Calls onLine(begin, end) for each line of the data, the line end left out. CR LF, CR
+// alone and LF alone each end a line; no other byte does (0x85 occurs inside Shift-JIS
+// characters). The last line needs no line end.
+template<typename OnLine>
+void forEachLine(QByteArrayView data, OnLine &&onLine)
+{
+    const char *const begin = data.data();
+    const char *const end = begin + data.size();
+    const auto find = [end](const char *from, char c) {
+        const void *hit = std::memchr(from, c, size_t(end - from));
+        return hit ? static_cast<const char *>(hit) : end;
+    };
+    const char *lineStart = begin;
+    const char *nextCr = find(lineStart, '\r');
+    const char *nextLf = find(lineStart, '\n');
+    while (lineStart < end) {
+        if (nextCr < lineStart)
+            nextCr = find(lineStart, '\r');
+        if (nextLf < lineStart)
+            nextLf = find(lineStart, '\n');
+        const char *lineEnd = std::min(nextCr, nextLf);
+        onLine(qsizetype(lineStart - begin), qsizetype(lineEnd - begin));
+        if (lineEnd == end)
+            break;
+        lineStart = lineEnd + 1;
+        if (*lineEnd == '\r' && lineStart < end && *lineStart == '\n')
+            ++lineStart;
+    }
+}
+
+} // namespace General

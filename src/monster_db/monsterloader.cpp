@@ -1,0 +1,33 @@
+#include "monster_db/monsterloader.h"
+
+#include "list_view/liststore.h"
+#include "monster_db/databasereader.h"
+#include "monster_db/general.h"
+#include "monster_db/monsterfields.h"
+
+namespace General {
+namespace {
+
+void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
+{
+    const QByteArrayView line = rows.bytes().sliced(begin, end - begin);
+    // An empty line holds no record; a row made of it would be written back as a bogus one.
+    if (line.isEmpty() || IsComment(line))
+        return;
+    rows.addLine(begin, end, MonsterFields::Count, true);
+}
+
+} // namespace
+
+LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
+{
+    return LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+}
+
+LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                               const QString &encodingName)
+{
+    return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
+}
+
+} // namespace General

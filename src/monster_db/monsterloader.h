@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class ListStore;
+class QIODevice;
+
+namespace General {
+
+struct LoadResult {
+    bool ok = false;
+    qsizetype count = 0; // record lines read
+    qint64 size = 0;     // bytes read: the file's size at the time of the load
+    QString error;       // names the file and the reason when !ok
+};
+
+// Appends one row to the (empty) list for every record line of a monster database and
+// sets the list's code page. Comment lines ("//" first) and empty lines make no row. A
+// line is split at every comma into at most 55 fields; the text of a longer line from
+// its 55th comma on stays with the row and is written back on save. On failure the list
+// is left as it was.
+LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
+LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                               const QString &encodingName = {});
+
+} // namespace General

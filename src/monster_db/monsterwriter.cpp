@@ -1,0 +1,75 @@
+#include "monster_db/monsterwriter.h"
+
+#include "list_view/liststore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace General {
+namespace {
+
+QString saveError(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("General", "Cannot save \"%1\": %2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+// Where the bytes must go: the end of a chain of symbolic links.
+QString writeTarget(const QString &fileName)
+{
+    QFileInfo info(fileName);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+bool flush(QIODevice &device, QByteArray &buffer, QString *reason)
+{
+    if (device.write(buffer) != buffer.size()) {
+        if (reason)
+            *reason = device.errorString();
+        return false;
+    }
+    buffer.clear();
+    return true;
+}
+
+} // namespace
+
+bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *reason)
+{
+    constexpr qsizetype BufferSize = 1 << 20;
+    QByteArray buffer;
+    buffer.reserve(BufferSize + 4096);
+    for (qsizetype row = 1; row <= list.count(); ++row) {
+        buffer.append(list.line(row));
+        if (list.subItemCount(row) == 0)
+            buffer.append(',');
+        buffer.append("\r\n", 2);
+        if (buffer.size() >= BufferSize && !flush(device, buffer, reason))
+            return false;
+    }
+    return flush(device, buffer, reason);
+}
+
+SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)
+{
+    const QString target = writeTarget(fileName);
+    if (QFileInfo(target).isDir())
+        return {false, saveError(fileName, QCoreApplication::translate("General", "it is a folder"))};
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, saveError(fileName, file.errorString())};
+    QString reason;
+    if (!WriteMonsterDatabase(file, list, &reason)) {
+        file.cancelWriting();
+        return {false, saveError(fileName, reason)};
+    }
+    if (!file.commit())
+        return {false, saveError(fileName, file.errorString())};
+    return {true, {}};
+}
+
+} // namespace General
