@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Zorvane into build/ and starts it; it opens the sample database in build/db/.
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+# The CJK font lets the Japanese names of a real database show as text, not boxes.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" fonts-wqy-microhei
+require_sample_db
+
+cd "$ZORVANE_ROOT"
+configure_and_build build -DZORVANE_BUILD_TESTS=OFF -DZORVANE_BUILD_BENCHMARKS=OFF
+exec build/zorvane

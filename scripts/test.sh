@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds and runs every test: a normal build with tests and benchmarks, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz smoke run.
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev
+require_sample_db
+
+cd "$ZORVANE_ROOT"
+# Window tests draw into memory; no display is needed or used.
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+echo "== Tests (build/)"
+configure_and_build build -DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+
+echo "== Tests under ASan and UBSan (build-asan/)"
+CC=clang CXX=clang++ configure_and_build build-asan \
+    -DZORVANE_BUILD_TESTS=ON -DZORVANE_SANITIZE=ON -DZORVANE_BUILD_BENCHMARKS=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
+
+if [[ -x fuzz/smoke.sh ]]; then
+    echo "== Fuzz smoke run"
+    fuzz/smoke.sh
+fi
