@@ -1,0 +1,46 @@
+#include "app/mascot.h"
+
+#include "app/assets.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+constexpr int TickMs = 100;
+} // namespace
+
+Mascot::Mascot(QLabel *output, QObject *parent)
+    : QObject(parent)
+    , iOutPut(output)
+    , tPoring(new QTimer(this))
+{
+    for (int n = 0; n < FrameCount; ++n)
+        iPoring[n] = mascotFrame(n);
+    iOutPut->setAlignment(Qt::AlignCenter);
+    tPoring->setObjectName(QStringLiteral("tPoring"));
+    connect(tPoring, &QTimer::timeout, this, &Mascot::tPoring_Timer);
+    tPoring->start(TickMs);
+}
+
+const QPixmap &Mascot::frame(int n) const
+{
+    return iPoring.at(n);
+}
+
+void Mascot::tPoring_Timer()
+{
+    if (imgPoring > 7) {
+        imgPoring = 0;
+        showFrame(0);
+        return;
+    }
+    showFrame(imgPoring);
+    ++imgPoring;
+}
+
+void Mascot::showFrame(int n)
+{
+    const QPixmap &picture = frame(n);
+    if (iOutPut)
+        iOutPut->setPixmap(picture);
+}
