@@ -1,0 +1,322 @@
+#include "app/frmmain.h"
+
+#include "app/assets.h"
+#include "app/dialoghooks.h"
+#include "app/frmabout.h"
+#include "app/mascot.h"
+#include "app/widgetgeometry.h"
+#include "config/configfile.h"
+#include "editor/frmeditor.h"
+#include "editor/itembuttons.h"
+#include "list_view/listview.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterwriter.h"
+#include "search/searchbar.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+const QString Caption = QStringLiteral("Zorvane for Athena Server");
+
+template<typename Widget>
+Widget *make(QWidget *parent, const QString &name, const QString &text = {})
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    if constexpr (std::is_base_of_v<QLabel, Widget> || std::is_base_of_v<QPushButton, Widget>)
+        widget->setText(text);
+    return widget;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top)
+{
+    auto *label = make<QLabel>(parent, name, text);
+    Twips::placeAt(label, left, top);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                        int width, int height)
+{
+    auto *button = make<QPushButton>(parent, name, text);
+    button->setAutoDefault(false);
+    Twips::place(button, left, top, width, height);
+    return button;
+}
+
+QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *box = make<QLineEdit>(parent, name);
+    Twips::lock(box);
+    Twips::place(box, left, top, width, height);
+    return box;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(Caption);
+    setWindowIcon(appIcon());
+    buildLayout();
+    buildSearchBar();
+    setTabOrder();
+    addShortcuts();
+    mascot = new Mascot(iOutPut, this);
+
+    connect(&monsters, &ListStore::rowsChanged, this, [this] {
+        if (!m_loading)
+            m_modified = true;
+    });
+    connect(btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
+    connect(btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
+    connect(btnAbout, &QPushButton::clicked, this, &frmMain::btnAbout_Click);
+    connect(btnQuit, &QPushButton::clicked, this, &frmMain::btnQuit_Click);
+    connect(btnModify, &QPushButton::clicked, this, &frmMain::btnModify_Click);
+}
+
+frmMain::~frmMain()
+{
+    delete m_editor;
+}
+
+frmEditor *frmMain::editor() const
+{
+    return m_editor;
+}
+
+void frmMain::buildLayout()
+{
+    setFixedSize(Twips::toPixels(7695), Twips::toPixels(6960));
+
+    Label8 = makeLabel(this, QStringLiteral("Label8"), Caption, 240, 120);
+    QFont titleFont = Label8->font();
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    Label8->setFont(titleFont);
+    Label8->adjustSize();
+    const QString description =
+        QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
+    Label9 = make<QLabel>(this, QStringLiteral("Label9"), description);
+    Twips::fitWidth(Label9, description, 6135);
+    Twips::place(Label9, 240, 480, 6135, 255);
+
+    iOutPut = make<QLabel>(this, QStringLiteral("iOutPut"));
+    Twips::place(iOutPut, 6600, 240, 600, 525);
+
+    Frame1 = make<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1->setTitle(QStringLiteral("Search bar"));
+    Twips::place(Frame1, 120, 840, 4815, 975);
+
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Database Size:"), 5040, 1080);
+    lblSize = makeLabel(this, QStringLiteral("lblSize"), {}, 6360, 1080);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Monster:"), 5040, 1560);
+    lblMCount = makeLabel(this, QStringLiteral("lblMCount"), {}, 5880, 1560);
+    btnModify = makeButton(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
+    Twips::addRule(this, 120, 7560, 1920, 1935, QPalette::Base);
+
+    lstMonster = new ListView(monsters, MonsterFields::headers(), this);
+    lstMonster->setObjectName(QStringLiteral("lstMonster"));
+    Twips::place(lstMonster, 120, 2040, 7455, 3375);
+
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
+    txtMonsterID = makeLockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
+    txtMonsterName = makeLockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
+    txtMonsterJName = makeLockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
+    Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
+
+    btnSave = makeButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
+    btnReload = makeButton(this, QStringLiteral("btnReload"), QStringLiteral("R&eload"), 1440, 6360, 1095, 375);
+    btnAbout = makeButton(this, QStringLiteral("btnAbout"), QStringLiteral("About"), 2640, 6360, 1095, 375);
+    btnQuit = makeButton(this, QStringLiteral("btnQuit"), QStringLiteral("Q&uit"), 6360, 6360, 1095, 375);
+}
+
+void frmMain::buildSearchBar()
+{
+    searchBar = new SearchBar(this, Frame1, monsters, {txtMonsterID, txtMonsterName, txtMonsterJName},
+                              SearchBarLayout::mainWindow());
+    // The frame's caption is bold; the controls inside it are not.
+    QFont plain = font();
+    plain.setBold(false); // explicitly, or the children would inherit the frame's bold
+    QFont bold = plain;
+    bold.setBold(true);
+    Frame1->setFont(bold);
+    for (QWidget *child : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        child->setFont(plain);
+        if (qobject_cast<QLabel *>(child))
+            child->adjustSize();
+    }
+}
+
+void frmMain::setTabOrder()
+{
+    const QList<QWidget *> order = {lstMonster, btnSave, btnReload, btnQuit, btnModify, btnAbout,
+                                    searchBar->cmbMethod, searchBar->txtKeyword, searchBar->btnSearch,
+                                    searchBar->btnPrev, searchBar->btnNext,
+                                    txtMonsterID, txtMonsterName, txtMonsterJName};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMain::addShortcuts()
+{
+    auto add = [this](QKeySequence::StandardKey key, auto slot) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    add(QKeySequence::Save, [this] { btnSave_Click(); });
+    add(QKeySequence::Find, [this] { searchBar->txtKeyword->setFocus(Qt::ShortcutFocusReason); });
+    add(QKeySequence::FindNext, [this] {
+        if (searchBar->btnNext->isEnabled())
+            searchBar->btnNext->click();
+    });
+    add(QKeySequence::FindPrevious, [this] {
+        if (searchBar->btnPrev->isEnabled())
+            searchBar->btnPrev->click();
+    });
+    add(QKeySequence::Quit, [this] { btnQuit_Click(); });
+}
+
+bool frmMain::Form_Load()
+{
+    searchBar->ResultCount = 0;
+    searchBar->LastRow = 0;
+    searchBar->SearchMethod = -1;
+    mascot->imgPoring = 0;
+
+    const General::ConfigResult config = General::GetMonsterDatabasePath(General::ConfigFileName);
+    if (!config.ok) {
+        DialogHooks::critical(this, Caption, config.error);
+        return false;
+    }
+    if (!config.warning.isEmpty())
+        DialogHooks::warning(this, Caption, config.warning);
+    mdbLoc = config.path;
+    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+    if (!encoding.ok) {
+        DialogHooks::critical(this, Caption, encoding.error);
+        return false;
+    }
+    m_encodingName = encoding.path;
+    if (!loadDatabase())
+        return false;
+    lstMonster->setFocus(Qt::OtherFocusReason);
+    Twips::centreOnScreen(this);
+    return true;
+}
+
+bool frmMain::loadDatabase()
+{
+    if (mdbLoc.isEmpty() || !QFileInfo::exists(mdbLoc)) {
+        DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"));
+        return false;
+    }
+    m_loading = true;
+    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, monsters, m_encodingName);
+    m_loading = false;
+    if (!result.ok) {
+        DialogHooks::critical(this, Caption, result.error);
+        return false;
+    }
+    m_modified = false;
+    lblMCount->setText(QString::number(result.count));
+    lblMCount->adjustSize();
+    lblSize->setText(QString::number(result.size) + QStringLiteral(" bytes"));
+    lblSize->adjustSize();
+    return true;
+}
+
+void frmMain::btnReload_Click()
+{
+    if (!confirmDiscard())
+        return;
+    monsters.clear();
+    if (!loadDatabase())
+        endProgram();
+}
+
+void frmMain::btnQuit_Click()
+{
+    if (confirmDiscard())
+        endProgram();
+}
+
+void frmMain::btnAbout_Click()
+{
+    frmAbout::showModal(this);
+}
+
+void frmMain::btnModify_Click()
+{
+    if (monsters.count() == 0)
+        return;
+    if (!m_editor) {
+        m_editor = new frmEditor(monsters);
+        m_editor->setWindowIcon(appIcon());
+        ItemButtons::attach(*m_editor);
+    }
+    m_editor->Modify();
+}
+
+void frmMain::btnSave_Click()
+{
+    const QString initial = m_saveFileName.isEmpty() ? QFileInfo(mdbLoc).absolutePath() : m_saveFileName;
+    const QString fileName = DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"), initial,
+                                                          QStringLiteral("Monster Database(*.txt)"));
+    if (fileName.isEmpty())
+        return;
+    m_saveFileName = fileName;
+    const General::SaveResult result = General::SaveMonsterDatabase(fileName, monsters);
+    if (!result.ok) {
+        DialogHooks::critical(this, Caption, result.error);
+        return;
+    }
+    m_modified = false;
+}
+
+bool frmMain::confirmDiscard()
+{
+    if (!m_modified)
+        return true;
+    const QMessageBox::StandardButton answer = DialogHooks::showMessage(
+        this,
+        {QMessageBox::Warning, Caption,
+         QStringLiteral("The monster list has changes that have not been saved.\nDiscard them?"),
+         QMessageBox::Discard | QMessageBox::Cancel},
+        QMessageBox::Cancel);
+    return answer == QMessageBox::Discard;
+}
+
+void frmMain::endProgram()
+{
+    m_ended = true;
+    delete m_editor;
+    close();
+    Q_EMIT programEnded();
+    QCoreApplication::exit(0);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_ended && !confirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!m_ended)
+        endProgram();
+}

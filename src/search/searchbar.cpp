@@ -1,0 +1,211 @@
+#include "search/searchbar.h"
+
+#include "app/widgetgeometry.h"
+#include "list_view/liststore.h"
+#include "search/searchengine.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template<typename Widget>
+Widget *makeControl(QWidget *parent, const QString &name)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+void placeRect(QWidget *widget, const QRect &twips)
+{
+    Twips::place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+void setEnabledIfChanged(QWidget *widget, bool enabled)
+{
+    if (widget->isEnabled() != enabled)
+        widget->setEnabled(enabled);
+}
+
+// Setting the same text again would drop the user's selection in the box.
+void setTextIfChanged(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+SearchBarLayout SearchBarLayout::mainWindow()
+{
+    SearchBarLayout layout;
+    layout.methodCaption = QStringLiteral("Search Mehod");
+    layout.methods = {QStringLiteral("By monster index"), QStringLiteral("By monster name"),
+                      QStringLiteral("By monster Jname")};
+    layout.keywordLabelName = QStringLiteral("Label2");
+    layout.methodLabel = {240, 240};
+    layout.method = {240, 480, 1455, 315};
+    layout.keywordLabel = {1800, 240};
+    layout.keyword = {1800, 480, 1335, 285};
+    layout.count = {3930, 240};
+    layout.search = {3240, 480, 735, 255};
+    layout.previous = {4080, 480, 255, 255};
+    layout.next = {4440, 480, 255, 255};
+    return layout;
+}
+
+SearchBarLayout SearchBarLayout::itemBrowser()
+{
+    SearchBarLayout layout;
+    layout.methodCaption = QStringLiteral("Search method");
+    layout.methods = {QStringLiteral("By item index"), QStringLiteral("By item name"),
+                      QStringLiteral("By item Jname")};
+    layout.keywordLabelName = QStringLiteral("lblKeyword");
+    layout.methodLabel = {240, 240};
+    layout.method = {240, 480, 1335, 315};
+    layout.keywordLabel = {1680, 240};
+    layout.keyword = {1680, 480, 1215, 315};
+    layout.count = {3675, 240};
+    layout.search = {3000, 480, 735, 255};
+    layout.previous = {4080, 720, 255, 255};
+    layout.next = {4440, 720, 255, 255};
+    layout.arrowsOnWindow = true;
+    layout.previousTip = QStringLiteral("Search Previous");
+    layout.nextTip = QStringLiteral("Search Next");
+    return layout;
+}
+
+SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, 3> boxes,
+                     const SearchBarLayout &layout)
+    : QObject(window)
+    , Label1(makeControl<QLabel>(frame, QStringLiteral("Label1")))
+    , cmbMethod(makeControl<QComboBox>(frame, QStringLiteral("cmbMethod")))
+    , keywordLabel(makeControl<QLabel>(frame, layout.keywordLabelName))
+    , txtKeyword(makeControl<QLineEdit>(frame, QStringLiteral("txtKeyword")))
+    , lblCount(makeControl<QLabel>(frame, QStringLiteral("lblCount")))
+    , btnSearch(makeControl<QPushButton>(frame, QStringLiteral("btnSearch")))
+    , btnPrev(makeControl<QPushButton>(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev")))
+    , btnNext(makeControl<QPushButton>(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext")))
+    , m_list(list)
+    , m_boxes(boxes)
+    , m_methods(layout.methods)
+{
+    Label1->setText(layout.methodCaption);
+    Twips::placeAt(Label1, layout.methodLabel.x(), layout.methodLabel.y());
+    cmbMethod->addItems(layout.methods);
+    cmbMethod->setCurrentIndex(-1);
+    placeRect(cmbMethod, layout.method);
+    keywordLabel->setText(QStringLiteral("Keyword"));
+    Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
+    placeRect(txtKeyword, layout.keyword);
+    Twips::placeAt(lblCount, layout.count.x(), layout.count.y());
+    btnSearch->setText(QStringLiteral("Search!"));
+    placeRect(btnSearch, layout.search);
+    btnPrev->setText(QStringLiteral("▲"));
+    btnPrev->setToolTip(layout.previousTip);
+    placeRect(btnPrev, layout.previous);
+    btnNext->setText(QStringLiteral("▼"));
+    btnNext->setToolTip(layout.nextTip);
+    placeRect(btnNext, layout.next);
+    for (QPushButton *button : {btnSearch, btnPrev, btnNext}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    m_followUp.setObjectName(QStringLiteral("tButton"));
+    m_followUp.setSingleShot(true);
+    m_followUp.setInterval(0);
+    connect(&m_followUp, &QTimer::timeout, this, &SearchBar::tButton_Timer);
+
+    connect(btnSearch, &QPushButton::clicked, this, &SearchBar::btnSearch_Click);
+    connect(btnNext, &QPushButton::clicked, this, &SearchBar::btnNext_Click);
+    connect(btnPrev, &QPushButton::clicked, this, &SearchBar::btnPrev_Click);
+    connect(cmbMethod, &QComboBox::currentTextChanged, this, &SearchBar::requestTick);
+    connect(txtKeyword, &QLineEdit::textChanged, this, &SearchBar::requestTick);
+    connect(&list, &ListStore::selectionChanged, this, &SearchBar::requestTick);
+    connect(&list, &ListStore::rowsChanged, this, &SearchBar::requestTick);
+    connect(&list, &ListStore::rowsAppended, this, &SearchBar::requestTick);
+    connect(&list, &ListStore::cleared, this, &SearchBar::requestTick);
+    requestTick();
+}
+
+void SearchBar::requestTick()
+{
+    tButton_Timer();
+    m_followUp.start();
+}
+
+void SearchBar::btnSearch_Click()
+{
+    const QString keyword = txtKeyword->text();
+    ResultCount = SearchEngine::CountMatches(SearchMethod, keyword, m_list);
+    if (ResultCount >= 1) {
+        LastRow = SearchEngine::FindMatch(SearchMethod, keyword, ResultCount, FirstRow, m_list);
+        CurrentRow = FirstRow;
+        m_list.setFocus();
+        m_list.setSelected(FirstRow);
+        lblCount->setText(ResultCount == 1 ? QStringLiteral("Total 1 result")
+                                           : QStringLiteral("Total %1 results").arg(ResultCount));
+    } else {
+        CurrentRow = FirstRow = LastRow = ResultCount = 0;
+        lblCount->setText(QStringLiteral("Not found!"));
+    }
+    lblCount->adjustSize();
+    requestTick();
+}
+
+void SearchBar::btnNext_Click()
+{
+    CurrentRow = SearchEngine::SearchNext(SearchMethod, txtKeyword->text(), CurrentRow, LastRow, m_list);
+    requestTick();
+}
+
+void SearchBar::btnPrev_Click()
+{
+    CurrentRow = SearchEngine::SearchPrevious(SearchMethod, txtKeyword->text(), CurrentRow, m_list);
+    requestTick();
+}
+
+void SearchBar::tButton_Timer()
+{
+    updateButtons();
+    readMethod();
+    copySelectedRow();
+}
+
+void SearchBar::updateButtons()
+{
+    setEnabledIfChanged(btnSearch, !cmbMethod->currentText().isEmpty() && !txtKeyword->text().isEmpty()
+                                       && SearchMethod != -1);
+    bool previous = false;
+    bool next = false;
+    if (ResultCount <= 1) {
+        // both stay disabled
+    } else if (CurrentRow == FirstRow && CurrentRow != 0) {
+        next = true;
+    } else if (CurrentRow == LastRow && CurrentRow != 0) {
+        previous = true;
+    } else if (CurrentRow > 0) {
+        previous = next = true;
+    }
+    setEnabledIfChanged(btnPrev, previous);
+    setEnabledIfChanged(btnNext, next);
+}
+
+void SearchBar::readMethod()
+{
+    const qsizetype method = m_methods.indexOf(cmbMethod->currentText());
+    if (method >= 0)
+        SearchMethod = int(method);
+}
+
+void SearchBar::copySelectedRow()
+{
+    const qsizetype row = m_list.selectedRow();
+    for (int column = 0; column < 3; ++column)
+        setTextIfChanged(m_boxes[size_t(column)], row > 0 ? m_list.cellText(row, column) : QString());
+}

@@ -1,0 +1,492 @@
+#include "app/dialoghooks.h"
+#include "app/frmmain.h"
+#include "config/configfile.h"
+#include "list_view/listview.h"
+#include "search/searchbar.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray record(int id, const QByteArray &name, const QByteArray &jname = "J")
+{
+    QByteArray line = QByteArray::number(id) + ',' + name + ',' + jname;
+    for (int field = 3; field < 55; ++field)
+        line += ',' + QByteArray::number(field);
+    return line + "\r\n";
+}
+
+// Twenty monsters; "PORING" is in the names of rows 4, 9 and 12.
+QByteArray searchFixture()
+{
+    QByteArray data = "//ID,Name,...\r\n";
+    for (int row = 1; row <= 20; ++row) {
+        const QByteArray name = (row == 4 || row == 9 || row == 12) ? "PORING_" + QByteArray::number(row)
+                                                                    : "MOB_" + QByteArray::number(row);
+        data += record(1000 + row, name);
+    }
+    return data;
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startsWithoutConfigurationOrDatabase();
+    void startsWithoutDatabaseKey();
+    void refusesUnreadableDatabase();
+    void showsCounters_data();
+    void showsCounters();
+    void reloadShowsNewContent();
+    void reloadAfterDeletionEndsProgram();
+    void quitAsksOnlyWithUnsavedEdits();
+    void closeAsksOnlyWithUnsavedEdits();
+    void searchButtonNeedsMethodAndKeyword();
+    void searchAndStepThroughMatches();
+    void stepsFromCurrentRowNotClickedRow();
+    void searchWithoutMatchKeepsSelection();
+    void saveWritesChosenFileAndRemembersName();
+    void failedSaveIsReportedAndKeepsModified();
+    void cancelledSaveWritesNothing();
+    void loadsRealShiftJisDatabase();
+
+private:
+    void writeConfig(const QByteArray &lines);
+    QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"));
+    std::unique_ptr<frmMain> start(bool expectLoaded = true);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<DialogHooks::Message> m_messages;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+};
+
+void TestFrmMain::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    General::SetProgramFolder(m_dir->path());
+    m_messages.clear();
+    m_answer = QMessageBox::Ok;
+    DialogHooks::setMessageHandler([this](const DialogHooks::Message &message) {
+        m_messages.append(message);
+        return m_answer;
+    });
+}
+
+void TestFrmMain::cleanup()
+{
+    DialogHooks::setMessageHandler({});
+    DialogHooks::setSaveFileHandler({});
+    General::SetProgramFolder({});
+}
+
+void TestFrmMain::writeConfig(const QByteArray &lines)
+{
+    QFile file(m_dir->filePath(General::ConfigFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines);
+}
+
+QString TestFrmMain::writeDatabase(const QByteArray &data, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        qFatal("cannot write the fixture");
+    return path;
+}
+
+std::unique_ptr<frmMain> TestFrmMain::start(bool expectLoaded)
+{
+    auto window = std::make_unique<frmMain>();
+    const bool loaded = window->Form_Load();
+    if (loaded != expectLoaded)
+        qWarning("Form_Load returned %d", loaded);
+    if (loaded) {
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    return loaded == expectLoaded ? std::move(window) : nullptr;
+}
+
+void TestFrmMain::startsWithoutConfigurationOrDatabase()
+{
+    auto window = start(false);
+    QVERIFY(window);
+    QVERIFY(QFile::exists(m_dir->filePath(General::ConfigFileName)));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("Zorvane for Athena Server"));
+    QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(m_messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!window->isVisible());
+}
+
+void TestFrmMain::startsWithoutDatabaseKey()
+{
+    writeDatabase(record(1001, "A"));
+    writeConfig("//Option\r\nItemDatabaseFile=" + m_dir->filePath("item_db.txt").toUtf8() + "\r\n");
+    auto window = start(false);
+    QVERIFY(window);
+    QCOMPARE(window->mdbLoc, QString());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
+}
+
+void TestFrmMain::refusesUnreadableDatabase()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.txt")));
+    writeConfig("MonsterDatabaseFile=" + m_dir->filePath("folder.txt").toUtf8() + "\r\n");
+    auto window = start(false);
+    QVERIFY(window);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
+    QVERIFY2(m_messages[0].text.contains(QStringLiteral("folder.txt")), qPrintable(m_messages[0].text));
+    QCOMPARE(window->monsters.count(), 0);
+}
+
+void TestFrmMain::showsCounters_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("count");
+
+    QByteArray threeRecords = "//a comment\r\n" + record(1001, "A") + "//another\r\n" + record(1002, "B") + record(1003, "C");
+    threeRecords.insert(threeRecords.indexOf("//another") + 9, QByteArray(640 - threeRecords.size(), 'x'));
+    QCOMPARE(threeRecords.size(), 640);
+    QTest::newRow("3 records and 2 comments, 640 bytes") << threeRecords << QStringLiteral("3");
+    QTest::newRow("only comments") << QByteArray("//one\r\n//two\r\n") << QStringLiteral("0");
+    QByteArray thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand += (i % 50 == 0 ? "//c\n" : "") + record(i, "M");
+    QTest::newRow("1000 records and 20 comments") << thousand << QStringLiteral("1000");
+}
+
+void TestFrmMain::showsCounters()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, count);
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(data).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(window->lblMCount->text(), count);
+    QCOMPARE(window->lblSize->text(), QString::number(data.size()) + QStringLiteral(" bytes"));
+    QCOMPARE(window->monsters.count(), count.toLongLong());
+    if (window->monsters.count() > 0) {
+        QCOMPARE(window->monsters.selectedRow(), 1);
+        QTRY_COMPARE(window->txtMonsterID->text(), QString::fromLatin1(window->monsters.text(1).toByteArray()));
+    } else {
+        QCOMPARE(window->txtMonsterID->text(), QString());
+    }
+}
+
+void TestFrmMain::reloadShowsNewContent()
+{
+    const QString path = writeDatabase(record(1001, "A") + record(1002, "B"));
+    writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    QCOMPARE(window->lblMCount->text(), QStringLiteral("2"));
+
+    const QByteArray changed = record(2001, "X") + record(2002, "Y") + record(2003, "Z");
+    writeDatabase(changed);
+    // The configuration is not read again: a changed path in it has no effect.
+    writeConfig("MonsterDatabaseFile=/nowhere.txt\r\n");
+    QTest::mouseClick(window->btnReload, Qt::LeftButton);
+    QCOMPARE(window->lblMCount->text(), QStringLiteral("3"));
+    QCOMPARE(window->lblSize->text(), QString::number(changed.size()) + QStringLiteral(" bytes"));
+    QCOMPARE(window->monsters.text(1), QByteArrayView("2001"));
+    QCOMPARE(window->monsters.selectedRow(), 1);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!window->hasEnded());
+}
+
+void TestFrmMain::reloadAfterDeletionEndsProgram()
+{
+    const QString path = writeDatabase(record(1001, "A"));
+    writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    QVERIFY(QFile::remove(path));
+    QSignalSpy ended(window.get(), &frmMain::programEnded);
+    QTest::mouseClick(window->btnReload, Qt::LeftButton);
+    QCOMPARE(window->monsters.count(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(window->hasEnded());
+    QVERIFY(!window->isVisible());
+}
+
+void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
+{
+    const QByteArray data = record(1001, "A");
+    const QString path = writeDatabase(data);
+    writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+
+    window->monsters.setSubItem(1, 1, "EDITED");
+    QVERIFY(window->isModified());
+    m_answer = QMessageBox::Cancel;
+    QTest::mouseClick(window->btnQuit, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].buttons, QMessageBox::Discard | QMessageBox::Cancel);
+    QVERIFY(!window->hasEnded());
+
+    // Reload asks the same question; Cancel keeps the edit.
+    QTest::mouseClick(window->btnReload, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(window->monsters.subItem(1, 1), QByteArrayView("EDITED"));
+
+    m_answer = QMessageBox::Discard;
+    QTest::mouseClick(window->btnQuit, Qt::LeftButton);
+    QVERIFY(window->hasEnded());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), data);
+
+    // With nothing unsaved, Quit ends at once.
+    m_messages.clear();
+    auto second = start();
+    QVERIFY(second);
+    QTest::mouseClick(second->btnQuit, Qt::LeftButton);
+    QVERIFY(second->hasEnded());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFrmMain::closeAsksOnlyWithUnsavedEdits()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(record(1001, "A")).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    window->monsters.setSubItem(1, 2, "NEW");
+    m_answer = QMessageBox::Cancel;
+    QVERIFY(!window->close());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(window->isVisible());
+    m_answer = QMessageBox::Discard;
+    QVERIFY(window->close());
+    QVERIFY(window->hasEnded());
+
+    m_messages.clear();
+    auto clean = start();
+    QVERIFY(clean);
+    QVERIFY(clean->close());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFrmMain::searchButtonNeedsMethodAndKeyword()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    SearchBar *bar = window->searchBar;
+    QCOMPARE(bar->SearchMethod, -1);
+    QTest::keyClicks(bar->txtKeyword, QStringLiteral("PORING"));
+    QTRY_VERIFY(!bar->btnSearch->isEnabled());
+    bar->cmbMethod->setCurrentIndex(1);
+    QTRY_VERIFY(bar->btnSearch->isEnabled());
+    QCOMPARE(bar->SearchMethod, 1);
+    bar->txtKeyword->clear();
+    QTRY_VERIFY(!bar->btnSearch->isEnabled());
+    QVERIFY(!bar->btnPrev->isEnabled());
+    QVERIFY(!bar->btnNext->isEnabled());
+}
+
+void TestFrmMain::searchAndStepThroughMatches()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    SearchBar *bar = window->searchBar;
+    bar->cmbMethod->setCurrentIndex(1);
+    QTest::keyClicks(bar->txtKeyword, QStringLiteral("PORING"));
+    QTRY_VERIFY(bar->btnSearch->isEnabled());
+
+    struct Step {
+        QPushButton *button;
+        qsizetype row;
+        bool previous;
+        bool next;
+    };
+    const QList<Step> steps = {{bar->btnSearch, 4, false, true},
+                               {bar->btnNext, 9, true, true},
+                               {bar->btnNext, 12, true, false},
+                               {bar->btnPrev, 9, true, true},
+                               {bar->btnPrev, 4, false, true}};
+    for (const Step &step : steps) {
+        QTest::mouseClick(step.button, Qt::LeftButton);
+        QCOMPARE(window->monsters.selectedRow(), step.row);
+        QCOMPARE(bar->CurrentRow, step.row);
+        QTRY_COMPARE(bar->btnPrev->isEnabled(), step.previous);
+        QCOMPARE(bar->btnNext->isEnabled(), step.next);
+        QCOMPARE(window->txtMonsterName->text(), QStringLiteral("PORING_%1").arg(step.row));
+        QCOMPARE(window->txtMonsterID->text(), QString::number(1000 + step.row));
+        QCOMPARE(bar->lblCount->text(), QStringLiteral("Total 3 results"));
+    }
+    QVERIFY(window->lstMonster->hasFocus() || !window->isActiveWindow());
+
+    // One match: the singular word, both arrows disabled.
+    bar->txtKeyword->setText(QStringLiteral("PORING_12"));
+    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+    QCOMPARE(bar->lblCount->text(), QStringLiteral("Total 1 result"));
+    QCOMPARE(window->monsters.selectedRow(), 12);
+    QTRY_VERIFY(!bar->btnNext->isEnabled());
+    QVERIFY(!bar->btnPrev->isEnabled());
+
+    // By index with two rows of the same ID: the upper one, and a step finds nothing.
+    window->monsters.setText(15, "1004");
+    bar->cmbMethod->setCurrentIndex(0);
+    bar->txtKeyword->setText(QStringLiteral("1004"));
+    QTRY_COMPARE(bar->SearchMethod, 0);
+    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+    QCOMPARE(bar->lblCount->text(), QStringLiteral("Total 2 results"));
+    QCOMPARE(window->monsters.selectedRow(), 4);
+    QTRY_VERIFY(bar->btnNext->isEnabled());
+    QTest::mouseClick(bar->btnNext, Qt::LeftButton);
+    QCOMPARE(bar->CurrentRow, 0);
+    QCOMPARE(window->monsters.selectedRow(), 4);
+    QTRY_VERIFY(!bar->btnNext->isEnabled());
+    QVERIFY(!bar->btnPrev->isEnabled());
+}
+
+void TestFrmMain::stepsFromCurrentRowNotClickedRow()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    SearchBar *bar = window->searchBar;
+    bar->cmbMethod->setCurrentIndex(1);
+    bar->txtKeyword->setText(QStringLiteral("PORING"));
+    QTRY_VERIFY(bar->btnSearch->isEnabled());
+    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+
+    // The user clicks row 15: the boxes follow it, the arrows step on from row 4.
+    ListView *list = window->lstMonster;
+    const QModelIndex row15 = list->model()->index(14, 1);
+    list->scrollTo(row15);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row15).center());
+    QCOMPARE(window->monsters.selectedRow(), 15);
+    QTRY_COMPARE(window->txtMonsterName->text(), QStringLiteral("MOB_15"));
+    QTest::mouseClick(bar->btnNext, Qt::LeftButton);
+    QCOMPARE(window->monsters.selectedRow(), 9);
+    QTRY_COMPARE(window->txtMonsterName->text(), QStringLiteral("PORING_9"));
+}
+
+void TestFrmMain::searchWithoutMatchKeepsSelection()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    SearchBar *bar = window->searchBar;
+    bar->cmbMethod->setCurrentIndex(1);
+    bar->txtKeyword->setText(QStringLiteral("PORING"));
+    QTRY_VERIFY(bar->btnSearch->isEnabled());
+    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+    QTest::mouseClick(bar->btnNext, Qt::LeftButton);
+    QCOMPARE(window->monsters.selectedRow(), 9);
+
+    bar->txtKeyword->setText(QStringLiteral("poring")); // case matters
+    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+    QCOMPARE(bar->lblCount->text(), QStringLiteral("Not found!"));
+    QCOMPARE(window->monsters.selectedRow(), 9);
+    QCOMPARE(bar->ResultCount, 0);
+    QTRY_VERIFY(!bar->btnNext->isEnabled());
+    QVERIFY(!bar->btnPrev->isEnabled());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFrmMain::saveWritesChosenFileAndRemembersName()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase("1001\r\n" + record(1002, "B")).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    window->monsters.setSubItem(2, 1, "EDITED");
+    QVERIFY(window->isModified());
+
+    const QString target = m_dir->filePath(QStringLiteral("saved.txt"));
+    QStringList offered;
+    QString filter;
+    DialogHooks::setSaveFileHandler([&](const QString &, const QString &selected, const QString &f) {
+        offered.append(selected);
+        filter = f;
+        return target;
+    });
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QCOMPARE(filter, QStringLiteral("Monster Database(*.txt)"));
+    QVERIFY(!window->isModified());
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray expected = record(1002, "EDITED");
+    QCOMPARE(saved.readAll(), "1001,\r\n" + expected);
+    QVERIFY(m_messages.isEmpty());
+    // Saving changes no counter.
+    QCOMPARE(window->lblMCount->text(), QStringLiteral("2"));
+
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered[1], target);
+}
+
+void TestFrmMain::failedSaveIsReportedAndKeepsModified()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(record(1001, "A")).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    window->monsters.setSubItem(1, 1, "EDITED");
+    const QString folder = m_dir->filePath(QStringLiteral("a_folder"));
+    QVERIFY(QDir().mkdir(folder));
+    DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) { return folder; });
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
+    QVERIFY2(m_messages[0].text.contains(QStringLiteral("a_folder")), qPrintable(m_messages[0].text));
+    QVERIFY(window->isModified());
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestFrmMain::cancelledSaveWritesNothing()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(record(1001, "A")).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    DialogHooks::setSaveFileHandler([](const QString &, const QString &, const QString &) { return QString(); });
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestFrmMain::loadsRealShiftJisDatabase()
+{
+    const QString real = QStringLiteral(ZORVANE_SHARED_DATA "/mob_db.txt");
+    if (!QFile::exists(real))
+        QSKIP("the real data files are not beside the project");
+    writeConfig("MonsterDatabaseFile=" + real.toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    QCOMPARE(window->lblMCount->text(), QStringLiteral("574"));
+    QCOMPARE(window->lblSize->text(), QString::number(QFileInfo(real).size()) + QStringLiteral(" bytes"));
+    QTRY_COMPARE(window->txtMonsterJName->text(), QStringLiteral("スコーピオン"));
+    const QModelIndex jname = window->lstMonster->model()->index(0, 2);
+    QCOMPARE(jname.data().toString(), QStringLiteral("スコーピオン"));
+    QCOMPARE(window->lstMonster->model()->headerData(54, Qt::Horizontal).toString(), QStringLiteral("MVP3per"));
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"
