@@ -22,12 +22,6 @@ constexpr int ClientHeight = 2280;
 constexpr int RightMargin = 525;
 constexpr qreal DefaultType = 0.0;
 
-void centreOnScreen(QWidget *window)
-{
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(window->screen()->availableGeometry().center());
-    window->move(frame.topLeft());
-}
 
 } // namespace
 
@@ -69,7 +63,7 @@ void frmAbout::showModal(QWidget *parent)
     // A guard, because the modal loop could outlive the parent that owns the window.
     QPointer<frmAbout> about = new frmAbout(parent);
     about->setWindowIcon(appIcon());
-    centreOnScreen(about);
+    Twips::centreOnScreen(about);
     about->exec();
     delete about;
 }

@@ -1,4 +1,6 @@
+#include "app/assets.h"
 #include "app/frmmain.h"
+#include "app/programfont.h"
 
 #include <QApplication>
 
@@ -7,10 +9,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
-    // The layouts are measured for an 8-point dialog font.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    applyProgramFont();
+    // Every window, the item browser's included, shows the program's icon.
+    QApplication::setWindowIcon(appIcon());
 
     frmMain window;
     if (!window.Form_Load())

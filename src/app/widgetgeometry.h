@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPalette>
-#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -49,11 +48,9 @@ inline void fitWidth(QWidget *label, const QString &text, int widthTwips)
 // Every window opens centred on the screen.
 inline void centreOnScreen(QWidget *window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(window->screen()->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 // A one-pixel horizontal line from x1 to x2 at y.

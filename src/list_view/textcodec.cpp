@@ -2,7 +2,8 @@
 
 struct TextCodec::Converters {
     explicit Converters(const QString &codecName)
-        : decoder(codecName.toLatin1().constData(), QStringConverter::Flag::Stateless)
+        : requestedName(codecName.toLatin1())
+        , decoder(codecName.toLatin1().constData(), QStringConverter::Flag::Stateless)
         , encoder(codecName.toLatin1().constData(), QStringConverter::Flag::Stateless)
     {
         if (!decoder.isValid() || !encoder.isValid())
@@ -27,6 +28,7 @@ struct TextCodec::Converters {
         return decoder.decode(bytes);
     }
 
+    QByteArray requestedName;
     QStringDecoder decoder;
     QStringEncoder encoder;
     bool asciiCompatible = false;
@@ -56,7 +58,10 @@ bool TextCodec::isValid() const
 
 QString TextCodec::name() const
 {
-    return QString::fromLatin1(m_converters->decoder.name());
+    // The platform has no name for some pages it converts (TIS-620, EUC-TW); the name asked
+    // for then still finds the same page again.
+    const char *name = m_converters->decoder.name();
+    return QString::fromLatin1(name && *name ? name : m_converters->requestedName.constData());
 }
 
 QString TextCodec::decode(QByteArrayView bytes) const
@@ -68,8 +73,9 @@ QString TextCodec::decode(QByteArrayView bytes) const
 
 std::optional<QByteArray> TextCodec::encode(QStringView text) const
 {
-    QStringEncoder &encoder = m_converters->encoder;
-    encoder.resetState();
+    // A fresh encoder each time: some of the platform's converters keep refusing every
+    // text once one character could not be encoded, even after resetState().
+    QStringEncoder encoder(m_converters->requestedName.constData(), QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;

@@ -1,0 +1,314 @@
+#include "editor/frmeditor.h"
+
+#include "app/dialoghooks.h"
+#include "app/widgetgeometry.h"
+#include "editor/okayrule.h"
+#include "list_view/liststore.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <limits>
+
+namespace {
+
+constexpr int ClientWidth = 8790;
+constexpr int ClientHeight = 7170;
+constexpr int BoxHeight = 285;
+constexpr int LabelGap = 45;          // between a label's right end and its box
+constexpr int ItemButtonOffset = 960; // from an item-ID box's left edge
+constexpr int ItemButtonSize = 255;
+constexpr qreal MinimumPointSize = 6.0;
+
+QString windowTitleText()
+{
+    return QStringLiteral("Modify");
+}
+
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    // Enter in a box must not press anything.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmEditor::frmEditor(ListStore &monsters)
+    : QWidget(nullptr, Qt::Window)
+    , btnOkay(makeButton(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
+    , btnCancel(makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
+    , m_monsters(monsters)
+{
+    setObjectName(QStringLiteral("frmEditor"));
+    setWindowTitle(windowTitleText());
+    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+
+    buildGreeting();
+    Twips::addRule(this, 240, 8520, 480, 495, QPalette::Base);
+    buildBoxes();
+    buildButtons();
+    buildLabels();
+    setFocusOrder();
+
+    // After a reload the position Index may name another monster; Okay must not write there.
+    connect(&m_monsters, &ListStore::aboutToClear, this, [this] {
+        m_listCleared = true;
+        forgetShownBytes();
+    });
+}
+
+void frmEditor::buildGreeting()
+{
+    auto *greeting = new QLabel(QStringLiteral("Welcome to monster modify interface!"), this);
+    greeting->setObjectName(QStringLiteral("Label1"));
+    greeting->setTextFormat(Qt::PlainText);
+    QFont font = greeting->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    greeting->setFont(font);
+    // A wider platform font makes the label grow rather than cut the text.
+    QRect area = Twips::rect(240, 120, 4530, 300);
+    area.setSize(area.size().expandedTo(greeting->sizeHint()));
+    greeting->setGeometry(area);
+}
+
+void frmEditor::buildBoxes()
+{
+    for (int k = 0; k < MonsterFields::Count; ++k) {
+        const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtProperty%1").arg(k));
+        // A field may be of any length; the box's own limit would cut it.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        Twips::place(box, field.left, field.top, field.width, BoxHeight);
+        if (field.readOnly)
+            Twips::lock(box);
+        m_boxes[size_t(k)] = box;
+    }
+}
+
+void frmEditor::buildLabels()
+{
+    for (int k = 0; k < MonsterFields::Count; ++k)
+        addLabel(k, m_boxes[size_t(k)]->geometry());
+}
+
+void frmEditor::addLabel(int k, const QRect &box)
+{
+    const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
+    auto *label = new QLabel(QString::fromUtf16(field.caption), this);
+    label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
+    label->setTextFormat(Qt::PlainText);
+    label->setToolTip(QString::fromUtf16(field.tooltip));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QSize hint = label->sizeHint();
+    const int right = box.left() - Twips::toPixels(LabelGap);
+    QRect area(right - hint.width(), box.top(), hint.width(), qMax(hint.height(), box.height()));
+    // A platform font wider than the one the layout was drawn for would reach into the
+    // control on the left: the caption then loses its leading spaces, and its type
+    // shrinks if that is not enough.
+    const int free = freeLeftOf(area);
+    if (area.left() < free) {
+        area.setLeft(free);
+        shrinkToFit(label, area.width());
+    }
+    label->setGeometry(area);
+}
+
+int frmEditor::freeLeftOf(const QRect &area) const
+{
+    QList<QWidget *> controls(m_boxes.cbegin(), m_boxes.cend());
+    controls.append(QList<QWidget *>(btnItmBrowser.cbegin(), btnItmBrowser.cend()));
+    int free = 0;
+    for (const QWidget *control : std::as_const(controls)) {
+        const QRect r = control->geometry();
+        if (r.right() < area.right() && r.top() <= area.bottom() && r.bottom() >= area.top())
+            free = qMax(free, r.right() + 2);
+    }
+    return free;
+}
+
+void frmEditor::shrinkToFit(QLabel *label, int width)
+{
+    const QString visible = label->text().trimmed();
+    QFont font = label->font();
+    while (font.pointSizeF() > MinimumPointSize && QFontMetrics(font).horizontalAdvance(visible) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
+void frmEditor::buildButtons()
+{
+    Twips::place(btnOkay, 6960, 6000, 1215, 375);
+    Twips::place(btnCancel, 6960, 6480, 1215, 375);
+    connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
+
+    for (int i = 0; i < int(btnItmBrowser.size()); ++i) {
+        const MonsterFields::Field &field = MonsterFields::fields[size_t(MonsterFields::itemFieldBoxes[size_t(i)])];
+        QPushButton *button = makeButton(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
+        Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (onItemButton)
+                onItemButton(i);
+        });
+        btnItmBrowser[size_t(i)] = button;
+    }
+}
+
+void frmEditor::setFocusOrder()
+{
+    QList<QWidget *> order = {m_boxes[0], btnOkay, btnCancel};
+    for (int k = 1; k < MonsterFields::Count; ++k)
+        order.append(m_boxes[size_t(k)]);
+    for (QPushButton *button : btnItmBrowser)
+        order.append(button);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmEditor::Modify()
+{
+    const qsizetype row = m_monsters.selectedRow();
+    if (row < 1)
+        return;
+    Index = row;
+    // A row of the 55-column list carries at most 54 sub-items; more would have no box.
+    pCount = qMin(m_monsters.subItemCount(row), MonsterFields::Count - 1);
+    m_listCleared = false;
+    for (int k = 0; k <= pCount; ++k)
+        fill(k, m_monsters.cell(row, k));
+    open();
+}
+
+void frmEditor::fill(int k, QByteArrayView bytes)
+{
+    QLineEdit *box = m_boxes[size_t(k)];
+    box->setText(m_monsters.codec().decode(bytes));
+    box->setCursorPosition(0);
+    // What the box holds, not what was decoded: that is what an untouched box still shows.
+    m_shown[size_t(k)] = {bytes.toByteArray(), box->text()};
+}
+
+void frmEditor::open()
+{
+    if (isVisible()) {
+        raise();
+    } else {
+        Twips::centreOnScreen(this);
+        show();
+        m_boxes[0]->setFocus();
+    }
+    activateWindow();
+}
+
+void frmEditor::btnOkay_Click()
+{
+    // A closed window's boxes are empty; writing them would wipe the row.
+    if (!isVisible())
+        return;
+    if (!rowStillThere()) {
+        DialogHooks::warning(this, windowTitleText(),
+                             tr("The monster this window shows is no longer in the list: the list was reloaded "
+                                "after Modify. Nothing was written. The values stay here until you press Cancel."));
+        return;
+    }
+    const std::optional<QList<QByteArray>> bytes = encodedBoxes();
+    if (!bytes)
+        return;
+    QStringList texts;
+    for (const QLineEdit *box : m_boxes)
+        texts.append(box->text());
+    const QList<QByteArray> current = currentFields();
+    const QList<QByteArray> fields =
+        OkayRule::rowAfterOkay(current, *bytes, OkayRule::writtenFieldCount(texts, pCount));
+    // An Okay that changes nothing must not mark the list as changed.
+    if (fields != current)
+        m_monsters.setFields(Index, fields);
+    close();
+}
+
+void frmEditor::btnCancel_Click()
+{
+    close();
+}
+
+bool frmEditor::rowStillThere() const
+{
+    return !m_listCleared && Index >= 1 && Index <= m_monsters.count();
+}
+
+std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
+{
+    const TextCodec &codec = m_monsters.codec();
+    QList<QByteArray> encoded;
+    for (int k = 0; k < MonsterFields::Count; ++k) {
+        const QString text = m_boxes[size_t(k)]->text();
+        const Shown &shown = m_shown[size_t(k)];
+        // An untouched box keeps its bytes, even those its code page cannot decode.
+        if (text == shown.text) {
+            encoded.append(shown.bytes);
+            continue;
+        }
+        std::optional<QByteArray> bytes = codec.encode(text);
+        if (!bytes) {
+            DialogHooks::warning(this, windowTitleText(),
+                                 tr("The field %1 holds a character that the database's code page (%2) "
+                                    "cannot store.")
+                                     .arg(QLatin1String(MonsterFields::fields[size_t(k)].name), codec.name()));
+            return std::nullopt;
+        }
+        encoded.append(std::move(*bytes));
+    }
+    return encoded;
+}
+
+QList<QByteArray> frmEditor::currentFields() const
+{
+    QList<QByteArray> fields;
+    for (int column = 0; column <= m_monsters.subItemCount(Index); ++column)
+        fields.append(m_monsters.cell(Index, column).toByteArray());
+    return fields;
+}
+
+void frmEditor::closeEvent(QCloseEvent *event)
+{
+    // Closing discards what the boxes held; the next opening starts empty.
+    clearBoxes();
+    event->accept();
+}
+
+void frmEditor::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no default and no cancel button: Enter and Escape press nothing.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmEditor::clearBoxes()
+{
+    for (QLineEdit *box : m_boxes)
+        box->clear();
+    forgetShownBytes();
+}
+
+void frmEditor::forgetShownBytes()
+{
+    m_shown.fill(Shown{});
+}

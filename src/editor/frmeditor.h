@@ -1,0 +1,86 @@
+#pragma once
+
+#include "monster_db/monsterfields.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class ListStore;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor window ("Modify"): the 55 fields of one monster row in 55 boxes. Modify fills
+// them from the selected row of the monster list; Okay writes them back into that row,
+// Cancel or the close box drop them. One modeless window for the whole program; closing
+// hides it and empties its boxes, while Index and pCount keep their values.
+class frmEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmEditor(ListStore &monsters);
+
+    // The row Modify read (1-based, 0 before the first Modify) and its sub-item count then.
+    qsizetype Index = 0;
+    int pCount = 0;
+
+    // Box k shows field k: the row's text for 0, sub-item k above.
+    QLineEdit *txtProperty(int k) const { return m_boxes.at(size_t(k)); }
+    // The "..." buttons beside the item-ID boxes, in the order of MonsterFields::itemFieldBoxes.
+    std::array<QPushButton *, 13> btnItmBrowser{};
+    QPushButton *btnOkay;
+    QPushButton *btnCancel;
+
+    // Called with the button's index when a "..." button is clicked.
+    std::function<void(int)> onItemButton;
+
+    // Fills the boxes from the list's selected row and shows the window, or brings it to
+    // the front when it is open already. Does nothing when the list is empty.
+    void Modify();
+
+public Q_SLOTS:
+    // Writes the boxes into row Index and closes. Writes nothing and stays open, with a
+    // message, when the list was reloaded since Modify or a box cannot be encoded.
+    void btnOkay_Click();
+    void btnCancel_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // What Modify put into a box: the row's bytes and the text the box showed for them.
+    struct Shown {
+        QByteArray bytes;
+        QString text;
+    };
+
+    void buildGreeting();
+    void buildBoxes();
+    void buildLabels();
+    void addLabel(int k, const QRect &box);
+    int freeLeftOf(const QRect &area) const;
+    static void shrinkToFit(QLabel *label, int width);
+    void buildButtons();
+    void setFocusOrder();
+    void fill(int k, QByteArrayView bytes);
+    void clearBoxes();
+    void forgetShownBytes();
+    void open();
+    bool rowStillThere() const;
+    std::optional<QList<QByteArray>> encodedBoxes();
+    QList<QByteArray> currentFields() const;
+
+    ListStore &m_monsters;
+    std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
+    std::array<Shown, MonsterFields::Count> m_shown;
+    bool m_listCleared = false;
+};

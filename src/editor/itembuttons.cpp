@@ -1,0 +1,36 @@
+#include "editor/itembuttons.h"
+
+#include "editor/frmeditor.h"
+#include "item_db/frmitmbrowser.h"
+#include "monster_db/monsterfields.h"
+#include "search/textnumber.h"
+
+#include <QLineEdit>
+
+namespace ItemButtons {
+
+void attach(frmEditor &editor)
+{
+    editor.onItemButton = [&editor](int index) { btnItmBrowser_Click(editor, itemBrowser(), index); };
+}
+
+frmItmBrowser &itemBrowser()
+{
+    static frmItmBrowser browser;
+    return browser;
+}
+
+void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index)
+{
+    Q_ASSERT(index >= 0 && size_t(index) < MonsterFields::itemFieldBoxes.size());
+    const int box = MonsterFields::itemFieldBoxes[size_t(index)];
+    // Text that is no 16-bit number leaves the ID of the previous opening.
+    if (const std::optional<qint16> id = TextNumber::toInt16(editor.txtProperty(box)->text()))
+        browser.ItemID = *id;
+    browser.txtIndex = box;
+    browser.boxForIndex = [&editor](int k) { return editor.txtProperty(k); };
+    // A browser that closed itself while opening has already told the user why.
+    browser.show(&editor);
+}
+
+} // namespace ItemButtons

@@ -1,0 +1,285 @@
+#include "item_db/frmitmbrowser.h"
+
+#include "app/dialoghooks.h"
+#include "app/widgetgeometry.h"
+#include "config/configfile.h"
+#include "item_db/itemloader.h"
+#include "list_view/liststore.h"
+#include "list_view/listview.h"
+#include "search/searchbar.h"
+#include "search/searchengine.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QString Caption = QStringLiteral("Zorvane");
+const QString MissingFile = QStringLiteral("Cannot find Item Database File!");
+constexpr qint16 FirstItemID = 501;
+
+template<typename Widget>
+Widget *make(QWidget *parent, const QString &name)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top)
+{
+    auto *label = make<QLabel>(parent, name);
+    label->setText(text);
+    Twips::placeAt(label, left, top);
+    return label;
+}
+
+QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int width)
+{
+    auto *box = make<QLineEdit>(parent, name);
+    Twips::place(box, left, 6000, width, 285);
+    Twips::lock(box);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
+{
+    auto *button = make<QPushButton>(parent, name);
+    button->setText(text);
+    Twips::place(button, left, 6480, 855, 375);
+    // Enter must press neither button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+
+// One opening of the browser: the window, its controls and its item list.
+class ItemBrowserWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent);
+    ~ItemBrowserWindow() override;
+
+    // The opening; false, after a message, when the window must close unshown.
+    bool Form_Load();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private Q_SLOTS:
+    void btnOK_Click();
+    void btnCancel_Click();
+
+private:
+    void buildLayout();
+    void buildSearchBar();
+    void fail(const QString &text);
+
+    frmItmBrowser &m_browser;
+    ListStore m_items{3};
+    QGroupBox *Frame1;
+    ListView *lstItem;
+    QLineEdit *txtItmID;
+    QLineEdit *txtItmName;
+    QLineEdit *txtItmJName;
+    QPushButton *btnOK;
+    QPushButton *btnCancel;
+    SearchBar *searchBar = nullptr;
+};
+
+ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
+    : QDialog(parent)
+    , m_browser(browser)
+{
+    setObjectName(QStringLiteral("frmItmBrowser"));
+    setWindowTitle(QStringLiteral("Item Browser"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(Twips::toPixels(5055), Twips::toPixels(6975));
+    buildLayout();
+    buildSearchBar();
+    connect(btnOK, &QPushButton::clicked, this, &ItemBrowserWindow::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &ItemBrowserWindow::btnCancel_Click);
+    lstItem->setFocus(Qt::OtherFocusReason);
+
+    // The search state outlives the window.
+    searchBar->ResultCount = browser.ResultCount;
+    searchBar->CurrentRow = browser.CurrentRow;
+    searchBar->FirstRow = browser.FirstRow;
+    searchBar->LastRow = browser.LastRow;
+    searchBar->SearchMethod = browser.SearchMethod;
+}
+
+ItemBrowserWindow::~ItemBrowserWindow()
+{
+    m_browser.ResultCount = searchBar->ResultCount;
+    m_browser.CurrentRow = searchBar->CurrentRow;
+    m_browser.FirstRow = searchBar->FirstRow;
+    m_browser.LastRow = searchBar->LastRow;
+    m_browser.SearchMethod = searchBar->SearchMethod;
+    // The view must go before the item list it shows.
+    delete lstItem;
+}
+
+void ItemBrowserWindow::buildLayout()
+{
+    Frame1 = make<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1->setTitle(QStringLiteral("Search bar"));
+    Twips::place(Frame1, 240, 240, 4575, 975);
+    Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
+
+    lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
+    lstItem->setObjectName(QStringLiteral("lstItem"));
+    Twips::place(lstItem, 120, 1560, 4815, 3975);
+    Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
+    txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
+    txtItmName = makeLockedBox(this, QStringLiteral("txtItmName"), 1440, 1575);
+    txtItmJName = makeLockedBox(this, QStringLiteral("txtItmJName"), 3120, 1695);
+
+    btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
+    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
+}
+
+void ItemBrowserWindow::buildSearchBar()
+{
+    searchBar = new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName},
+                              SearchBarLayout::itemBrowser());
+    // The frame's caption is bold; the controls inside it are not.
+    QFont bold = Frame1->font();
+    bold.setBold(true);
+    Frame1->setFont(bold);
+    for (QWidget *child : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QFont plain = child->font();
+        plain.setBold(false);
+        child->setFont(plain);
+        if (qobject_cast<QLabel *>(child))
+            child->adjustSize();
+    }
+}
+
+void ItemBrowserWindow::fail(const QString &text)
+{
+    // The window is not shown yet: the message belongs to the caller.
+    DialogHooks::critical(parentWidget(), Caption, text);
+}
+
+bool ItemBrowserWindow::Form_Load()
+{
+    searchBar->FirstRow = 0;
+    searchBar->ResultCount = 0;
+
+    const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
+    if (!config.warning.isEmpty())
+        DialogHooks::warning(parentWidget(), Caption, config.warning);
+    if (!config.ok) {
+        fail(config.error);
+        return false;
+    }
+    if (config.path.isEmpty() || !QFileInfo::exists(config.path)) {
+        fail(MissingFile);
+        return false;
+    }
+    if (m_browser.ItemID == 0)
+        m_browser.ItemID = FirstItemID;
+
+    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+    if (!encoding.ok) {
+        fail(encoding.error);
+        return false;
+    }
+    const General::LoadResult load = General::LoadItemDatabase(config.path, m_items, encoding.path);
+    if (!load.ok) {
+        fail(load.error);
+        return false;
+    }
+
+    searchBar->SearchMethod = SearchEngine::ByIndex;
+    searchBar->txtKeyword->setText(QString::number(m_browser.ItemID));
+    const QString keyword = searchBar->txtKeyword->text();
+    searchBar->ResultCount = SearchEngine::CountMatches(searchBar->SearchMethod, keyword, m_items);
+    searchBar->LastRow = SearchEngine::FindMatch(searchBar->SearchMethod, keyword, searchBar->ResultCount,
+                                                 searchBar->FirstRow, m_items);
+    searchBar->CurrentRow = searchBar->FirstRow;
+    if (searchBar->FirstRow != 0)
+        m_items.setSelected(searchBar->FirstRow);
+    searchBar->cmbMethod->setCurrentIndex(SearchEngine::ByIndex);
+    return true;
+}
+
+bool ItemBrowserWindow::event(QEvent *event)
+{
+    // Form_Activate
+    if (event->type() == QEvent::WindowActivate)
+        lstItem->setFocus(Qt::ActiveWindowFocusReason);
+    return QDialog::event(event);
+}
+
+void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes nothing here: only Cancel and the close box do.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ItemBrowserWindow::btnOK_Click()
+{
+    const qsizetype row = m_items.selectedRow();
+    if (row > 0 && m_browser.boxForIndex) {
+        if (QLineEdit *box = m_browser.boxForIndex(m_browser.txtIndex))
+            box->setText(m_items.cellText(row, 0));
+    }
+    accept();
+}
+
+void ItemBrowserWindow::btnCancel_Click()
+{
+    reject();
+}
+
+} // namespace
+
+frmItmBrowser::frmItmBrowser(QObject *parent)
+    : QObject(parent)
+{
+}
+
+frmItmBrowser::~frmItmBrowser()
+{
+    delete m_window;
+}
+
+bool frmItmBrowser::show(QWidget *parent)
+{
+    // A guard, because the caller may be destroyed while the modal loop runs.
+    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, parent);
+    if (!window->Form_Load()) {
+        delete window;
+        return false;
+    }
+    m_window = window;
+    Twips::centreOnScreen(window);
+    window->exec();
+    delete window;
+    return true;
+}
+
+#include "frmitmbrowser.moc"

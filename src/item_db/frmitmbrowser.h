@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// The item browser: a modal window listing item_db.txt, with a search bar over it, for
+// picking the ID that goes into one item box of the caller. The program keeps one of
+// these objects; its window, controls and item list are made anew at every opening and
+// discarded at close, while the variables below keep their values between openings.
+class frmItmBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit frmItmBrowser(QObject *parent = nullptr);
+    ~frmItmBrowser() override;
+
+    // The item to select when the window opens; 0 stands for 501.
+    qint16 ItemID = 0;
+    // Which of the caller's boxes Okay writes into.
+    int txtIndex = 0;
+    // The caller's box number k; the browser reaches the caller's boxes only through this.
+    std::function<QLineEdit *(int)> boxForIndex;
+
+    // The search bar's state as the last opening left it; each opening sets it afresh.
+    qsizetype ResultCount = 0;
+    qsizetype CurrentRow = 0;
+    qsizetype FirstRow = 0;
+    qsizetype LastRow = 0;
+    int SearchMethod = 0;
+
+    // Opens the window over parent and waits until it closes. Returns false, after a
+    // message, when the opening closed it before it was shown: the item database is
+    // missing, or it or the configuration cannot be read.
+    bool show(QWidget *parent);
+
+    // The window while it is open, else nullptr.
+    QDialog *window() const { return m_window; }
+
+private:
+    QPointer<QDialog> m_window;
+};

@@ -1,0 +1,892 @@
+#include "editor/frmeditor.h"
+
+#include "app/dialoghooks.h"
+#include "app/widgetgeometry.h"
+#include "editor/okayrule.h"
+#include "list_view/liststore.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+
+#include <QBuffer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The editor window: its layout, and Modify, Okay and Cancel against a real monster list.
+class tst_frmEditor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void okayRule_data();
+    void okayRule();
+
+    void window();
+    void boxesAndLabels();
+    void boxPixels_data();
+    void boxPixels();
+    void itemButtons_data();
+    void itemButtons();
+    void itemButtonCallsHook();
+    void okayAndCancelButtons();
+    void focusOrder();
+
+    void modifyFillsBoxes();
+    void modifyDecodesTheListCodePage();
+    void modifyWithEmptyList();
+    void okayWritesThatRowOnly();
+    void okayWithoutChangesLeavesListUntouched();
+    void readOnlyBoxes();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void keysPressNothing_data();
+    void keysPressNothing();
+    void closedWindowReopensEmpty();
+    void secondModifyRefills();
+    void otherRowSelectedAfterModify();
+    void reloadAfterModify_data();
+    void reloadAfterModify();
+    void encoding_data();
+    void encoding();
+    void untouchedBoxKeepsItsBytes();
+
+private:
+    QList<DialogHooks::Message> m_messages;
+};
+
+namespace {
+
+using Typing = QMap<int, QString>; // box -> the text the user leaves in it
+
+QByteArrayList completeRow(int id)
+{
+    QByteArrayList fields = {QByteArray::number(id), "NAME_" + QByteArray::number(id),
+                             "JName " + QByteArray::number(id)};
+    for (int k = 3; k < MonsterFields::Count; ++k)
+        fields.append(QByteArray::number(id * 100 + k));
+    return fields;
+}
+
+// A row of `subItems` sub-items whose last field is `last`.
+QByteArrayList shortRow(int id, int subItems, const QByteArray &last)
+{
+    QByteArrayList fields = completeRow(id).mid(0, subItems + 1);
+    fields.last() = last;
+    return fields;
+}
+
+QByteArrayList withEmptyFieldsUpTo55(QByteArrayList fields)
+{
+    while (fields.size() < MonsterFields::Count)
+        fields.append(QByteArray());
+    return fields;
+}
+
+void addRow(ListStore &list, const QByteArrayList &fields)
+{
+    const qsizetype row = list.add(fields.first());
+    for (int j = 1; j < fields.size(); ++j)
+        list.setSubItem(row, j, fields[j]);
+}
+
+QByteArrayList rowFields(const ListStore &list, qsizetype row)
+{
+    QByteArrayList fields;
+    for (int column = 0; column <= list.subItemCount(row); ++column)
+        fields.append(list.cell(row, column).toByteArray());
+    return fields;
+}
+
+QByteArrayList allLines(const ListStore &list)
+{
+    QByteArrayList lines;
+    for (qsizetype row = 1; row <= list.count(); ++row)
+        lines.append(list.line(row).toByteArray());
+    return lines;
+}
+
+QStringList boxTexts(const frmEditor &editor)
+{
+    QStringList texts;
+    for (int k = 0; k < MonsterFields::Count; ++k)
+        texts.append(editor.txtProperty(k)->text());
+    return texts;
+}
+
+// Replaces a box's text the way a user does: select all, delete, type. Characters with
+// no key of their own arrive as an input method would send them.
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    QVERIFY2(result.ok, qPrintable(result.error));
+}
+
+QByteArray fileOf(const QList<QByteArrayList> &rows)
+{
+    QByteArray file = "// ID,Name,JName,...\r\n";
+    for (const QByteArrayList &row : rows)
+        file += row.join(',') + "\r\n";
+    return file;
+}
+
+} // namespace
+
+void tst_frmEditor::init()
+{
+    m_messages.clear();
+    DialogHooks::setMessageHandler([this](const DialogHooks::Message &message) {
+        m_messages.append(message);
+        return QMessageBox::Ok;
+    });
+}
+
+void tst_frmEditor::cleanup()
+{
+    DialogHooks::setMessageHandler({});
+}
+
+void tst_frmEditor::okayRule_data()
+{
+    QTest::addColumn<QByteArrayList>("row");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    QByteArrayList edited = completeRow(7);
+    edited[3] = "99";
+    QTest::newRow("complete row, one box changed") << completeRow(7) << Typing{{3, "99"}} << edited;
+    QTest::newRow("complete row, nothing changed") << completeRow(7) << Typing{} << completeRow(7);
+
+    QTest::newRow("30 sub-items, field 30 set: grows to 54")
+        << shortRow(7, 30, "10") << Typing{} << withEmptyFieldsUpTo55(shortRow(7, 30, "10"));
+    QTest::newRow("30 sub-items, field 30 and the rest empty: stays 30")
+        << shortRow(7, 30, "") << Typing{} << shortRow(7, 30, "");
+    QByteArrayList box29 = shortRow(7, 30, "");
+    box29[29] = "512";
+    QTest::newRow("30 sub-items, field 30 empty, box 29 changed: stays 30")
+        << shortRow(7, 30, "") << Typing{{29, "512"}} << box29;
+    QTest::newRow("30 sub-items, the user empties field 30: stays 30")
+        << shortRow(7, 30, "10") << Typing{{30, ""}} << shortRow(7, 30, "");
+
+    QByteArrayList typed40 = withEmptyFieldsUpTo55(shortRow(7, 30, ""));
+    typed40[40] = "2500";
+    QTest::newRow("30 sub-items, the user types into box 40: grows to 54")
+        << shortRow(7, 30, "") << Typing{{40, "2500"}} << typed40;
+
+    QTest::newRow("only an ID: grows to 54") << QByteArrayList{"1002"} << Typing{}
+                                              << withEmptyFieldsUpTo55({"1002"});
+    QTest::newRow("only an empty ID: stays as it is") << QByteArrayList{""} << Typing{} << QByteArrayList{""};
+    QByteArrayList emptyId = withEmptyFieldsUpTo55({""});
+    emptyId[5] = "3";
+    QTest::newRow("only an empty ID, box 5 typed: grows to 54") << QByteArrayList{""} << Typing{{5, "3"}}
+                                                                << emptyId;
+
+    QByteArrayList comma = completeRow(7);
+    comma[29] = "501,502";
+    QTest::newRow("comma typed into a box stays in its cell") << completeRow(7) << Typing{{29, "501,502"}}
+                                                              << comma;
+    QByteArrayList shortComma = withEmptyFieldsUpTo55(shortRow(7, 30, ""));
+    shortComma[31] = ",";
+    QTest::newRow("a lone comma in a short row's box counts as text") << shortRow(7, 30, "") << Typing{{31, ","}}
+                                                                      << shortComma;
+}
+
+void tst_frmEditor::okayRule()
+{
+    QFETCH(QByteArrayList, row);
+    QFETCH(Typing, typing);
+    QFETCH(QByteArrayList, expected);
+
+    // The rule alone, over what the boxes would hold.
+    QStringList texts;
+    for (int k = 0; k < MonsterFields::Count; ++k)
+        texts.append(k < row.size() ? QString::fromUtf8(row[k]) : QString());
+    for (auto it = typing.cbegin(); it != typing.cend(); ++it)
+        texts[it.key()] = it.value();
+    QByteArrayList bytes;
+    for (const QString &text : texts)
+        bytes.append(text.toUtf8());
+    const int pCount = int(row.size()) - 1;
+    QCOMPARE(OkayRule::rowAfterOkay(row, bytes, OkayRule::writtenFieldCount(texts, pCount)), expected);
+
+    // The same through the window, on the middle row of three.
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    addRow(monsters, row);
+    addRow(monsters, shortRow(3, 12, "x"));
+    const QByteArrayList before = allLines(monsters);
+    frmEditor editor(monsters);
+    monsters.setSelected(2);
+    editor.Modify();
+    QCOMPARE(editor.pCount, pCount);
+    for (auto it = typing.cbegin(); it != typing.cend(); ++it)
+        typeInto(editor.txtProperty(it.key()), it.value());
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(rowFields(monsters, 2), expected);
+    QCOMPARE(monsters.subItemCount(2), expected.size() - 1);
+    QCOMPARE(monsters.line(1).toByteArray(), before[0]);
+    QCOMPARE(monsters.line(3).toByteArray(), before[2]);
+}
+
+void tst_frmEditor::window()
+{
+    ListStore monsters(MonsterFields::Count);
+    frmEditor editor(monsters);
+    QCOMPARE(editor.objectName(), QStringLiteral("frmEditor"));
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Modify"));
+    QVERIFY(editor.isWindow());
+    QVERIFY(!editor.parentWidget());
+    QVERIFY(!editor.isModal());
+    QCOMPARE(editor.minimumSize(), editor.maximumSize());
+    QCOMPARE(editor.size(), QSize(586, 478));
+    QVERIFY(!editor.isVisible());
+
+    auto *greeting = editor.findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(greeting);
+    QCOMPARE(greeting->text(), QStringLiteral("Welcome to monster modify interface!"));
+    QVERIFY(greeting->font().bold());
+    QCOMPARE(greeting->font().pointSize(), 12);
+    QCOMPARE(greeting->geometry().topLeft(), QPoint(16, 8));
+    QVERIFY(greeting->width() >= 302 && greeting->height() >= 20);
+    QVERIFY(greeting->width() >= QFontMetrics(greeting->font()).horizontalAdvance(greeting->text()));
+
+    // The etched rule: light grey at y 480 over the window colour at y 495.
+    QMap<int, QColor> rule;
+    for (QFrame *line : editor.findChildren<QFrame *>())
+        if (line->metaObject() == &QFrame::staticMetaObject) {
+            QCOMPARE(line->geometry().left(), 16);
+            QCOMPARE(line->geometry().width(), 552);
+            QCOMPARE(line->height(), 1);
+            rule.insert(line->y(), line->palette().color(QPalette::Window));
+        }
+    QCOMPARE(rule.keys(), (QList<int>{32, 33}));
+    QCOMPARE(rule.value(32), QColor(192, 192, 192));
+    QCOMPARE(rule.value(33), editor.palette().color(QPalette::Base));
+}
+
+void tst_frmEditor::boxesAndLabels()
+{
+    ListStore monsters(MonsterFields::Count);
+    frmEditor editor(monsters);
+    QList<QWidget *> controls;
+    for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->metaObject() != &QFrame::staticMetaObject)
+            controls.append(child);
+
+    for (int k = 0; k < MonsterFields::Count; ++k) {
+        const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
+        QLineEdit *box = editor.txtProperty(k);
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("txtProperty%1").arg(k));
+        QCOMPARE(editor.findChild<QLineEdit *>(box->objectName()), box);
+        QCOMPARE(box->geometry(), Twips::rect(field.left, field.top, field.width, 285));
+        QCOMPARE(box->isReadOnly(), k < 2);
+        QCOMPARE(box->palette().color(QPalette::Base) == QColor(224, 224, 224), k < 2);
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(box->toolTip().isEmpty());
+
+        auto *label = editor.findChild<QLabel *>(QStringLiteral("lblProperty%1").arg(k));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromUtf16(field.caption));
+        QCOMPARE(label->toolTip(), QString::fromUtf16(field.tooltip));
+        QCOMPARE(label->y(), box->y());
+        QVERIFY(label->geometry().right() < box->x());
+        QVERIFY(label->geometry().right() >= box->x() - 5);
+        // The caption shows in full; only a font too wide for the room makes it drop its
+        // leading spaces and then shrink.
+        const QString visible = label->text().trimmed();
+        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(visible));
+        if (label->font() != editor.font())
+            QVERIFY(QFontMetrics(editor.font()).horizontalAdvance(visible) > label->width());
+        else if (label->width() < label->sizeHint().width())
+            QVERIFY(label->x() > 0);
+        QVERIFY(editor.rect().contains(label->geometry()));
+        for (QWidget *other : std::as_const(controls))
+            if (other != label)
+                QVERIFY2(!label->geometry().intersects(other->geometry()),
+                         qPrintable(label->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
+    }
+    QCOMPARE(editor.findChildren<QLineEdit *>().size(), MonsterFields::Count);
+    // Leading spaces are part of the captions.
+    QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("lblProperty0"))->text(), QStringLiteral(" ID"));
+    QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("lblProperty31"))->text(), QStringLiteral("  Drop2id"));
+    QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("lblProperty46"))->text(), QStringLiteral("   Item2"));
+    QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("lblProperty19"))->toolTip(),
+             QString::fromUtf16(u"范围2（未知效果）"));
+}
+
+void tst_frmEditor::boxPixels_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("ID") << 0 << QRect(64, 48, 81, 19);
+    QTest::newRow("Name") << 1 << QRect(64, 72, 81, 19);
+    QTest::newRow("DEF") << 11 << QRect(480, 96, 81, 19);
+    QTest::newRow("Drop1id") << 29 << QRect(200, 272, 57, 19);
+    QTest::newRow("Item2") << 46 << QRect(480, 336, 57, 19);
+    QTest::newRow("MEXP") << 47 << QRect(480, 360, 81, 19);
+    QTest::newRow("MVP3per") << 54 << QRect(344, 432, 81, 19);
+}
+
+void tst_frmEditor::boxPixels()
+{
+    QFETCH(int, box);
+    QFETCH(QRect, pixels);
+    ListStore monsters(MonsterFields::Count);
+    frmEditor editor(monsters);
+    QCOMPARE(editor.txtProperty(box)->geometry(), pixels);
+}
+
+void tst_frmEditor::itemButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QPoint>("twips");
+    const int boxes[] = {29, 31, 33, 35, 37, 39, 41, 43, 45, 46, 49, 51, 53};
+    const QPoint corners[] = {{3960, 4080}, {6120, 3720}, {8160, 3360}, {8160, 4080}, {1920, 5040},
+                              {3960, 4680}, {3960, 5400}, {6120, 5040}, {8160, 4680}, {8160, 5040},
+                              {1920, 6240}, {3960, 6000}, {6120, 6000}};
+    for (int i = 0; i < 13; ++i)
+        QTest::addRow("button %d", i) << i << boxes[i] << corners[i];
+}
+
+void tst_frmEditor::itemButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, box);
+    QFETCH(QPoint, twips);
+    ListStore monsters(MonsterFields::Count);
+    frmEditor editor(monsters);
+    QPushButton *picker = editor.btnItmBrowser[size_t(button)];
+    QVERIFY(picker);
+    QCOMPARE(picker->objectName(), QStringLiteral("btnItmBrowser%1").arg(button));
+    QCOMPARE(picker->text(), QStringLiteral("..."));
+    QCOMPARE(picker->geometry(), Twips::rect(twips.x(), twips.y(), 255, 255));
+    QVERIFY(!picker->autoDefault() && !picker->isDefault());
+
+    // Its box is one of the narrow ones and ends before the button starts.
+    const QRect field = editor.txtProperty(box)->geometry();
+    QCOMPARE(field.width(), Twips::toPixels(855));
+    QCOMPARE(field.top(), picker->y());
+    QVERIFY(field.right() < picker->x());
+    QVERIFY(editor.rect().contains(picker->geometry()));
+}
+
+void tst_frmEditor::itemButtonCallsHook()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    frmEditor editor(monsters);
+    editor.Modify();
+    // No hook yet: a click does nothing.
+    QTest::mouseClick(editor.btnItmBrowser[4], Qt::LeftButton);
+    QList<int> clicked;
+    editor.onItemButton = [&clicked](int i) { clicked.append(i); };
+    QTest::mouseClick(editor.btnItmBrowser[9], Qt::LeftButton);
+    QTest::mouseClick(editor.btnItmBrowser[0], Qt::LeftButton);
+    QCOMPARE(clicked, (QList<int>{9, 0}));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(rowFields(monsters, 1), completeRow(1));
+}
+
+void tst_frmEditor::okayAndCancelButtons()
+{
+    ListStore monsters(MonsterFields::Count);
+    frmEditor editor(monsters);
+    QCOMPARE(editor.btnOkay->objectName(), QStringLiteral("btnOkay"));
+    QCOMPARE(editor.btnOkay->text(), QStringLiteral("&Okay"));
+    QCOMPARE(editor.btnOkay->geometry(), QRect(464, 400, 81, 25));
+    QCOMPARE(editor.btnCancel->objectName(), QStringLiteral("btnCancel"));
+    QCOMPARE(editor.btnCancel->text(), QStringLiteral("C&ancel"));
+    QCOMPARE(editor.btnCancel->geometry(), QRect(464, 432, 81, 25));
+    for (QPushButton *button : {editor.btnOkay, editor.btnCancel}) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void tst_frmEditor::focusOrder()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    frmEditor editor(monsters);
+
+    QList<QWidget *> expected = {editor.txtProperty(0), editor.btnOkay, editor.btnCancel};
+    for (int k = 1; k < MonsterFields::Count; ++k)
+        expected.append(editor.txtProperty(k));
+    for (QPushButton *button : editor.btnItmBrowser)
+        expected.append(button);
+
+    QList<QWidget *> chain;
+    QWidget *widget = editor.txtProperty(0);
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != editor.txtProperty(0));
+    QCOMPARE(chain, expected);
+
+    editor.Modify();
+    QCOMPARE(editor.focusWidget(), editor.txtProperty(0));
+    // Each opening starts on box 0 again.
+    editor.txtProperty(20)->setFocus();
+    QCOMPARE(editor.focusWidget(), editor.txtProperty(20));
+    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    editor.Modify();
+    QCOMPARE(editor.focusWidget(), editor.txtProperty(0));
+}
+
+void tst_frmEditor::modifyFillsBoxes()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    addRow(monsters, shortRow(2, 30, "77"));
+    frmEditor editor(monsters);
+
+    editor.Modify();
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.Index, 1);
+    QCOMPARE(editor.pCount, 54);
+    QStringList expected;
+    for (const QByteArray &field : completeRow(1))
+        expected.append(QString::fromUtf8(field));
+    QCOMPARE(boxTexts(editor), expected);
+    QVERIFY(m_messages.isEmpty());
+
+    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    monsters.setSelected(2);
+    editor.Modify();
+    QCOMPARE(editor.Index, 2);
+    QCOMPARE(editor.pCount, 30);
+    QStringList shortTexts;
+    for (const QByteArray &field : shortRow(2, 30, "77"))
+        shortTexts.append(QString::fromUtf8(field));
+    QCOMPARE(boxTexts(editor).mid(0, 31), shortTexts);
+    QCOMPARE(boxTexts(editor).mid(31), QStringList(24, QString()));
+}
+
+void tst_frmEditor::modifyDecodesTheListCodePage()
+{
+    // ポリン in Shift_JIS, with a comment line and a short record.
+    const QByteArray file = "// mobs\r\n1002,PORING,\x83\x7c\x83\x8a\x83\x93,1,50\r\n1003,TEST,abc\r\n";
+    ListStore monsters(MonsterFields::Count);
+    load(monsters, file, QStringLiteral("Shift_JIS"));
+    frmEditor editor(monsters);
+    editor.Modify();
+    QCOMPARE(editor.Index, 1);
+    QCOMPARE(editor.pCount, 4);
+    QCOMPARE(boxTexts(editor).mid(0, 6),
+             (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
+
+    // Touching another box and Okay keep the Japanese name's bytes.
+    typeInto(editor.txtProperty(3), QStringLiteral("2"));
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    // Its last field is set, so the short row grows to the full record.
+    QCOMPARE(rowFields(monsters, 1),
+             withEmptyFieldsUpTo55({"1002", "PORING", "\x83\x7c\x83\x8a\x83\x93", "2", "50"}));
+    QCOMPARE(monsters.line(2).toByteArray(), QByteArray("1003,TEST,abc"));
+}
+
+void tst_frmEditor::modifyWithEmptyList()
+{
+    ListStore monsters(MonsterFields::Count);
+    frmEditor editor(monsters);
+    editor.Modify();
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(editor.Index, 0);
+    QCOMPARE(editor.pCount, 0);
+    QCOMPARE(boxTexts(editor), QStringList(MonsterFields::Count, QString()));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_frmEditor::okayWritesThatRowOnly()
+{
+    ListStore monsters(MonsterFields::Count);
+    for (int id = 1; id <= 3; ++id)
+        addRow(monsters, completeRow(id));
+    frmEditor editor(monsters);
+    monsters.setSelected(2);
+    editor.Modify();
+
+    QSignalSpy changed(&monsters, &ListStore::rowsChanged);
+    typeInto(editor.txtProperty(4), QStringLiteral("12345"));
+    typeInto(editor.txtProperty(54), QStringLiteral(" 7 "));
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+
+    QByteArrayList expected = completeRow(2);
+    expected[4] = "12345";
+    expected[54] = " 7 ";
+    QCOMPARE(rowFields(monsters, 2), expected);
+    QCOMPARE(rowFields(monsters, 1), completeRow(1));
+    QCOMPARE(rowFields(monsters, 3), completeRow(3));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(0).value<qsizetype>(), 2);
+    QCOMPARE(monsters.selectedRow(), 2);
+
+    // Closed, emptied, and still knowing the row it wrote.
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(boxTexts(editor), QStringList(MonsterFields::Count, QString()));
+    QCOMPARE(editor.Index, 2);
+    QCOMPARE(editor.pCount, 54);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    addRow(monsters, shortRow(2, 30, ""));
+    const QByteArrayList before = allLines(monsters);
+    frmEditor editor(monsters);
+    QSignalSpy changed(&monsters, &ListStore::rowsChanged);
+    for (qsizetype row : {1, 2}) {
+        monsters.setSelected(row);
+        editor.Modify();
+        QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+    }
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(allLines(monsters), before);
+}
+
+void tst_frmEditor::readOnlyBoxes()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    frmEditor editor(monsters);
+    editor.Modify();
+    for (int k : {0, 1}) {
+        QLineEdit *box = editor.txtProperty(k);
+        QTest::keyClicks(box, QStringLiteral("xyz"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString::fromUtf8(completeRow(1)[k]));
+        // Still selectable, for copying.
+        box->selectAll();
+        QCOMPARE(box->selectedText(), box->text());
+    }
+    QTest::keyClicks(editor.txtProperty(2), QStringLiteral("Z"));
+    QCOMPARE(editor.txtProperty(2)->text(), QStringLiteral("ZJName 1"));
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QByteArrayList expected = completeRow(1);
+    expected[2] = "ZJName 1";
+    QCOMPARE(rowFields(monsters, 1), expected);
+}
+
+void tst_frmEditor::cancelWritesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "click";
+    QTest::newRow("access key Alt+A") << "alt-a";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("btnCancel_Click") << "handler";
+}
+
+void tst_frmEditor::cancelWritesNothing()
+{
+    QFETCH(QString, how);
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    addRow(monsters, shortRow(2, 30, "5"));
+    const QByteArrayList before = allLines(monsters);
+    frmEditor editor(monsters);
+    monsters.setSelected(2);
+    editor.Modify();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    typeInto(editor.txtProperty(3), QStringLiteral("999"));
+    typeInto(editor.txtProperty(45), QStringLiteral("501"));
+
+    QSignalSpy changed(&monsters, &ListStore::rowsChanged);
+    if (how == QLatin1String("click"))
+        QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    else if (how == QLatin1String("alt-a"))
+        QTest::keyClick(&editor, Qt::Key_A, Qt::AltModifier);
+    else if (how == QLatin1String("close"))
+        QVERIFY(editor.close());
+    else
+        editor.btnCancel_Click();
+
+    // An access key presses its button the way a click animates: a moment later.
+    QTRY_VERIFY(!editor.isVisible());
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(allLines(monsters), before);
+    QCOMPARE(boxTexts(editor), QStringList(MonsterFields::Count, QString()));
+    QCOMPARE(editor.Index, 2);
+    QCOMPARE(editor.pCount, 30);
+
+    // A closed window has nothing to write.
+    editor.btnOkay_Click();
+    QCOMPARE(allLines(monsters), before);
+    QVERIFY(!editor.isVisible());
+}
+
+void tst_frmEditor::keysPressNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("box");
+    QTest::newRow("Return in box 3") << int(Qt::Key_Return) << 3;
+    QTest::newRow("Enter in box 3") << int(Qt::Key_Enter) << 3;
+    QTest::newRow("Escape in box 3") << int(Qt::Key_Escape) << 3;
+    QTest::newRow("Return in read-only box 0") << int(Qt::Key_Return) << 0;
+    QTest::newRow("Escape in read-only box 0") << int(Qt::Key_Escape) << 0;
+}
+
+void tst_frmEditor::keysPressNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, box);
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    const QByteArrayList before = allLines(monsters);
+    frmEditor editor(monsters);
+    editor.Modify();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    typeInto(editor.txtProperty(3), QStringLiteral("42"));
+    editor.txtProperty(box)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), editor.txtProperty(box));
+
+    QSignalSpy okay(editor.btnOkay, &QPushButton::clicked);
+    QSignalSpy cancel(editor.btnCancel, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QVERIFY(editor.isVisible());
+    QCOMPARE(okay.size(), 0);
+    QCOMPARE(cancel.size(), 0);
+    QCOMPARE(allLines(monsters), before);
+    QCOMPARE(editor.txtProperty(3)->text(), QStringLiteral("42"));
+}
+
+void tst_frmEditor::closedWindowReopensEmpty()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    addRow(monsters, shortRow(2, 30, ""));
+    frmEditor editor(monsters);
+    editor.Modify();
+    typeInto(editor.txtProperty(50), QStringLiteral("typed"));
+    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+
+    monsters.setSelected(2);
+    editor.Modify();
+    QCOMPARE(boxTexts(editor).mid(31), QStringList(24, QString()));
+    QCOMPARE(editor.txtProperty(29)->text(), QStringLiteral("229"));
+    // Nothing from the first opening reaches the short row.
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QCOMPARE(rowFields(monsters, 2), shortRow(2, 30, ""));
+}
+
+void tst_frmEditor::secondModifyRefills()
+{
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, completeRow(1));
+    addRow(monsters, shortRow(2, 30, "5"));
+    frmEditor editor(monsters);
+    editor.Modify();
+    typeInto(editor.txtProperty(3), QStringLiteral("first"));
+    typeInto(editor.txtProperty(40), QStringLiteral("kept"));
+
+    monsters.setSelected(2);
+    editor.Modify();
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.Index, 2);
+    QCOMPARE(editor.pCount, 30);
+    QStringList texts = boxTexts(editor);
+    QCOMPARE(texts[3], QStringLiteral("203"));
+    QCOMPARE(texts[30], QStringLiteral("5"));
+    // Boxes above the new row's count keep what they showed.
+    QCOMPARE(texts[31], QStringLiteral("131"));
+    QCOMPARE(texts[40], QStringLiteral("kept"));
+
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QByteArrayList expected = shortRow(2, 30, "5") + completeRow(1).mid(31);
+    expected[40] = "kept";
+    QCOMPARE(rowFields(monsters, 2), expected);
+    QCOMPARE(rowFields(monsters, 1), completeRow(1));
+}
+
+void tst_frmEditor::otherRowSelectedAfterModify()
+{
+    ListStore monsters(MonsterFields::Count);
+    for (int id = 1; id <= 3; ++id)
+        addRow(monsters, completeRow(id));
+    frmEditor editor(monsters);
+    editor.Modify();
+    monsters.setSelected(3);
+    typeInto(editor.txtProperty(5), QStringLiteral("55"));
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+
+    QByteArrayList expected = completeRow(1);
+    expected[5] = "55";
+    QCOMPARE(rowFields(monsters, 1), expected);
+    QCOMPARE(rowFields(monsters, 3), completeRow(3));
+    QCOMPARE(monsters.selectedRow(), 3);
+}
+
+void tst_frmEditor::reloadAfterModify_data()
+{
+    QTest::addColumn<QList<QByteArrayList>>("reloaded");
+    QTest::newRow("same file again") << QList<QByteArrayList>{completeRow(1), completeRow(2), completeRow(3)};
+    QTest::newRow("another monster at that place")
+        << QList<QByteArrayList>{completeRow(1), completeRow(9), completeRow(3)};
+    QTest::newRow("shorter list") << QList<QByteArrayList>{completeRow(1)};
+    QTest::newRow("empty list") << QList<QByteArrayList>{};
+}
+
+void tst_frmEditor::reloadAfterModify()
+{
+    QFETCH(QList<QByteArrayList>, reloaded);
+    ListStore monsters(MonsterFields::Count);
+    load(monsters, fileOf({completeRow(1), completeRow(2), completeRow(3)}));
+    frmEditor editor(monsters);
+    monsters.setSelected(2);
+    editor.Modify();
+    typeInto(editor.txtProperty(6), QStringLiteral("edited"));
+
+    monsters.clear();
+    load(monsters, fileOf(reloaded));
+    const QByteArrayList afterReload = allLines(monsters);
+    QSignalSpy changed(&monsters, &ListStore::rowsChanged);
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().title, QStringLiteral("Modify"));
+    QCOMPARE(m_messages.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_messages.first().text.contains(QStringLiteral("no longer in the list")),
+             qPrintable(m_messages.first().text));
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(allLines(monsters), afterReload);
+    // Still open, so the values can be read or copied.
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.txtProperty(6)->text(), QStringLiteral("edited"));
+    QCOMPARE(editor.txtProperty(1)->text(), QStringLiteral("NAME_2"));
+
+    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(allLines(monsters), afterReload);
+    QCOMPARE(m_messages.size(), 1);
+
+    // A fresh Modify on the reloaded list writes again.
+    if (monsters.count() == 0)
+        return;
+    editor.Modify();
+    typeInto(editor.txtProperty(6), QStringLiteral("again"));
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(monsters.cell(1, 6).toByteArray(), QByteArray("again"));
+}
+
+void tst_frmEditor::encoding_data()
+{
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("bytes"); // empty: cannot be stored
+
+    QTest::newRow("Korean in windows-1252") << "windows-1252" << QString::fromUtf16(u"몬스터") << QByteArray();
+    QTest::newRow("Korean in Shift_JIS") << "Shift_JIS" << QString::fromUtf16(u"포링") << QByteArray();
+    QTest::newRow("Japanese in windows-1252") << "windows-1252" << QString::fromUtf16(u"ポリン") << QByteArray();
+    QTest::newRow("Japanese in Shift_JIS") << "Shift_JIS" << QString::fromUtf16(u"ポリン")
+                                           << QByteArray("\x83\x7c\x83\x8a\x83\x93");
+    QTest::newRow("accent in windows-1252") << "windows-1252" << QString::fromUtf16(u"Poé") << QByteArray("Po\xe9");
+    QTest::newRow("Korean in UTF-8") << "UTF-8" << QString::fromUtf16(u"포링")
+                                     << QByteArray("\xed\x8f\xac\xeb\xa7\x81");
+}
+
+void tst_frmEditor::encoding()
+{
+    QFETCH(QString, codePage);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, bytes);
+    const TextCodec codec = TextCodec::forName(codePage);
+    if (!codec.isValid())
+        QSKIP("the platform does not know this code page");
+
+    ListStore monsters(MonsterFields::Count);
+    monsters.setCodec(codec);
+    addRow(monsters, completeRow(1));
+    const QByteArrayList before = allLines(monsters);
+    frmEditor editor(monsters);
+    editor.Modify();
+    typeInto(editor.txtProperty(2), typed);
+    QCOMPARE(editor.txtProperty(2)->text(), typed);
+    QSignalSpy changed(&monsters, &ListStore::rowsChanged);
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+
+    if (!bytes.isEmpty()) {
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(monsters.cell(1, 2).toByteArray(), bytes);
+        return;
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().title, QStringLiteral("Modify"));
+    QCOMPARE(m_messages.first().text,
+             QStringLiteral("The field JName holds a character that the database's code page (%1) cannot store.")
+                 .arg(codec.name()));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(allLines(monsters), before);
+    QCOMPARE(editor.txtProperty(2)->text(), typed);
+    // The refusal leaves the list's own codec working.
+    QVERIFY(monsters.codec().encode(u"Poring"));
+
+    // Once the box holds storable text, Okay goes through.
+    typeInto(editor.txtProperty(2), QStringLiteral("Poring"));
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(monsters.cell(1, 2).toByteArray(), QByteArray("Poring"));
+}
+
+void tst_frmEditor::untouchedBoxKeepsItsBytes()
+{
+    // Bytes that are no UTF-8 in a UTF-8 list: shown with replacement characters, which
+    // would not encode back to them.
+    const QByteArray broken = "\xff\xfe" "AB\x80";
+    QByteArrayList row = completeRow(1);
+    row[2] = broken;
+    row[22] = "\xc3";
+    ListStore monsters(MonsterFields::Count);
+    QCOMPARE(monsters.codec().name(), QStringLiteral("UTF-8"));
+    addRow(monsters, row);
+    frmEditor editor(monsters);
+    editor.Modify();
+    QVERIFY(editor.txtProperty(2)->text().contains(QChar::ReplacementCharacter));
+    QVERIFY(monsters.codec().encode(editor.txtProperty(2)->text()) != std::optional<QByteArray>(broken));
+
+    typeInto(editor.txtProperty(3), QStringLiteral("2"));
+    // Changed and changed back counts as untouched.
+    const QString shown22 = editor.txtProperty(22)->text();
+    typeInto(editor.txtProperty(22), QStringLiteral("x"));
+    typeInto(editor.txtProperty(22), shown22);
+    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+
+    QVERIFY(m_messages.isEmpty());
+    row[3] = "2";
+    QCOMPARE(rowFields(monsters, 1), row);
+}
+
+QTEST_MAIN(tst_frmEditor)
+#include "tst_frmeditor.moc"
