@@ -110,7 +110,7 @@ void frmMain::buildLayout()
     const QString description =
         QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
     Label9 = make<QLabel>(this, QStringLiteral("Label9"), description);
-    Twips::fitWidth(Label9, description, 6135);
+    Twips::shrinkToFit(Label9, description, Twips::toPixels(6135));
     Twips::place(Label9, 240, 480, 6135, 255);
 
     iOutPut = make<QLabel>(this, QStringLiteral("iOutPut"));
@@ -149,17 +149,6 @@ void frmMain::buildSearchBar()
 {
     searchBar = new SearchBar(this, Frame1, monsters, {txtMonsterID, txtMonsterName, txtMonsterJName},
                               SearchBarLayout::mainWindow());
-    // The frame's caption is bold; the controls inside it are not.
-    QFont plain = font();
-    plain.setBold(false); // explicitly, or the children would inherit the frame's bold
-    QFont bold = plain;
-    bold.setBold(true);
-    Frame1->setFont(bold);
-    for (QWidget *child : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        child->setFont(plain);
-        if (qobject_cast<QLabel *>(child))
-            child->adjustSize();
-    }
 }
 
 void frmMain::setTabOrder()

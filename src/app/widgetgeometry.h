@@ -35,14 +35,15 @@ inline void placeAt(QWidget *widget, int left, int top)
     widget->adjustSize();
 }
 
-// Shrinks a one-line label's font until its text fits the layout's width: the layouts were
+// Shrinks a control's font until the text fits the width in pixels: the layouts were
 // measured with a narrower font than most platforms have.
-inline void fitWidth(QWidget *label, const QString &text, int widthTwips)
+inline void shrinkToFit(QWidget *widget, const QString &text, int widthPixels)
 {
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > toPixels(widthTwips) && font.pointSizeF() > 6)
+    constexpr qreal SmallestPointSize = 6;
+    QFont font = widget->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > widthPixels && font.pointSizeF() > SmallestPointSize)
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
+    widget->setFont(font);
 }
 
 // Every window opens centred on the screen.

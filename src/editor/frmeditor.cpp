@@ -22,7 +22,6 @@ constexpr int BoxHeight = 285;
 constexpr int LabelGap = 45;          // between a label's right end and its box
 constexpr int ItemButtonOffset = 960; // from an item-ID box's left edge
 constexpr int ItemButtonSize = 255;
-constexpr qreal MinimumPointSize = 6.0;
 
 QString windowTitleText()
 {
@@ -119,7 +118,7 @@ void frmEditor::addLabel(int k, const QRect &box)
     const int free = freeLeftOf(area);
     if (area.left() < free) {
         area.setLeft(free);
-        shrinkToFit(label, area.width());
+        Twips::shrinkToFit(label, label->text().trimmed(), area.width());
     }
     label->setGeometry(area);
 }
@@ -135,15 +134,6 @@ int frmEditor::freeLeftOf(const QRect &area) const
             free = qMax(free, r.right() + 2);
     }
     return free;
-}
-
-void frmEditor::shrinkToFit(QLabel *label, int width)
-{
-    const QString visible = label->text().trimmed();
-    QFont font = label->font();
-    while (font.pointSizeF() > MinimumPointSize && QFontMetrics(font).horizontalAdvance(visible) > width)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
 }
 
 void frmEditor::buildButtons()

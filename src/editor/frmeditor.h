@@ -68,7 +68,6 @@ private:
     void buildLabels();
     void addLabel(int k, const QRect &box);
     int freeLeftOf(const QRect &area) const;
-    static void shrinkToFit(QLabel *label, int width);
     void buildButtons();
     void setFocusOrder();
     void fill(int k, QByteArrayView bytes);

@@ -160,17 +160,6 @@ void ItemBrowserWindow::buildSearchBar()
 {
     searchBar = new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName},
                               SearchBarLayout::itemBrowser());
-    // The frame's caption is bold; the controls inside it are not.
-    QFont bold = Frame1->font();
-    bold.setBold(true);
-    Frame1->setFont(bold);
-    for (QWidget *child : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        QFont plain = child->font();
-        plain.setBold(false);
-        child->setFont(plain);
-        if (qobject_cast<QLabel *>(child))
-            child->adjustSize();
-    }
 }
 
 void ItemBrowserWindow::fail(const QString &text)

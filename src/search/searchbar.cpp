@@ -4,7 +4,9 @@
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,10 +101,13 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
+    m_keywordBox = Twips::rect(layout.keyword.x(), layout.keyword.y(), layout.keyword.width(),
+                               layout.keyword.height());
     keywordLabel->setText(QStringLiteral("Keyword"));
     Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
     placeRect(txtKeyword, layout.keyword);
     Twips::placeAt(lblCount, layout.count.x(), layout.count.y());
+    m_countPosition = lblCount->pos();
     btnSearch->setText(QStringLiteral("Search!"));
     placeRect(btnSearch, layout.search);
     btnPrev->setText(QStringLiteral("▲"));
@@ -115,6 +120,9 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+
+    setFonts(frame);
+    fitMethodBox();
 
     m_followUp.setObjectName(QStringLiteral("tButton"));
     m_followUp.setSingleShot(true);
@@ -133,6 +141,55 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     requestTick();
 }
 
+// The frame's caption is bold; the controls inside it are not.
+void SearchBar::setFonts(QGroupBox *frame)
+{
+    QFont plain = frame->font();
+    plain.setBold(false); // explicitly, or the controls would inherit the frame's bold
+    QFont bold = plain;
+    bold.setBold(true);
+    frame->setFont(bold);
+    for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        child->setFont(plain);
+        if (qobject_cast<QLabel *>(child))
+            child->adjustSize();
+    }
+}
+
+// The method names are wider in most platform fonts than the box was drawn for; the
+// drop-down list keeps the full size.
+void SearchBar::fitMethodBox()
+{
+    const QFont listFont = cmbMethod->font();
+    QString longest;
+    for (const QString &method : std::as_const(m_methods))
+        if (QFontMetrics(listFont).horizontalAdvance(method) > QFontMetrics(listFont).horizontalAdvance(longest))
+            longest = method;
+    constexpr int ArrowAndMargins = 30;
+    Twips::shrinkToFit(cmbMethod, longest, cmbMethod->width() - ArrowAndMargins);
+    cmbMethod->view()->setFont(listFont);
+}
+
+// The label stands at its place when its text fits before the frame's edge; a longer
+// text moves left over the buttons' free row, and shrinks only when that is not enough.
+void SearchBar::showCount(const QString &text)
+{
+    // The font the window gave the label; a text that did not fit shrank it.
+    if (!m_countFont)
+        m_countFont = lblCount->font();
+    lblCount->setFont(*m_countFont);
+    lblCount->setText(text);
+    lblCount->move(m_countPosition);
+    lblCount->adjustSize();
+    const int right = lblCount->parentWidget()->width() - 4;
+    if (lblCount->geometry().right() <= right)
+        return;
+    const int leftmost = m_keywordBox.right() + 4;
+    Twips::shrinkToFit(lblCount, text, right - leftmost);
+    lblCount->adjustSize();
+    lblCount->move(qMax(leftmost, right - lblCount->width()), m_countPosition.y());
+}
+
 void SearchBar::requestTick()
 {
     tButton_Timer();
@@ -148,13 +205,12 @@ void SearchBar::btnSearch_Click()
         CurrentRow = FirstRow;
         m_list.setFocus();
         m_list.setSelected(FirstRow);
-        lblCount->setText(ResultCount == 1 ? QStringLiteral("Total 1 result")
-                                           : QStringLiteral("Total %1 results").arg(ResultCount));
+        showCount(ResultCount == 1 ? QStringLiteral("Total 1 result")
+                                   : QStringLiteral("Total %1 results").arg(ResultCount));
     } else {
         CurrentRow = FirstRow = LastRow = ResultCount = 0;
-        lblCount->setText(QStringLiteral("Not found!"));
+        showCount(QStringLiteral("Not found!"));
     }
-    lblCount->adjustSize();
     requestTick();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class ListStore;
 class QComboBox;
@@ -78,6 +80,9 @@ public Q_SLOTS:
     void tButton_Timer();
 
 private:
+    void setFonts(QGroupBox *frame);
+    void fitMethodBox();
+    void showCount(const QString &text);
     void updateButtons();
     void readMethod();
     void copySelectedRow();
@@ -85,5 +90,8 @@ private:
     ListStore &m_list;
     std::array<QLineEdit *, 3> m_boxes;
     QStringList m_methods;
+    QRect m_keywordBox;     // where the count label may not reach, in pixels
+    QPoint m_countPosition; // where the count label stands when its text fits
+    std::optional<QFont> m_countFont;
     QTimer m_followUp;
 };

@@ -1,0 +1,107 @@
+// Opens each of the program's windows on a database and saves a picture of it, as the
+// X server shows it. Usage: zorvane_screenshots OUTPUT_FOLDER DATABASE_FOLDER
+
+#include "app/frmmain.h"
+#include "app/programfont.h"
+#include "config/configfile.h"
+#include "editor/frmeditor.h"
+#include "search/searchbar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString outputFolder;
+int failures = 0;
+
+void waitFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void shoot(QWidget *window, const QString &name)
+{
+    const QRect area = window->frameGeometry();
+    const QPixmap picture = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = QDir(outputFolder).filePath(name);
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        ++failures;
+        return;
+    }
+    std::printf("%s (%dx%d)\n", qPrintable(path), area.width(), area.height());
+}
+
+// Pictures the modal window that the click opens, then closes it.
+void shootModal(QPushButton *opener, const QString &name)
+{
+    QTimer::singleShot(700, [name] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            shoot(modal, name);
+            modal->close();
+        } else {
+            std::fprintf(stderr, "No window opened for %s\n", qPrintable(name));
+            ++failures;
+        }
+    });
+    opener->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    applyProgramFont();
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATABASE_FOLDER\n", argv[0]);
+        return 2;
+    }
+    outputFolder = QString::fromLocal8Bit(argv[1]);
+    const QDir databases(QString::fromLocal8Bit(argv[2]));
+
+    QTemporaryDir programFolder;
+    QFile config(programFolder.filePath(General::ConfigFileName));
+    if (!config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write("MonsterDatabaseFile=" + QFile::encodeName(databases.absoluteFilePath(QStringLiteral("mob_db.txt")))
+                 + "\r\nItemDatabaseFile="
+                 + QFile::encodeName(databases.absoluteFilePath(QStringLiteral("item_db.txt"))) + "\r\n");
+    config.close();
+    General::SetProgramFolder(programFolder.path());
+
+    frmMain window;
+    if (!window.Form_Load())
+        return 1;
+    window.show();
+    window.searchBar->cmbMethod->setCurrentIndex(1);
+    window.searchBar->txtKeyword->setText(QStringLiteral("JELLY"));
+    waitFor(300);
+    window.searchBar->btnSearch->click();
+    window.searchBar->btnNext->click();
+    waitFor(700);
+    shoot(&window, QStringLiteral("main-window.png"));
+
+    window.btnModify_Click();
+    frmEditor *editor = window.editor();
+    waitFor(700);
+    shoot(editor, QStringLiteral("editor.png"));
+    shootModal(editor->btnItmBrowser[0], QStringLiteral("item-browser.png"));
+    editor->close();
+
+    waitFor(300);
+    shootModal(window.btnAbout, QStringLiteral("about.png"));
+    return failures == 0 ? 0 : 1;
+}
