@@ -177,7 +177,10 @@ void frmMain::addShortcuts()
         if (searchBar->btnPrev->isEnabled())
             searchBar->btnPrev->click();
     });
-    add(QKeySequence::Quit, [this] { btnQuit_Click(); });
+    // Some platforms give Quit no key of their own.
+    auto *quit = new QShortcut(QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+                               this);
+    connect(quit, &QShortcut::activated, this, [this] { btnQuit_Click(); });
 }
 
 bool frmMain::Form_Load()

@@ -28,6 +28,15 @@ const QString EncodingKey = QStringLiteral("Encoding");
 const QString MonsterDefault = QStringLiteral("db/mob_db.txt");
 const QString ItemDefault = QStringLiteral("db/item_db.txt");
 
+// Where the value starts: after the one character that follows the key, which may
+// take two UTF-16 units. Cutting between them would leave half a character in the path.
+qsizetype valueStart(const QString &line, qsizetype keyLength)
+{
+    const bool pair = keyLength + 1 < line.size() && line[keyLength].isHighSurrogate()
+        && line[keyLength + 1].isLowSurrogate();
+    return keyLength + (pair ? 2 : 1);
+}
+
 ConfigResult readKey(const QString &path, const QString &key)
 {
     const TextFile::ReadResult read = TextFile::read(path);
@@ -41,7 +50,7 @@ ConfigResult readKey(const QString &path, const QString &key)
         const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
         if (IsComment(line) || !line.startsWith(key))
             return;
-        result.path = line.mid(key.size() + 1);
+        result.path = line.mid(valueStart(line, key.size()));
         found = true;
     });
     return result;
@@ -87,7 +96,17 @@ bool WriteDefaultConfig(const QString &name, QString *error)
     text += MonsterKey.toLatin1() + '=' + QFile::encodeName(defaultPath(MonsterDefault)) + "\r\n";
     text += ItemKey.toLatin1() + '=' + QFile::encodeName(defaultPath(ItemDefault)) + "\r\n";
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    // Unbuffered, and written to the end: commit() drops an error of the final flush, and
+    // a short write is not yet a failure with a reason.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; written && done < text.size();) {
+        const qint64 n = file.write(text.constData() + done, text.size() - done);
+        if (n <= 0)
+            written = false;
+        else
+            done += n;
+    }
+    if (written && file.commit())
         return true;
     if (error)
         *error = QCoreApplication::translate("General", "Cannot write \"%1\": %2")

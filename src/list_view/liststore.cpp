@@ -123,7 +123,9 @@ int ListStore::subItemCount(qsizetype row) const
 
 QByteArrayView ListStore::cell(qsizetype row, int column) const
 {
-    const RowBlock::Row &r = rowAt(row);
+    // Indexed here rather than through rowAt: every search reads every row through this.
+    Q_ASSERT(row >= 1 && row <= count());
+    const RowBlock::Row &r = m_block.m_rows[size_t(row - 1)];
     if (column < 0 || column >= r.fieldCount)
         return {};
     const quint32 *bounds = m_block.m_bounds.data() + r.firstBound;

@@ -13,7 +13,10 @@ struct TextCodec::Converters {
         for (int byte = 0; byte < 256; ++byte) {
             const char c = char(byte);
             const QString decoded = decode(QByteArrayView(&c, 1));
-            if (byte < 0x80 && decoded != QChar(byte))
+            // Shift-JIS as the platform maps it swaps a few control codes; what counts is
+            // that text, tabs, commas and line ends are the ASCII bytes.
+            const bool textByte = (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\r' || byte == '\n';
+            if (textByte && decoded != QChar(byte))
                 asciiCompatible = false;
             if (decoded.size() != 1 || decoded == QChar(QChar::ReplacementCharacter))
                 singleByte = false;

@@ -30,7 +30,7 @@ public:
     // where the characters match: UTF-8 and single-byte code pages. In multi-byte code
     // pages such as Shift-JIS a byte can be the second half of another character.
     bool bytesMatchAsCharacters() const;
-    // True when bytes below 0x80 are the ASCII characters.
+    // True when the bytes of printable ASCII, tab, CR and LF are those characters.
     bool isAsciiCompatible() const;
 
 private:

@@ -22,6 +22,18 @@ QString guessWithUchardet(QByteArrayView data)
     return name;
 }
 
+// Commas and line ends are found as bytes, so a code page such as UTF-16 that writes
+// them otherwise cannot be edited without breaking the file.
+std::optional<TextCodec> usable(TextCodec codec, QString *error)
+{
+    if (codec.isAsciiCompatible())
+        return codec;
+    if (error)
+        *error = QCoreApplication::translate("CodePage", "it is written in %1, which is not an 8-bit code page")
+                     .arg(codec.name());
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredName, QString *error)
@@ -29,7 +41,7 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
     if (!configuredName.isEmpty()) {
         TextCodec codec = TextCodec::forName(configuredName);
         if (codec.isValid())
-            return codec;
+            return usable(codec, error);
         if (error)
             *error = QCoreApplication::translate("CodePage", "the encoding \"%1\" is not known").arg(configuredName);
         return std::nullopt;
@@ -40,7 +52,7 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
     if (!guessed.isEmpty()) {
         TextCodec codec = TextCodec::forName(guessed);
         if (codec.isValid())
-            return codec;
+            return usable(codec, error);
     }
     return TextCodec::forName(QStringLiteral("windows-1252"));
 }

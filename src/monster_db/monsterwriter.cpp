@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace General {
 namespace {
 
@@ -16,21 +19,30 @@ QString saveError(const QString &fileName, const QString &reason)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-// Where the bytes must go: the end of a chain of symbolic links.
+// Where the bytes must go: the end of a chain of symbolic links. Empty for a chain that
+// never ends (links in a loop): renaming over its first link would replace it by a file.
 QString writeTarget(const QString &fileName)
 {
     QFileInfo info(fileName);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 40)
+            return {};
         info.setFile(info.symLinkTarget());
+    }
     return info.filePath();
 }
 
+// A short write is no failure yet: writing the rest either goes on or fails with the reason.
 bool flush(QIODevice &device, QByteArray &buffer, QString *reason)
 {
-    if (device.write(buffer) != buffer.size()) {
-        if (reason)
-            *reason = device.errorString();
-        return false;
+    for (qsizetype done = 0; done < buffer.size();) {
+        const qint64 written = device.write(buffer.constData() + done, buffer.size() - done);
+        if (written <= 0) {
+            if (reason)
+                *reason = device.errorString();
+            return false;
+        }
+        done += written;
     }
     buffer.clear();
     return true;
@@ -57,10 +69,14 @@ bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *rea
 SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)
 {
     const QString target = writeTarget(fileName);
+    if (target.isEmpty())
+        return {false, saveError(fileName, QString::fromLocal8Bit(std::strerror(ELOOP)))};
     if (QFileInfo(target).isDir())
         return {false, saveError(fileName, QCoreApplication::translate("General", "it is a folder"))};
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: commit() drops an error of the final flush and would rename a cut-off
+    // file over the old one; a failed write must surface while writing.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, saveError(fileName, file.errorString())};
     QString reason;
     if (!WriteMonsterDatabase(file, list, &reason)) {

@@ -27,12 +27,16 @@ ReadResult read(QIODevice &device, const QString &fileName)
 {
     ReadResult result;
     constexpr qint64 ChunkSize = 1 << 20;
+    // Room for the whole file and one byte more: one allocation, none to find the end, and
+    // no shrinking copy afterwards (a copy that would double the peak for a large file).
     if (!device.isSequential() && device.size() > 0)
-        result.bytes.reserve(device.size() - device.pos() + ChunkSize);
+        result.bytes.reserve(device.size() - device.pos() + 1);
     for (;;) {
         const qsizetype before = result.bytes.size();
-        result.bytes.resize(before + ChunkSize);
-        const qint64 got = device.read(result.bytes.data() + before, ChunkSize);
+        const qsizetype room = result.bytes.capacity() - before;
+        const qint64 wanted = room > 0 ? qMin<qint64>(room, ChunkSize) : ChunkSize;
+        result.bytes.resize(before + wanted);
+        const qint64 got = device.read(result.bytes.data() + before, wanted);
         if (got < 0) {
             result.bytes.clear();
             result.error = errorText(fileName, device.errorString());
@@ -42,7 +46,9 @@ ReadResult read(QIODevice &device, const QString &fileName)
         if (got == 0)
             break;
     }
-    result.bytes.squeeze();
+    // Only a device of unknown size leaves much room unused.
+    if (result.bytes.capacity() - result.bytes.size() > ChunkSize)
+        result.bytes.squeeze();
     result.ok = true;
     return result;
 }

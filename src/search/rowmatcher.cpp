@@ -5,7 +5,8 @@
 #include "search/textnumber.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -19,7 +20,25 @@ bool isAscii(QByteArrayView bytes)
 
 bool containsBytes(QByteArrayView haystack, QByteArrayView needle)
 {
-    return memmem(haystack.data(), size_t(haystack.size()), needle.data(), size_t(needle.size())) != nullptr;
+    // Not memmem: it builds a shift table on every call, which costs far more than
+    // searching a cell of a few dozen bytes.
+    const std::string_view cell(haystack.data(), size_t(haystack.size()));
+    return cell.find(std::string_view(needle.data(), size_t(needle.size()))) != std::string_view::npos;
+}
+
+// Whether the cell reads as the number. Nearly every ID cell is plain digits, read here
+// directly; anything else takes the full conversion, so its rules still decide.
+bool isNumber(QByteArrayView cell, qint32 number)
+{
+    qint64 value = 0;
+    for (char c : cell) {
+        if (c < '0' || c > '9')
+            return TextNumber::toInt32(cell) == number;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<qint32>::max())
+            return false; // out of range: no number at all
+    }
+    return !cell.isEmpty() && value == number;
 }
 
 } // namespace
@@ -52,7 +71,7 @@ bool RowMatcher::matches(qsizetype row) const
 {
     const QByteArrayView cell = m_list.cell(row, m_column);
     if (m_byIndex)
-        return m_number && TextNumber::toInt32(cell) == m_number;
+        return m_number && isNumber(cell, *m_number);
     return containsKeyword(cell);
 }
 

@@ -17,8 +17,9 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Anything this large is out of every range we read, so stop growing there.
-constexpr qint64 Saturated = qint64(1) << 40;
+// Magnitudes are counted up to one past the largest that fits a qint64 (that of its
+// minimum); anything larger is out of every range, so counting stops there.
+constexpr quint64 Saturated = quint64(std::numeric_limits<qint64>::max()) + 2;
 
 } // namespace
 
@@ -35,11 +36,11 @@ std::optional<qint64> toInteger(QByteArrayView text, qint64 minimum, qint64 maxi
     if (p < end && (*p == '+' || *p == '-'))
         negative = *p++ == '-';
 
-    qint64 whole = 0;
+    quint64 whole = 0;
     bool anyDigit = false;
     for (; p < end && isDigit(*p); ++p) {
         anyDigit = true;
-        whole = qMin(whole * 10 + (*p - '0'), Saturated);
+        whole = whole > (Saturated - 9) / 10 ? Saturated : qMin(whole * 10 + quint64(*p - '0'), Saturated);
     }
     int firstFraction = -1;  // the first digit after the point, -1 when none
     bool restNonZero = false; // any non-zero digit after the first
@@ -58,7 +59,12 @@ std::optional<qint64> toInteger(QByteArrayView text, qint64 minimum, qint64 maxi
     const bool roundUp = firstFraction > 5 || (firstFraction == 5 && (restNonZero || whole % 2 == 1));
     if (roundUp)
         whole = qMin(whole + 1, Saturated);
-    const qint64 value = negative ? -whole : whole;
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    if (whole > limit)
+        return std::nullopt;
+    // Negating in unsigned arithmetic reaches the minimum too, which -qint64 cannot.
+    const qint64 value = negative ? qint64(0 - whole) : qint64(whole);
     if (value < minimum || value > maximum)
         return std::nullopt;
     return value;

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void failedSaveIsReportedAndKeepsModified();
     void cancelledSaveWritesNothing();
     void loadsRealShiftJisDatabase();
+    void standardShortcuts();
 
 private:
     void writeConfig(const QByteArray &lines);
@@ -486,6 +487,55 @@ void TestFrmMain::loadsRealShiftJisDatabase()
     const QModelIndex jname = window->lstMonster->model()->index(0, 2);
     QCOMPARE(jname.data().toString(), QStringLiteral("スコーピオン"));
     QCOMPARE(window->lstMonster->model()->headerData(54, Qt::Horizontal).toString(), QStringLiteral("MVP3per"));
+}
+
+void TestFrmMain::standardShortcuts()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    SearchBar *bar = window->searchBar;
+
+    QTest::keySequence(window.get(), QKeySequence::Find);
+    QTRY_VERIFY(bar->txtKeyword->hasFocus());
+    QTest::keyClicks(bar->txtKeyword, QStringLiteral("PORING"));
+    bar->cmbMethod->setCurrentIndex(1);
+    // Enter in the keyword box starts no search.
+    QTest::keyClick(bar->txtKeyword, Qt::Key_Return);
+    QCOMPARE(bar->lblCount->text(), QString());
+
+    QTRY_VERIFY(bar->btnSearch->isEnabled());
+    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+    QTRY_VERIFY(bar->btnNext->isEnabled());
+    QTest::keySequence(window.get(), QKeySequence::FindNext);
+    QCOMPARE(window->monsters.selectedRow(), 9);
+    QTest::keySequence(window.get(), QKeySequence::FindPrevious);
+    QCOMPARE(window->monsters.selectedRow(), 4);
+    // At the first match the previous arrow is disabled, and so is its shortcut.
+    QTRY_VERIFY(!bar->btnPrev->isEnabled());
+    QTest::keySequence(window.get(), QKeySequence::FindPrevious);
+    QCOMPARE(bar->CurrentRow, 4);
+
+    int dialogs = 0;
+    DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) {
+        ++dialogs;
+        return QString();
+    });
+    QTest::keySequence(window.get(), QKeySequence::Save);
+    QCOMPARE(dialogs, 1);
+
+    window->monsters.setSubItem(1, 1, "EDITED");
+    m_answer = QMessageBox::Cancel;
+    const QKeySequence quit =
+        QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTest::keySequence(window.get(), quit);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(!window->hasEnded());
+    m_answer = QMessageBox::Discard;
+    QTest::keySequence(window.get(), quit);
+    QVERIFY(window->hasEnded());
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -1,0 +1,471 @@
+#include "list_view/liststore.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterwriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using Rows = QList<QByteArrayList>;
+
+namespace {
+
+QByteArrayList numberedFields(int count)
+{
+    QByteArrayList fields{"1001"};
+    for (int k = 1; k < count; ++k)
+        fields.append("f" + QByteArray::number(k));
+    return fields;
+}
+
+Rows rowsOf(const ListStore &list)
+{
+    Rows rows;
+    for (qsizetype row = 1; row <= list.count(); ++row) {
+        QByteArrayList fields;
+        for (int column = 0; column <= list.subItemCount(row); ++column)
+            fields.append(list.cell(row, column).toByteArray());
+        rows.append(fields);
+    }
+    return rows;
+}
+
+void load(const QByteArray &bytes, ListStore &list)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list);
+    QVERIFY2(result.ok, qPrintable(result.error));
+}
+
+QByteArray write(const ListStore &list)
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly))
+        qFatal("cannot open a buffer");
+    QString reason;
+    if (!General::WriteMonsterDatabase(buffer, list, &reason))
+        qFatal("writing to a buffer failed: %s", qPrintable(reason));
+    return buffer.data();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read " + QFile::encodeName(path) + '>';
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Takes N bytes and then fails, as a disk that fills up.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 capacity)
+        : m_capacity(capacity)
+    {
+    }
+    QByteArray written;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 n = qMin(size, m_capacity - qint64(written.size()));
+        if (n <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        written.append(data, n);
+        return n;
+    }
+
+private:
+    qint64 m_capacity;
+};
+
+// While it lives, files of this process cannot grow past the limit, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+const QByteArray OldContent = "1001,OLD,OLD\r\n//kept comment\r\n";
+
+} // namespace
+
+// Writing the monster list back to mob_db.txt.
+class tst_MonsterWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rows_data();
+    void rows();
+    void roundTrip_data();
+    void roundTrip();
+    void deviceFails_data();
+    void deviceFails();
+    void deviceFull();
+    void save_data();
+    void save();
+    void saveEmptyList_data();
+    void saveEmptyList();
+    void saveOntoFullDisk_data();
+    void saveOntoFullDisk();
+    void realFileRoundTrip();
+};
+
+void tst_MonsterWriter::rows_data()
+{
+    QTest::addColumn<QByteArrayList>("texts"); // one row each, added with the text only
+    QTest::addColumn<int>("column");           // then set in row 1 when > 0
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("text only") << QByteArrayList{"1001"} << 0 << QByteArray() << QByteArray("1001,\r\n");
+    QTest::newRow("empty text") << QByteArrayList{""} << 0 << QByteArray() << QByteArray(",\r\n");
+    QTest::newRow("rows in list order") << QByteArrayList{"3", "1", "2"} << 0 << QByteArray()
+                                        << QByteArray("3,\r\n1,\r\n2,\r\n");
+    QTest::newRow("one sub-item") << QByteArrayList{"1001"} << 1 << QByteArray("PORING")
+                                  << QByteArray("1001,PORING\r\n");
+    QTest::newRow("one empty sub-item") << QByteArrayList{"1001"} << 1 << QByteArray()
+                                        << QByteArray("1001,\r\n");
+    QTest::newRow("sub-item 3 set alone") << QByteArrayList{"1001", "1002"} << 3 << QByteArray("x")
+                                          << QByteArray("1001,,,x\r\n1002,\r\n");
+    QTest::newRow("sub-item 54") << QByteArrayList{"1001"} << 54 << QByteArray("last")
+                                 << QByteArray("1001" + QByteArray(54, ',') + "last\r\n");
+    QTest::newRow("comma typed") << QByteArrayList{"1001"} << 1 << QByteArray("a,b")
+                                 << QByteArray("1001,a,b\r\n");
+    QTest::newRow("bytes as they are") << QByteArrayList{"\xff\x85"} << 2 << QByteArray("\x83\x5c\r")
+                                       << QByteArray("\xff\x85,,\x83\x5c\r\r\n");
+}
+
+void tst_MonsterWriter::rows()
+{
+    QFETCH(QByteArrayList, texts);
+    QFETCH(int, column);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, expected);
+    ListStore list(MonsterFields::Count);
+    for (const QByteArray &text : texts)
+        list.add(text);
+    if (column > 0)
+        list.setSubItem(1, column, value);
+    QCOMPARE(write(list), expected);
+}
+
+void tst_MonsterWriter::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("column"); // typed into row 1 after loading, when >= 0
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<Rows>("reloaded");
+
+    const QByteArray f55 = numberedFields(55).join(',');
+    const QByteArray f58 = numberedFields(58).join(',');
+    const QByteArray sjis = "1001,SCORPION,\x83\x58\x83\x52\x81\x5b\x83\x73\x83\x49\x83\x93,\x83\x5c\x83\x7c";
+
+    QTest::newRow("short rows") << QByteArray("1,a\n2,b,c\n3") << -1 << QByteArray()
+                                << QByteArray("1,a\r\n2,b,c\r\n3,\r\n")
+                                << Rows{{"1", "a"}, {"2", "b", "c"}, {"3", ""}};
+    QTest::newRow("only an ID") << QByteArray("1001") << -1 << QByteArray() << QByteArray("1001,\r\n")
+                                << Rows{{"1001", ""}};
+    QTest::newRow("ID and one comma") << QByteArray("1001,\r\n") << -1 << QByteArray()
+                                      << QByteArray("1001,\r\n") << Rows{{"1001", ""}};
+    QTest::newRow("10 commas, not padded") << QByteArray("1,2,3,4,5,6,7,8,9,10,") << -1 << QByteArray()
+                                           << QByteArray("1,2,3,4,5,6,7,8,9,10,\r\n")
+                                           << Rows{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", ""}};
+    QTest::newRow("55 fields") << f55 + '\n' << -1 << QByteArray() << f55 + "\r\n" << Rows{numberedFields(55)};
+    QTest::newRow("surplus fields") << f58 << -1 << QByteArray() << f58 + "\r\n" << Rows{numberedFields(55)};
+    QTest::newRow("surplus kept through an edit")
+        << f58 << 54 << QByteArray("X") << QByteArray(f55).replace("f54", "X") + ",f55,f56,f57\r\n"
+        << Rows{QByteArrayList(numberedFields(54)) << "X"};
+    QTest::newRow("comma typed into a cell")
+        << QByteArray("1001,a,b") << 1 << QByteArray("x,y") << QByteArray("1001,x,y,b\r\n")
+        << Rows{{"1001", "x", "y", "b"}};
+    QTest::newRow("comma typed into the ID")
+        << QByteArray("1001") << 0 << QByteArray("10,01") << QByteArray("10,01,\r\n") << Rows{{"10", "01", ""}};
+    QTest::newRow("non-UTF-8 bytes") << sjis + "\n1002,\xff\xfe\x85\x80" << -1 << QByteArray()
+                                     << sjis + "\r\n1002,\xff\xfe\x85\x80\r\n"
+                                     << Rows{sjis.split(','), {"1002", "\xff\xfe\x85\x80"}};
+    QTest::newRow("comments and empty lines dropped, CR LF after every line")
+        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << -1 << QByteArray() << QByteArray("1,\r\n2,\r\n3,\r\n")
+        << Rows{{"1", ""}, {"2", ""}, {"3", ""}};
+    QTest::newRow("empty list") << QByteArray("//only a comment\n") << -1 << QByteArray() << QByteArray()
+                                << Rows{};
+}
+
+void tst_MonsterWriter::roundTrip()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, column);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, saved);
+    QFETCH(Rows, reloaded);
+
+    ListStore list(MonsterFields::Count);
+    load(file, list);
+    if (column >= 0)
+        list.setCell(1, column, value);
+    QCOMPARE(write(list), saved);
+
+    ListStore again(MonsterFields::Count);
+    load(saved, again);
+    QCOMPARE(rowsOf(again), reloaded);
+    // Saving what was loaded gives the same bytes again.
+    QCOMPARE(write(again), saved);
+}
+
+void tst_MonsterWriter::deviceFails_data()
+{
+    QTest::addColumn<qint64>("capacity");
+    QTest::newRow("nothing fits") << qint64(0);
+    QTest::newRow("part of a line") << qint64(100);
+    QTest::newRow("after the first megabyte") << qint64((1 << 20) + 17);
+}
+
+void tst_MonsterWriter::deviceFails()
+{
+    QFETCH(qint64, capacity);
+    ListStore list(MonsterFields::Count);
+    QByteArray file;
+    while (file.size() < (3 << 20))
+        file += numberedFields(55).join(',') + '\n';
+    load(file, list);
+    FailingDevice device(capacity);
+    QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QString reason;
+    QVERIFY(!General::WriteMonsterDatabase(device, list, &reason));
+    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    QVERIFY(device.written.size() <= capacity);
+}
+
+void tst_MonsterWriter::deviceFull()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.exists())
+        QSKIP("no /dev/full here");
+    QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ListStore list(MonsterFields::Count);
+    load("1001,a\n1002,b\n", list);
+    QString reason;
+    QVERIFY(!General::WriteMonsterDatabase(full, list, &reason));
+    QVERIFY(!reason.isEmpty());
+}
+
+void tst_MonsterWriter::save_data()
+{
+    // Relative to a temporary folder that holds "old.txt" and "locked.txt" (OldContent, the
+    // second read-only), "dir/", "ro/" (no write permission, holding "ro/old.txt"), and
+    // links: "link.txt" -> "old.txt", "chain.txt" -> "link.txt", "dangling.txt" ->
+    // "dir/new.txt", "updir/up.txt" -> "../old.txt", "dirlink" -> "dir".
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("receiver"); // the file that must then hold the list
+    QTest::addColumn<bool>("needsPermissions");
+
+    QTest::newRow("new file") << QStringLiteral("new.txt") << true << QStringLiteral("new.txt") << false;
+    QTest::newRow("over an existing file") << QStringLiteral("old.txt") << true << QStringLiteral("old.txt") << false;
+    QTest::newRow("symlink") << QStringLiteral("link.txt") << true << QStringLiteral("old.txt") << false;
+    QTest::newRow("chain of symlinks") << QStringLiteral("chain.txt") << true << QStringLiteral("old.txt") << false;
+    QTest::newRow("relative symlink in another folder")
+        << QStringLiteral("updir/up.txt") << true << QStringLiteral("old.txt") << false;
+    QTest::newRow("dangling symlink") << QStringLiteral("dangling.txt") << true << QStringLiteral("dir/new.txt")
+                                      << false;
+    QTest::newRow("path under a file") << QStringLiteral("old.txt/x.txt") << false << QString() << false;
+    QTest::newRow("missing folder") << QStringLiteral("nowhere/x.txt") << false << QString() << false;
+    QTest::newRow("onto a folder") << QStringLiteral("dir") << false << QString() << false;
+    QTest::newRow("symlink to a folder") << QStringLiteral("dirlink") << false << QString() << false;
+    QTest::newRow("read-only file") << QStringLiteral("locked.txt") << false << QString() << true;
+    QTest::newRow("read-only folder, new file") << QStringLiteral("ro/new.txt") << false << QString() << true;
+    QTest::newRow("read-only folder, existing file") << QStringLiteral("ro/old.txt") << false << QString() << true;
+}
+
+void tst_MonsterWriter::save()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, ok);
+    QFETCH(QString, receiver);
+    QFETCH(bool, needsPermissions);
+    if (needsPermissions && geteuid() == 0)
+        QSKIP("permissions do not apply to root; \"path under a file\" covers the failure");
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QDir dir(temp.path());
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.txt")), OldContent));
+    QVERIFY(dir.mkdir(QStringLiteral("dir")));
+    QVERIFY(dir.mkdir(QStringLiteral("updir")));
+    QVERIFY(dir.mkdir(QStringLiteral("ro")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/old.txt")), OldContent));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::link(QStringLiteral("old.txt"), dir.filePath(QStringLiteral("link.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("link.txt"), dir.filePath(QStringLiteral("chain.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("dir/new.txt"), dir.filePath(QStringLiteral("dangling.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("../old.txt"), dir.filePath(QStringLiteral("updir/up.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("dir"), dir.filePath(QStringLiteral("dirlink"))));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("locked.txt")), OldContent));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked.txt")), QFileDevice::ReadOwner));
+    const auto restore = qScopeGuard([&dir] {
+        QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner
+                                  | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    ListStore list(MonsterFields::Count);
+    load("1001,NEW\n1002", list);
+    const QString fileName = dir.filePath(target);
+    const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
+    QCOMPARE(result.ok, ok);
+    const QByteArray saved = "1001,NEW\r\n1002,\r\n";
+    if (ok) {
+        QVERIFY(result.error.isEmpty());
+        QCOMPARE(readFile(dir.filePath(receiver)), saved);
+        // Links stay links, pointing where they did.
+        for (const char *link : {"link.txt", "chain.txt", "dangling.txt", "updir/up.txt"})
+            QVERIFY2(QFileInfo(dir.filePath(QLatin1String(link))).isSymLink(), link);
+        QCOMPARE(QFile::symLinkTarget(dir.filePath(QStringLiteral("chain.txt"))),
+                 dir.filePath(QStringLiteral("link.txt")));
+    } else {
+        QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+        QVERIFY2(result.error.size() > fileName.size() + 12, qPrintable(result.error));
+    }
+    // Whatever did not receive the list is as it was, and nothing was left behind.
+    if (receiver != QLatin1String("old.txt"))
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("old.txt"))), OldContent);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("locked.txt"))), OldContent);
+    QStringList after = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QStringList expectedAfter = before;
+    if (receiver == target && !before.contains(receiver))
+        expectedAfter.append(receiver);
+    after.sort();
+    expectedAfter.sort();
+    QCOMPARE(after, expectedAfter);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("dir"))).entryList(QDir::Files | QDir::System),
+             receiver == QLatin1String("dir/new.txt") ? QStringList{QStringLiteral("new.txt")} : QStringList{});
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("ro"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.txt")});
+}
+
+void tst_MonsterWriter::saveEmptyList_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file") << false;
+    QTest::newRow("over an existing file") << true;
+}
+
+void tst_MonsterWriter::saveEmptyList()
+{
+    QFETCH(bool, existing);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString fileName = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    if (existing)
+        QVERIFY(writeFile(fileName, OldContent));
+    const ListStore list(MonsterFields::Count);
+    const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(QFileInfo(fileName).isFile());
+    QCOMPARE(readFile(fileName), QByteArray(""));
+}
+
+void tst_MonsterWriter::saveOntoFullDisk_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("fails when the file closes") << 2;
+    QTest::newRow("fails while writing") << 60000;
+}
+
+void tst_MonsterWriter::saveOntoFullDisk()
+{
+    QFETCH(int, records);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString fileName = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(writeFile(fileName, OldContent));
+    ListStore list(MonsterFields::Count);
+    QByteArray file;
+    for (int i = 0; i < records; ++i)
+        file += numberedFields(55).join(',') + '\n';
+    load(file, list);
+
+    General::SaveResult result;
+    {
+        const FileSizeLimit limit(40);
+        QVERIFY(limit.ok());
+        result = General::SaveMonsterDatabase(fileName, list);
+    }
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
+    QVERIFY2(result.error.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.error));
+    QCOMPARE(readFile(fileName), OldContent);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mob_db.txt")});
+}
+
+void tst_MonsterWriter::realFileRoundTrip()
+{
+    const QString path = QStringLiteral(ZORVANE_SHARED_DATA "/mob_db.txt");
+    if (!QFile::exists(path))
+        QSKIP("the shared data folder is not here");
+    QByteArray expected;
+    for (const QByteArray &line : readFile(path).split('\n'))
+        if (!line.isEmpty() && !line.startsWith("//"))
+            expected += line + "\r\n";
+
+    ListStore list(MonsterFields::Count);
+    const General::LoadResult loaded = General::LoadMonsterDatabase(path, list);
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString copy = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    const General::SaveResult saved = General::SaveMonsterDatabase(copy, list);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(readFile(copy), expected);
+
+    // And the copy loads to the same rows.
+    ListStore again(MonsterFields::Count);
+    QVERIFY(General::LoadMonsterDatabase(copy, again).ok);
+    QCOMPARE(rowsOf(again), rowsOf(list));
+}
+
+QTEST_GUILESS_MAIN(tst_MonsterWriter)
+#include "tst_monsterwriter.moc"
