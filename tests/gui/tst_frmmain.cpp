@@ -1,6 +1,7 @@
 #include "app/dialoghooks.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "editor/frmeditor.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void loadsRealShiftJisDatabase();
     void standardShortcuts();
+    void closingEndsTheEditorToo();
+    void modifyOnEmptyListDoesNothing();
 
 private:
     void writeConfig(const QByteArray &lines);
@@ -536,6 +539,30 @@ void TestFrmMain::standardShortcuts()
     m_answer = QMessageBox::Discard;
     QTest::keySequence(window.get(), quit);
     QVERIFY(window->hasEnded());
+}
+
+void TestFrmMain::closingEndsTheEditorToo()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    QTest::mouseClick(window->btnModify, Qt::LeftButton);
+    QPointer<frmEditor> editor = window->editor();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(window->close());
+    QVERIFY(window->hasEnded());
+    QVERIFY(editor.isNull());
+}
+
+void TestFrmMain::modifyOnEmptyListDoesNothing()
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase("//only a comment\r\n").toUtf8() + "\r\n");
+    auto window = start();
+    QVERIFY(window);
+    QTest::mouseClick(window->btnModify, Qt::LeftButton);
+    QVERIFY(!window->editor());
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)
