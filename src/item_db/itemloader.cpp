@@ -13,7 +13,7 @@ void addItemLine(RowBlock &rows, qsizetype begin, qsizetype end)
 {
     // Every line but a comment gives a row, an empty one included.
     if (!IsComment(rows.bytes().sliced(begin, end - begin)))
-        rows.addLine(begin, end, ItemColumns, false, ItemColumns);
+        rows.addLine(begin, end, ItemColumns, false, true);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "list_view/liststore.h"
 
+#include <QtEndian>
+
 #include <cstring>
 #include <limits>
 
@@ -7,9 +9,25 @@ namespace {
 
 constexpr char Separator = ',';
 
+// Most fields are a few bytes long, shorter than memchr takes to set up, and some run to
+// dozens: test eight bytes at a time in a plain register.
 const char *findSeparator(const char *from, const char *end)
 {
-    return static_cast<const char *>(std::memchr(from, Separator, size_t(end - from)));
+    constexpr quint64 Ones = 0x0101010101010101ull;
+    constexpr quint64 Highs = 0x8080808080808080ull;
+    constexpr quint64 Separators = Ones * quint64(Separator);
+    for (; end - from >= 8; from += 8) {
+        // A byte of x is zero where the text holds a comma; the lowest flagged byte is
+        // always a true one.
+        const quint64 x = qFromLittleEndian<quint64>(from) ^ Separators;
+        const quint64 flagged = (x - Ones) & ~x & Highs;
+        if (flagged)
+            return from + qCountTrailingZeroBits(flagged) / 8;
+    }
+    for (; from < end; ++from)
+        if (*from == Separator)
+            return from;
+    return nullptr;
 }
 
 } // namespace
@@ -19,26 +37,63 @@ RowBlock::RowBlock(QByteArray bytes)
 {
 }
 
-void RowBlock::addLine(qsizetype begin, qsizetype end, int maxFields, bool keepSurplus, int minFields)
+namespace {
+
+using Row = RowBlock::Row;
+
+// The start of field k of a scanned row, or NoField when its line does not reach it.
+quint32 scannedStart(const char *base, const Row &row, int k)
+{
+    if (k == 0)
+        return 0;
+    if (k >= row.fieldCount)
+        return RowBlock::NoField;
+    if (k <= int(row.head.size()))
+        return row.head[size_t(k - 1)];
+    quint32 pos = row.head.back();
+    const char *end = base + row.length;
+    for (int field = int(row.head.size()); field < k && pos != RowBlock::NoField; ++field) {
+        const char *comma = findSeparator(base + pos, end);
+        pos = comma ? quint32(comma + 1 - base) : RowBlock::NoField;
+    }
+    return pos;
+}
+
+// Where field k, which starts at begin, ends: at the next comma or the row's end. The
+// first fields, which every search reads, end where the next known field starts.
+quint32 scannedEnd(const char *base, const Row &row, int k, quint32 begin)
+{
+    if (k < int(row.head.size()) && row.head[size_t(k)] != RowBlock::NoField)
+        return row.head[size_t(k)] - 1;
+    const char *comma = findSeparator(base + begin, base + row.length);
+    return comma ? quint32(comma - base) : row.length;
+}
+
+} // namespace
+
+void RowBlock::addLine(qsizetype begin, qsizetype end, int maxFields, bool keepSurplus, bool padded)
 {
     Q_ASSERT(end - begin <= qsizetype(std::numeric_limits<quint32>::max()));
-    const char *base = m_bytes.constData();
-    const char *lineEnd = base + end;
+    const char *base = m_bytes.constData() + begin;
+    const char *lineEnd = m_bytes.constData() + end;
     Row row;
     row.start = begin;
-    row.firstBound = qsizetype(m_bounds.size());
-    const char *pos = base + begin;
-    const char *comma = findSeparator(pos, lineEnd);
-    while (comma && row.fieldCount < maxFields) {
+    row.length = quint32(end - begin);
+    row.fieldCount = maxFields;
+    row.padded = padded;
+    const char *pos = base;
+    for (int field = 1; field < maxFields && field <= int(row.head.size()); ++field) {
+        const char *comma = findSeparator(pos, lineEnd);
+        if (!comma)
+            break;
         pos = comma + 1;
-        m_bounds.push_back(quint32(pos - (base + begin)));
-        ++row.fieldCount;
-        comma = findSeparator(pos, lineEnd);
+        row.head[size_t(field - 1)] = quint32(pos - base);
     }
-    row.valueEnd = quint32((comma ? comma : lineEnd) - (base + begin));
-    row.length = keepSurplus ? quint32(end - begin) : row.valueEnd;
-    for (; row.fieldCount < minFields; ++row.fieldCount)
-        m_bounds.push_back(row.valueEnd + 1);
+    if (!keepSurplus) {
+        const quint32 last = scannedStart(base, row, maxFields - 1);
+        if (last != NoField)
+            row.length = scannedEnd(base, row, maxFields - 1, last);
+    }
     m_rows.push_back(row);
 }
 
@@ -96,7 +151,8 @@ void ListStore::add(RowBlock &&block)
         m_block.m_bounds.insert(m_block.m_bounds.end(), block.m_bounds.begin(), block.m_bounds.end());
         for (RowBlock::Row row : block.m_rows) {
             row.start += byteOffset;
-            row.firstBound += boundOffset;
+            if (row.firstBound != RowBlock::Scanned)
+                row.firstBound += boundOffset;
             m_block.m_rows.push_back(row);
         }
     }
@@ -116,31 +172,67 @@ const RowBlock::Row &ListStore::rowAt(qsizetype row) const
     return m_block.m_rows[size_t(row - 1)];
 }
 
-int ListStore::subItemCount(qsizetype row) const
+int ListStore::fieldCount(const RowBlock::Row &r) const
 {
-    return rowAt(row).fieldCount - 1;
+    if (r.firstBound != RowBlock::Scanned || r.padded)
+        return r.fieldCount;
+    const char *base = m_block.m_bytes.constData() + r.start;
+    const char *end = base + r.length;
+    int count = 1;
+    for (const char *pos = base; count < r.fieldCount; ++count) {
+        const char *comma = findSeparator(pos, end);
+        if (!comma)
+            break;
+        pos = comma + 1;
+    }
+    return count;
 }
 
-QByteArrayView ListStore::cell(qsizetype row, int column) const
+int ListStore::subItemCount(qsizetype row) const
 {
-    // Indexed here rather than through rowAt: every search reads every row through this.
-    Q_ASSERT(row >= 1 && row <= count());
-    const RowBlock::Row &r = m_block.m_rows[size_t(row - 1)];
+    return fieldCount(rowAt(row)) - 1;
+}
+
+bool ListStore::hasSubItems(qsizetype row) const
+{
+    const RowBlock::Row &r = rowAt(row);
+    if (r.firstBound == RowBlock::Scanned && !r.padded)
+        return r.head[0] != RowBlock::NoField;
+    return r.fieldCount > 1;
+}
+
+QByteArrayView ListStore::anyCell(const RowBlock::Row &r, int column) const
+{
     if (column < 0 || column >= r.fieldCount)
         return {};
-    const quint32 *bounds = m_block.m_bounds.data() + r.firstBound;
-    const quint32 begin = column == 0 ? 0 : bounds[column - 1];
-    const quint32 end = column == r.fieldCount - 1 ? r.valueEnd : bounds[column] - 1;
-    if (begin >= end) // empty, or a field the line did not reach
+    const char *base = m_block.m_bytes.constData() + r.start;
+    quint32 begin = 0;
+    quint32 end = 0;
+    if (r.firstBound == RowBlock::Scanned) {
+        begin = scannedStart(base, r, column);
+        if (begin == RowBlock::NoField)
+            return {};
+        end = scannedEnd(base, r, column, begin);
+    } else {
+        const quint32 *bounds = m_block.m_bounds.data() + r.firstBound;
+        begin = column == 0 ? 0 : bounds[column - 1];
+        end = column == r.fieldCount - 1 ? r.valueEnd : bounds[column] - 1;
+    }
+    if (begin >= end)
         return {};
-    return QByteArrayView(m_block.m_bytes.constData() + r.start + begin, qsizetype(end - begin));
+    return QByteArrayView(base + begin, qsizetype(end - begin));
 }
 
 QByteArrayView ListStore::surplus(qsizetype row) const
 {
     const RowBlock::Row &r = rowAt(row);
-    return QByteArrayView(m_block.m_bytes.constData() + r.start + r.valueEnd,
-                          qsizetype(r.length - r.valueEnd));
+    const char *base = m_block.m_bytes.constData() + r.start;
+    quint32 begin = r.valueEnd;
+    if (r.firstBound == RowBlock::Scanned) {
+        const quint32 last = scannedStart(base, r, r.fieldCount - 1);
+        begin = last == RowBlock::NoField ? r.length : scannedEnd(base, r, r.fieldCount - 1, last);
+    }
+    return QByteArrayView(base + begin, qsizetype(r.length - begin));
 }
 
 QByteArrayView ListStore::line(qsizetype row) const
@@ -152,10 +244,10 @@ QByteArrayView ListStore::line(qsizetype row) const
 void ListStore::setCell(qsizetype row, int column, QByteArrayView bytes)
 {
     Q_ASSERT(column >= 0);
-    const int fieldCount = qMax(rowAt(row).fieldCount, column + 1);
+    const int count = qMax(fieldCount(rowAt(row)), column + 1);
     QList<QByteArrayView> fields;
-    fields.reserve(fieldCount);
-    for (int k = 0; k < fieldCount; ++k)
+    fields.reserve(count);
+    for (int k = 0; k < count; ++k)
         fields.append(k == column ? bytes : cell(row, k));
     rebuildRow(row, fields, surplus(row));
 }
@@ -183,12 +275,16 @@ void ListStore::rebuildRow(qsizetype row, const QList<QByteArrayView> &fields, Q
     target.start = m_block.m_bytes.size();
     m_block.m_bytes.append(rebuilt.m_bytes);
 
-    const size_t oldBounds = size_t(target.fieldCount - 1);
     const size_t newBounds = rebuilt.m_bounds.size();
-    if (size_t(target.firstBound) + oldBounds == m_block.m_bounds.size())
-        m_block.m_bounds.resize(size_t(target.firstBound));
-    else if (newBounds > oldBounds)
+    if (target.firstBound == RowBlock::Scanned) {
         target.firstBound = qsizetype(m_block.m_bounds.size());
+    } else {
+        const size_t oldBounds = size_t(target.fieldCount - 1);
+        if (size_t(target.firstBound) + oldBounds == m_block.m_bounds.size())
+            m_block.m_bounds.resize(size_t(target.firstBound));
+        else if (newBounds > oldBounds)
+            target.firstBound = qsizetype(m_block.m_bounds.size());
+    }
     if (size_t(target.firstBound) + newBounds > m_block.m_bounds.size())
         m_block.m_bounds.resize(size_t(target.firstBound) + newBounds);
     std::copy(rebuilt.m_bounds.begin(), rebuilt.m_bounds.end(),

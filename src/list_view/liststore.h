@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 // Rows built by a loader before they join a list: the file's bytes and where each row's
@@ -20,25 +21,33 @@ public:
 
     // A row over bytes [begin, end) of the block, split at commas into at most maxFields
     // fields. With keepSurplus the text from the comma that ends the last field onwards
-    // stays with the row; otherwise the row ends at that comma. A line of fewer than
-    // minFields fields gets empty ones up to that count (they take no bytes of its line).
-    void addLine(qsizetype begin, qsizetype end, int maxFields, bool keepSurplus, int minFields = 1);
+    // stays with the row; otherwise the row ends at that comma. With padded the row carries
+    // maxFields fields however few commas the line has (the missing ones empty).
+    void addLine(qsizetype begin, qsizetype end, int maxFields, bool keepSurplus, bool padded = false);
     // A row of the given fields, appended to the block's bytes.
     void addFields(const QList<QByteArrayView> &fields);
 
     qsizetype count() const { return qsizetype(m_rows.size()); }
     QByteArrayView bytes() const { return m_bytes; }
 
+    static constexpr qsizetype Scanned = -1;
+    static constexpr quint32 NoField = 0xffffffffu;
+
+    // A row from a loader is found in its line by scanning for commas when asked: loading
+    // then costs little more than reading the file. A row that was edited keeps the starts
+    // of its fields in m_bounds.
+    struct Row {
+        qsizetype start = 0;         // first byte in m_bytes
+        qsizetype firstBound = Scanned; // where the starts of fields 1.. lie in m_bounds
+        quint32 length = 0;          // the row's bytes, surplus included
+        quint32 valueEnd = 0;        // rows with bounds: end of the last field
+        int fieldCount = 1;          // rows with bounds: the count; scanned rows: the most
+        bool padded = false;         // scanned rows: carries fieldCount fields however few commas
+        std::array<quint32, 3> head{NoField, NoField, NoField}; // scanned rows: starts of fields 1 to 3
+    };
+
 private:
     friend class ListStore;
-
-    struct Row {
-        qsizetype start = 0;     // first byte in m_bytes
-        qsizetype firstBound = 0; // where the starts of fields 1.. lie in m_bounds
-        quint32 length = 0;      // the row's bytes, surplus included
-        quint32 valueEnd = 0;    // end of the last field: the surplus starts here
-        int fieldCount = 1;
-    };
 
     QByteArray m_bytes;
     std::vector<Row> m_rows;
@@ -76,9 +85,23 @@ public:
     void setSubItem(qsizetype row, int j, QByteArrayView text) { setCell(row, j, text); }
     // ListItem.ListSubItems.Count
     int subItemCount(qsizetype row) const;
+    bool hasSubItems(qsizetype row) const;
 
     // Column 0 is the text, columns from 1 the sub-items.
-    QByteArrayView cell(qsizetype row, int column) const;
+    QByteArrayView cell(qsizetype row, int column) const
+    {
+        // Searches read the first columns of every row: those of a loaded row that are
+        // followed by another field need no scanning.
+        Q_ASSERT(row >= 1 && row <= count());
+        const RowBlock::Row &r = m_block.m_rows[size_t(row - 1)];
+        if (r.firstBound == RowBlock::Scanned && column >= 0 && column < int(r.head.size())) {
+            const quint32 begin = column == 0 ? 0 : r.head[size_t(column - 1)];
+            const quint32 next = r.head[size_t(column)];
+            if (begin != RowBlock::NoField && next != RowBlock::NoField)
+                return QByteArrayView(m_block.m_bytes.constData() + r.start + begin, qsizetype(next - 1 - begin));
+        }
+        return anyCell(r, column);
+    }
     void setCell(qsizetype row, int column, QByteArrayView bytes);
     // Replaces the whole row by the given fields: text first, then the sub-items.
     void setFields(qsizetype row, const QList<QByteArray> &fields);
@@ -109,6 +132,8 @@ Q_SIGNALS:
 
 private:
     const RowBlock::Row &rowAt(qsizetype row) const;
+    int fieldCount(const RowBlock::Row &row) const;
+    QByteArrayView anyCell(const RowBlock::Row &row, int column) const;
     void rebuildRow(qsizetype row, const QList<QByteArrayView> &fields, QByteArrayView surplus);
     void selectFirstRowOfEmptyList(qsizetype oldCount);
 

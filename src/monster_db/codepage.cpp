@@ -1,5 +1,7 @@
 #include "monster_db/codepage.h"
 
+#include "monster_db/general.h"
+
 #include <QCoreApplication>
 
 #include <uchardet/uchardet.h>
@@ -34,6 +36,35 @@ std::optional<TextCodec> usable(TextCodec codec, QString *error)
     return std::nullopt;
 }
 
+// The first line that is neither empty nor a comment: saving drops the lines before it
+// and keeps it as it is, so what it starts with is the same in a file and in its save.
+QByteArrayView firstRecordLine(QByteArrayView data)
+{
+    for (qsizetype start = 0; start < data.size();) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const QByteArrayView line = data.sliced(start, end - start);
+        if (!line.isEmpty() && !General::IsComment(line))
+            return line;
+        start = end + 1;
+    }
+    return {};
+}
+
+// uchardet knows UTF-16 and UTF-32 by their byte order mark alone, and only at the very
+// start of a file of three bytes or more; a file whose leading comment hid the mark, or
+// one of two bytes, would load and then be refused once saved. So the mark is looked for
+// at the start of the first record.
+QString wideCodePageByMark(QByteArrayView line)
+{
+    if (line.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || line.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return QStringLiteral("UTF-32");
+    if (line.startsWith("\xFF\xFE") || line.startsWith("\xFE\xFF"))
+        return QStringLiteral("UTF-16");
+    return {};
+}
+
 } // namespace
 
 std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredName, QString *error)
@@ -48,6 +79,9 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
     }
     if (data.isValidUtf8())
         return TextCodec();
+    const QString wide = wideCodePageByMark(firstRecordLine(data));
+    if (!wide.isEmpty())
+        return usable(TextCodec::forName(wide), error);
     const QString guessed = guessWithUchardet(data);
     if (!guessed.isEmpty()) {
         TextCodec codec = TextCodec::forName(guessed);

@@ -57,7 +57,7 @@ bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *rea
     buffer.reserve(BufferSize + 4096);
     for (qsizetype row = 1; row <= list.count(); ++row) {
         buffer.append(list.line(row));
-        if (list.subItemCount(row) == 0)
+        if (!list.hasSubItems(row))
             buffer.append(',');
         buffer.append("\r\n", 2);
         if (buffer.size() >= BufferSize && !flush(device, buffer, reason))

@@ -1,0 +1,46 @@
+#include "benchfiles.h"
+
+#include "databasegenerator.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const BenchFiles *currentFiles = nullptr;
+}
+
+BenchFiles::BenchFiles()
+{
+    if (!m_folder.isValid()) {
+        m_error = QStringLiteral("Cannot make a temporary folder: %1").arg(m_folder.errorString());
+        return;
+    }
+    const QByteArray monsters = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords);
+    const QByteArray items = DatabaseGenerator::itemDatabase(DatabaseGenerator::MaximalRecords);
+    if (!write(monsterPath(), monsters) || !write(itemPath(), items))
+        return;
+    m_monsterBytes = monsters.size();
+    m_itemBytes = items.size();
+    currentFiles = this;
+}
+
+BenchFiles::~BenchFiles()
+{
+    if (currentFiles == this)
+        currentFiles = nullptr;
+}
+
+const BenchFiles &BenchFiles::current()
+{
+    Q_ASSERT(currentFiles);
+    return *currentFiles;
+}
+
+bool BenchFiles::write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    m_error = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The databases the benchmarks read and write, generated once at start-up into a
+// temporary folder that goes away with this object.
+class BenchFiles
+{
+public:
+    // Writes the maximal monster and item databases. Check ok() afterwards.
+    BenchFiles();
+    ~BenchFiles();
+    BenchFiles(const BenchFiles &) = delete;
+    BenchFiles &operator=(const BenchFiles &) = delete;
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    QString monsterPath() const { return m_folder.filePath(QStringLiteral("mob_db.txt")); }
+    QString itemPath() const { return m_folder.filePath(QStringLiteral("item_db.txt")); }
+    // Where the save jobs write, so that the inputs stay as generated.
+    QString savePath(const QString &name) const { return m_folder.filePath(name); }
+    qint64 monsterBytes() const { return m_monsterBytes; }
+    qint64 itemBytes() const { return m_itemBytes; }
+
+    // The files of the running benchmark binary.
+    static const BenchFiles &current();
+
+private:
+    bool write(const QString &path, const QByteArray &bytes);
+
+    QTemporaryDir m_folder;
+    QString m_error;
+    qint64 m_monsterBytes = 0;
+    qint64 m_itemBytes = 0;
+};

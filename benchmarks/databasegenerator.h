@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// Writes large databases of made-up records in the shape of real server files, the same
+// bytes on every run and every machine, so that figures taken on different days compare.
+namespace DatabaseGenerator {
+
+// The most rows a list of the original program could hold.
+constexpr int MaximalRecords = 32767;
+
+// Every MarkedEvery-th monster gets a name with this word; no other name contains it.
+inline constexpr char NameKeyword[] = "GOBLIN";
+constexpr int MarkedEvery = 1000;
+// The ID of record n (0-based) of the monster database.
+constexpr int monsterId(int record) { return 1001 + record; }
+
+// A monster database of the given number of 55-field records after two comment lines.
+QByteArray monsterDatabase(int records, QByteArrayView lineEnd = "\n");
+// An item database of the given number of item lines of about 20 fields, with the
+// script blocks that hold commas, two comment lines and now and then an empty line.
+QByteArray itemDatabase(int items, QByteArrayView lineEnd = "\r\n");
+
+} // namespace DatabaseGenerator

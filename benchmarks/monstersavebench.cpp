@@ -1,0 +1,54 @@
+// Saving the loaded maximal monster database, against one buffered write of the same
+// bytes.
+#include "benchfiles.h"
+#include "loadedmonsters.h"
+#include "rawfile.h"
+
+#include "list_view/liststore.h"
+#include "monster_db/monsterwriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+
+namespace {
+
+void SaveMonsters(benchmark::State &state)
+{
+    const ListStore &list = LoadedMonsters::list();
+    const QString target = BenchFiles::current().savePath(QStringLiteral("saved_mob_db.txt"));
+    for (auto _ : state) {
+        const General::SaveResult result = General::SaveMonsterDatabase(target, list);
+        if (!result.ok) {
+            state.SkipWithError(qPrintable(result.error));
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * BenchFiles::current().monsterBytes());
+}
+
+void SaveMonstersFloor(benchmark::State &state)
+{
+    const ListStore &list = LoadedMonsters::list();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!General::WriteMonsterDatabase(buffer, list, &reason)) {
+        state.SkipWithError(qPrintable(reason));
+        return;
+    }
+    const std::string bytes = buffer.data().toStdString();
+    const std::string target = BenchFiles::current().savePath(QStringLiteral("floor_mob_db.txt")).toStdString();
+    for (auto _ : state) {
+        if (!RawFile::write(target, bytes)) {
+            state.SkipWithError("cannot write the floor's file");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * BenchFiles::current().monsterBytes());
+}
+
+} // namespace
+
+BENCHMARK(SaveMonsters)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveMonstersFloor)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Measures the real main window under a virtual X server, on the maximal monster database
+# (32,767 records) against an empty one: the first paint, the peak memory, and the
+# processor load while the window stands idle. benchmarks/README.md says how to read it.
+#
+# Settings, from the environment: ZORVANE_BUILD_DIR (default build), ZORVANE_PAINT_RUNS
+# (runs per database for the paint and memory figures, default 5), ZORVANE_IDLE_SECONDS
+# (default 10).
+set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+build_dir="${ZORVANE_BUILD_DIR:-build}"
+runs="${ZORVANE_PAINT_RUNS:-5}"
+idle_seconds="${ZORVANE_IDLE_SECONDS:-10}"
+
+# xvfb and xauth give xvfb-run its server; the benchmarks folder needs Google Benchmark.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3
+require_sample_db
+
+cd "$ZORVANE_ROOT"
+# The same configuration as scripts/test.sh, so that the two share one build.
+configure_and_build "$build_dir" -DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON
+probe="$build_dir/benchmarks/zorvane_window_probe"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$probe" generate "$work/mob_db.txt"
+: > "$work/empty_mob_db.txt"
+
+# A real X connection, as on a user's desktop: not the offscreen platform of the tests.
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+probe_window() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$probe" measure "$@"
+}
+
+echo "Measuring the first paint and peak memory, $runs runs on each database..."
+for ((run = 1; run <= runs; ++run)); do
+    probe_window "$work/empty_mob_db.txt" 0 >> "$work/empty.jsonl"
+    probe_window "$work/mob_db.txt" 0 >> "$work/full.jsonl"
+done
+echo "Measuring the load of the idle window over $idle_seconds s..."
+probe_window "$work/mob_db.txt" "$idle_seconds" > "$work/idle.jsonl"
+
+python3 - "$work" <<'PYTHON'
+import json, statistics, sys
+from pathlib import Path
+
+work = Path(sys.argv[1])
+def runs(name):
+    return [json.loads(line) for line in (work / name).read_text().splitlines() if line.strip()]
+def median(rows, key):
+    return statistics.median(row[key] for row in rows)
+
+empty, full, idle = runs("empty.jsonl"), runs("full.jsonl"), runs("idle.jsonl")[0]
+size = full[0]["bytes"]
+print(f"database: {full[0]['records']} records, {size} bytes; platform {full[0]['platform']}; "
+      f"medians of {len(full)} runs")
+
+paint_empty, paint_full = median(empty, "first_paint_ms"), median(full, "first_paint_ms")
+main_empty, main_full = median(empty, "first_paint_from_main_ms"), median(full, "first_paint_from_main_ms")
+print(f"first paint from before Form_Load: empty {paint_empty:.1f} ms, full {paint_full:.1f} ms, "
+      f"ratio {paint_full / paint_empty:.2f} (goal: at most 2) -> {'met' if paint_full <= 2 * paint_empty else 'MISSED'}")
+print(f"  (Form_Load alone on the full database: {median(full, 'form_load_ms'):.1f} ms)")
+print(f"first paint from the start of main: empty {main_empty:.1f} ms, full {main_full:.1f} ms, "
+      f"ratio {main_full / main_empty:.2f}")
+
+hwm_empty, hwm_full = median(empty, "vmhwm_kib"), median(full, "vmhwm_kib")
+allowed = hwm_empty + 4 * size / 1024
+print(f"peak memory (VmHWM): empty {hwm_empty / 1024:.1f} MiB, full {hwm_full / 1024:.1f} MiB, "
+      f"growth {(hwm_full - hwm_empty) * 1024 / size:.2f}x the file (goal: at most 4x) -> "
+      f"{'met' if hwm_full <= allowed else 'MISSED'}")
+
+load = idle["idle_cpu_percent"]
+print(f"idle: {idle['idle_cpu_seconds']:.3f} s of processor time in {idle['idle_seconds']:.1f} s = "
+      f"{load:.2f}% of one core (goal: under 0.5%) -> {'met' if load < 0.5 else 'MISSED'}")
+PYTHON
