@@ -35,6 +35,9 @@ const char *findSeparator(const char *from, const char *end)
 RowBlock::RowBlock(QByteArray bytes)
     : m_bytes(std::move(bytes))
 {
+    // Room for the rows of lines of 64 bytes and more, so that growing never copies them;
+    // what a file of longer lines leaves unused is never touched.
+    m_rows.reserve(size_t(m_bytes.size() / 64 + 1));
 }
 
 namespace {
