@@ -19,6 +19,14 @@ ListModel::ListModel(ListStore &store, QStringList headers, QObject *parent)
         const int newCount = int(qMin<qsizetype>(last, std::numeric_limits<int>::max()));
         if (newCount <= m_rowCount)
             return;
+        // A whole file arriving in an empty list: views take a reset much faster than
+        // an insertion of tens of thousands of rows.
+        if (m_rowCount == 0) {
+            beginResetModel();
+            m_rowCount = newCount;
+            endResetModel();
+            return;
+        }
         beginInsertRows({}, m_rowCount, newCount - 1);
         m_rowCount = newCount;
         endInsertRows();
