@@ -459,15 +459,20 @@ void tst_ListStore::model()
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("JName"));
 
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     list.add("502");
     QCOMPARE(model.rowCount(), base + 1);
-    QCOMPARE(inserted.count(), 1);
-    QCOMPARE(inserted.first().at(1).toInt(), base);
-    QCOMPARE(inserted.first().at(2).toInt(), base);
+    // Rows arriving in an empty list reset the model; later ones are inserted.
+    QCOMPARE(reset.count(), startFilled ? 0 : 1);
+    QCOMPARE(inserted.count(), startFilled ? 1 : 0);
+    if (startFilled) {
+        QCOMPARE(inserted.first().at(1).toInt(), base);
+        QCOMPARE(inserted.first().at(2).toInt(), base);
+    }
 
     loadLines(list, {"503,Yellow_Potion,黄ポーション", "504", "505,a,b,c"}, 3);
     QCOMPARE(model.rowCount(), base + 4);
-    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted.count(), startFilled ? 2 : 1);
     QCOMPARE(inserted.last().at(1).toInt(), base + 1);
     QCOMPARE(inserted.last().at(2).toInt(), base + 3);
     QCOMPARE(model.index(base + 1, 2).data().toString(), QStringLiteral("黄ポーション"));
