@@ -17,6 +17,8 @@ Mascot::Mascot(QLabel *output, QObject *parent)
     for (int n = 0; n < FrameCount; ++n)
         iPoring[n] = mascotFrame(n);
     iOutPut->setAlignment(Qt::AlignCenter);
+    // Painting its own background spares the window a repaint under it at every tick.
+    iOutPut->setAutoFillBackground(true);
     tPoring->setObjectName(QStringLiteral("tPoring"));
     connect(tPoring, &QTimer::timeout, this, &Mascot::tPoring_Timer);
     tPoring->start(TickMs);
@@ -41,6 +43,7 @@ void Mascot::tPoring_Timer()
 void Mascot::showFrame(int n)
 {
     const QPixmap &picture = frame(n);
-    if (iOutPut)
+    // Frame 0 shows on two ticks in a row: nothing to draw the second time.
+    if (iOutPut && iOutPut->pixmap().cacheKey() != picture.cacheKey())
         iOutPut->setPixmap(picture);
 }
