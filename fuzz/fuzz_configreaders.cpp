@@ -1,0 +1,101 @@
+// The configuration readers against a plain reading of the file: the value of a key is
+// the rest of the first line that is not a comment and starts with the key, less the one
+// character that follows the key. A file that exists is only read, never rewritten.
+//
+// The input is the file, written into a program folder of its own. The empty input stands
+// for a missing file, which the path readers write with the defaults.
+
+#include "fuzzsupport.h"
+
+#include "config/configfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+namespace {
+
+QString configPath()
+{
+    static QTemporaryDir folder;
+    FUZZ_CHECK(folder.isValid());
+    static const bool set = (General::SetProgramFolder(folder.path()), true);
+    Q_UNUSED(set);
+    return General::JoinPath(folder.path(), General::ConfigFileName);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+QString expectedValue(QByteArrayView file, QByteArrayView key)
+{
+    for (QByteArrayView line : FuzzSupport::lines(file)) {
+        // Lines are decoded one by one, and decoding drops a byte order mark at the
+        // start, so a file saved with one (as Notepad does) still reads.
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        if (FuzzSupport::isComment(line) || !line.startsWith(key))
+            continue;
+        // The line is decoded as a whole, so a byte order mark after the key is a character.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        const QString rest = decoder(line.sliced(key.size()));
+        // The separator is one character, whatever it is, even one of two UTF-16 units.
+        const bool pair = rest.size() >= 2 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate();
+        return rest.mid(pair ? 2 : 1);
+    }
+    return {};
+}
+
+void checkRead(const General::ConfigResult &result, const QString &expected)
+{
+    FUZZ_CHECK(result.ok && result.error.isEmpty() && result.warning.isEmpty());
+    FUZZ_CHECK(result.path == expected);
+}
+
+void checkMissingFile(const QString &path)
+{
+    QFile::remove(path);
+    checkRead(General::GetEncodingName(General::ConfigFileName), QString());
+    FUZZ_CHECK(!QFile::exists(path));
+
+    const QString folder = General::ProgramFolder();
+    checkRead(General::GetMonsterDatabasePath(General::ConfigFileName),
+              QDir::toNativeSeparators(General::JoinPath(folder, QStringLiteral("db/mob_db.txt"))));
+    const QByteArray written = readAll(path);
+    FUZZ_CHECK(written.startsWith("//Option\r\nMonsterDatabaseFile="));
+    checkRead(General::GetItemDatabasePath(General::ConfigFileName),
+              expectedValue(written, "ItemDatabaseFile"));
+    FUZZ_CHECK(readAll(path) == written);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = configPath();
+    if (size == 0) {
+        checkMissingFile(path);
+        return 0;
+    }
+    const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
+    writeAll(path, file);
+    const QString name = General::ConfigFileName;
+    checkRead(General::GetMonsterDatabasePath(name), expectedValue(file, "MonsterDatabaseFile"));
+    checkRead(General::GetItemDatabasePath(name), expectedValue(file, "ItemDatabaseFile"));
+    checkRead(General::GetEncodingName(name), expectedValue(file, "Encoding"));
+    FUZZ_CHECK(readAll(path) == file);
+    return 0;
+}

@@ -1,0 +1,64 @@
+// The item loader against a plain split: every line that is not a comment, empty lines
+// included, gives one row of exactly three cells, the first three comma-separated fields
+// of the line; nothing after the third comma is kept. A file may be refused only for its
+// code page, with a message, and then the list stays empty.
+
+#include "fuzzsupport.h"
+
+#include "item_db/itemloader.h"
+#include "list_view/liststore.h"
+
+#include <QBuffer>
+
+namespace {
+
+constexpr const char *FileName = "item_db.txt";
+constexpr int ItemColumns = 3;
+
+QList<QList<QByteArray>> expectedRows(QByteArrayView file)
+{
+    QList<QList<QByteArray>> rows;
+    for (QByteArrayView line : FuzzSupport::lines(file)) {
+        if (FuzzSupport::isComment(line))
+            continue;
+        QList<QByteArray> cells = FuzzSupport::fields(line, ItemColumns);
+        while (cells.size() < ItemColumns)
+            cells.append(QByteArray());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer;
+    buffer.setData(file);
+    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
+    ListStore list(ItemColumns);
+    const General::LoadResult loaded = General::LoadItemDatabase(buffer, QString::fromLatin1(FileName), list);
+    FUZZ_CHECK(!loaded.ok || !FuzzSupport::startsWithWideMark(file));
+    if (!loaded.ok) {
+        // Only a file found to be in a code page such as UTF-16, where commas and line
+        // ends are not single bytes, is refused; never valid UTF-8.
+        FUZZ_CHECK_SAID(!QByteArrayView(file).isValidUtf8() && loaded.error.contains(QLatin1String(FileName)),
+                        loaded.error);
+        FUZZ_CHECK(list.count() == 0);
+        return 0;
+    }
+    FUZZ_CHECK(loaded.error.isEmpty() && loaded.size == file.size());
+
+    const QList<QList<QByteArray>> rows = expectedRows(file);
+    FUZZ_CHECK(loaded.count == rows.size() && list.count() == rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const qsizetype n = r + 1;
+        FUZZ_CHECK(list.subItemCount(n) == ItemColumns - 1);
+        for (int c = 0; c < ItemColumns; ++c)
+            FUZZ_CHECK(list.cell(n, c) == rows[r][c]);
+        FUZZ_CHECK(list.cell(n, ItemColumns).isEmpty());
+        FUZZ_CHECK(list.surplus(n).isEmpty());
+    }
+    return 0;
+}

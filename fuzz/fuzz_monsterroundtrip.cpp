@@ -1,0 +1,177 @@
+// The monster loader and writer as a pair: whatever a file holds, loading it gives the
+// rows a plain split of its lines gives; a few edits of sub-items change exactly those
+// cells; saving writes each row as its line; loading the saved bytes gives the same rows
+// again; and saving those gives the same bytes. A file may be refused only for its code
+// page, with a message, and then the list stays empty.
+//
+// The input is the file, except its last byte or bytes, which choose the code page and up
+// to three edits. Edits stay off column 0 (the editor never changes the ID) and put no
+// comma or line end in a cell: the writer writes a cell as it is, so a typed comma is
+// meant to split it on the next load.
+
+#include "fuzzsupport.h"
+
+#include "list_view/liststore.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterwriter.h"
+
+#include <QBuffer>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+constexpr const char *FileName = "mob_db.txt";
+// An empty name lets the loader find the code page; the last name is unknown.
+constexpr const char *Encodings[] = {"", "", "", "", "windows-31j", "windows-1252", "UTF-8", "no-such-code-page"};
+
+struct Row {
+    QList<QByteArray> fields;
+    QByteArray surplus;
+};
+
+struct Edit {
+    quint16 row;
+    quint8 column;
+    quint8 length;
+    quint16 offset;
+};
+
+QList<Row> expectedRows(QByteArrayView file)
+{
+    QList<Row> rows;
+    for (QByteArrayView line : FuzzSupport::lines(file)) {
+        if (line.isEmpty() || FuzzSupport::isComment(line))
+            continue;
+        Row row;
+        row.fields = FuzzSupport::fields(line, MonsterFields::Count, &row.surplus);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void checkRows(const ListStore &list, const QList<Row> &rows)
+{
+    FUZZ_CHECK(list.count() == rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const Row &row = rows[r];
+        const qsizetype n = r + 1;
+        FUZZ_CHECK(list.subItemCount(n) == row.fields.size() - 1);
+        for (int c = 0; c < MonsterFields::Count + 1; ++c)
+            FUZZ_CHECK(list.cell(n, c) == (c < row.fields.size() ? QByteArrayView(row.fields[c]) : QByteArrayView()));
+        FUZZ_CHECK(list.surplus(n) == row.surplus);
+    }
+}
+
+QByteArray expectedFile(const QList<Row> &rows)
+{
+    QByteArray file;
+    for (const Row &row : rows) {
+        file += row.fields.join(',') + row.surplus;
+        if (row.fields.size() == 1)
+            file += ',';
+        file += "\r\n";
+    }
+    return file;
+}
+
+General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
+    return General::LoadMonsterDatabase(buffer, QString::fromLatin1(FileName), list, encoding);
+}
+
+QByteArray save(const ListStore &list)
+{
+    QBuffer buffer;
+    FUZZ_CHECK(buffer.open(QIODevice::WriteOnly));
+    QString reason;
+    FUZZ_CHECK(General::WriteMonsterDatabase(buffer, list, &reason));
+    FUZZ_CHECK(reason.isEmpty());
+    return buffer.data();
+}
+
+// A cell value taken from the file itself, with the bytes that would split it replaced.
+QByteArray editValue(QByteArrayView file, const Edit &edit)
+{
+    if (file.isEmpty())
+        return {};
+    const qsizetype from = edit.offset % file.size();
+    QByteArray value = file.sliced(from, qMin<qsizetype>(edit.length % 24, file.size() - from)).toByteArray();
+    for (char &c : value)
+        if (c == ',' || c == '\r' || c == '\n')
+            c = '_';
+    return value;
+}
+
+void applyEdit(ListStore &list, QList<Row> &rows, QByteArrayView file, const Edit &edit)
+{
+    if (rows.isEmpty())
+        return;
+    const qsizetype r = edit.row % rows.size();
+    const int column = 1 + edit.column % (MonsterFields::Count - 1);
+    const QByteArray value = editValue(file, edit);
+    list.setSubItem(r + 1, column, value);
+    QList<QByteArray> &fields = rows[r].fields;
+    while (fields.size() <= column)
+        fields.append(QByteArray());
+    fields[column] = value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const quint8 plan = input.ConsumeIntegral<quint8>();
+    const QString encoding = QString::fromLatin1(Encodings[plan % std::size(Encodings)]);
+    QList<Edit> edits;
+    for (int i = 0; i < (plan >> 3) % 4; ++i)
+        edits.append({input.ConsumeIntegral<quint16>(), input.ConsumeIntegral<quint8>(),
+                      input.ConsumeIntegral<quint8>(), input.ConsumeIntegral<quint16>()});
+    const std::vector<char> rest = input.ConsumeRemainingBytes<char>();
+    const QByteArray file(rest.data(), qsizetype(rest.size()));
+
+    ListStore list(MonsterFields::Count);
+    const General::LoadResult loaded = load(file, list, encoding);
+    if (encoding == QLatin1String("no-such-code-page")) {
+        FUZZ_CHECK(!loaded.ok && loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
+        return 0;
+    }
+    if (encoding.isEmpty())
+        FUZZ_CHECK(!loaded.ok || !FuzzSupport::startsWithWideMark(file));
+    if (!loaded.ok) {
+        // Only a file found to be in a code page such as UTF-16, where commas and line
+        // ends are not single bytes, is refused; never valid UTF-8, never a named 8-bit one.
+        FUZZ_CHECK_SAID(encoding.isEmpty() && !QByteArrayView(file).isValidUtf8(), loaded.error);
+        FUZZ_CHECK(loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
+        return 0;
+    }
+    FUZZ_CHECK(loaded.error.isEmpty());
+    FUZZ_CHECK(loaded.size == file.size());
+    QList<Row> rows = expectedRows(file);
+    FUZZ_CHECK(loaded.count == rows.size());
+    checkRows(list, rows);
+
+    for (const Edit &edit : edits)
+        applyEdit(list, rows, file, edit);
+    checkRows(list, rows);
+
+    const QByteArray saved = save(list);
+    FUZZ_CHECK(saved == expectedFile(rows));
+
+    // A row without sub-items is written with one comma, so it comes back with one, empty.
+    for (Row &row : rows)
+        if (row.fields.size() == 1)
+            row.fields.append(QByteArray());
+    ListStore again(MonsterFields::Count);
+    // A file the program saved loads again, whatever its code page was taken for.
+    const General::LoadResult reloaded = load(saved, again, encoding);
+    FUZZ_CHECK_SAID(reloaded.ok && reloaded.count == rows.size(), reloaded.error);
+    checkRows(again, rows);
+    FUZZ_CHECK(save(again) == saved);
+    return 0;
+}
