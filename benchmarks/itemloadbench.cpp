@@ -1,6 +1,7 @@
 // Loading the maximal item database into the browser's three-column list, against
 // finding the first three commas of each line of the same file.
 #include "benchfiles.h"
+#include "loadjob.h"
 #include "rawfile.h"
 
 #include "item_db/itemloader.h"
@@ -17,16 +18,8 @@ constexpr int ItemColumns = 3;
 void LoadItems(benchmark::State &state)
 {
     const BenchFiles &files = BenchFiles::current();
-    for (auto _ : state) {
-        ListStore list(ItemColumns);
-        const General::LoadResult result = General::LoadItemDatabase(files.itemPath(), list);
-        if (!result.ok) {
-            state.SkipWithError(qPrintable(result.error));
-            break;
-        }
-        benchmark::DoNotOptimize(list.count());
-    }
-    state.SetBytesProcessed(state.iterations() * files.itemBytes());
+    timeLoad(state, ItemColumns, files.itemPath(), files.itemBytes(),
+             [](const QString &path, ListStore &list) { return General::LoadItemDatabase(path, list); });
 }
 
 void LoadItemsFloor(benchmark::State &state)

@@ -1,6 +1,7 @@
 // Loading the maximal monster database into a list, against finding every comma and
 // line end of the same file with memchr.
 #include "benchfiles.h"
+#include "loadjob.h"
 #include "rawfile.h"
 
 #include "list_view/liststore.h"
@@ -16,16 +17,8 @@ namespace {
 void LoadMonsters(benchmark::State &state)
 {
     const BenchFiles &files = BenchFiles::current();
-    for (auto _ : state) {
-        ListStore list(MonsterFields::Count);
-        const General::LoadResult result = General::LoadMonsterDatabase(files.monsterPath(), list);
-        if (!result.ok) {
-            state.SkipWithError(qPrintable(result.error));
-            break;
-        }
-        benchmark::DoNotOptimize(list.count());
-    }
-    state.SetBytesProcessed(state.iterations() * files.monsterBytes());
+    timeLoad(state, MonsterFields::Count, files.monsterPath(), files.monsterBytes(),
+             [](const QString &path, ListStore &list) { return General::LoadMonsterDatabase(path, list); });
 }
 
 void LoadMonstersFloor(benchmark::State &state)
