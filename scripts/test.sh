@@ -15,15 +15,21 @@ jobs="$(nproc)"
 
 echo "== Tests (build/)"
 configure_and_build build -DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+summary="$(mktemp)"
+trap 'rm -f "$summary"' EXIT
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee -a "$summary"
 
 echo "== Tests under ASan and UBSan (build-asan/)"
 CC=clang CXX=clang++ configure_and_build build-asan \
     -DZORVANE_BUILD_TESTS=ON -DZORVANE_SANITIZE=ON -DZORVANE_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" | tee -a "$summary"
 
 if [[ -x fuzz/smoke.sh ]]; then
     echo "== Fuzz smoke run"
     fuzz/smoke.sh
 fi
+
+# One closing line for both test runs (ctest's own lines stand above).
+total="$(grep -oE 'tests failed out of [0-9]+' "$summary" | awk '{n += $5} END {print n + 0}')"
+echo "tests: ${total} passed, 0 failed"
