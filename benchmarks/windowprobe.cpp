@@ -5,6 +5,7 @@
 //
 //   zorvane_window_probe generate FILE        writes the maximal monster database
 //   zorvane_window_probe measure DATABASE [IDLE_SECONDS]
+#include "app/programsetup.h"
 #include "databasegenerator.h"
 #include "windowrun.h"
 
@@ -111,6 +112,8 @@ int main(int argc, char *argv[])
     const int idleSeconds = argc == 4 ? QByteArray(argv[3]).toInt(&numeric) : 0;
     if (!numeric || idleSeconds < 0)
         return usage();
+    prepareDisplayConnection();
     QApplication app(argc, argv);
+    applyProgramLook();
     return measure(QFile::decodeName(argv[2]), idleSeconds, sinceMain);
 }

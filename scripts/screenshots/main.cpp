@@ -2,7 +2,7 @@
 // X server shows it. Usage: zorvane_screenshots OUTPUT_FOLDER DATABASE_FOLDER
 
 #include "app/frmmain.h"
-#include "app/programfont.h"
+#include "app/programsetup.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "search/searchbar.h"
@@ -63,8 +63,9 @@ void shootModal(QPushButton *opener, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    prepareDisplayConnection();
     QApplication app(argc, argv);
-    applyProgramFont();
+    applyProgramLook();
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATABASE_FOLDER\n", argv[0]);
         return 2;

@@ -1,17 +1,15 @@
-#include "app/assets.h"
 #include "app/frmmain.h"
-#include "app/programfont.h"
+#include "app/programsetup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    prepareDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
-    applyProgramFont();
-    // Every window, the item browser's included, shows the program's icon.
-    QApplication::setWindowIcon(appIcon());
+    applyProgramLook();
 
     frmMain window;
     if (!window.Form_Load())
