@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "app/assets.h"
+#include "app/controls.h"
 #include "app/dialoghooks.h"
 #include "app/frmabout.h"
 #include "app/mascot.h"
@@ -27,40 +28,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Zorvane for Athena Server");
-
-template<typename Widget>
-Widget *make(QWidget *parent, const QString &name, const QString &text = {})
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    if constexpr (std::is_base_of_v<QLabel, Widget> || std::is_base_of_v<QPushButton, Widget>)
-        widget->setText(text);
-    return widget;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top)
-{
-    auto *label = make<QLabel>(parent, name, text);
-    Twips::placeAt(label, left, top);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                        int width, int height)
-{
-    auto *button = make<QPushButton>(parent, name, text);
-    button->setAutoDefault(false);
-    Twips::place(button, left, top, width, height);
-    return button;
-}
-
-QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
-{
-    auto *box = make<QLineEdit>(parent, name);
-    Twips::lock(box);
-    Twips::place(box, left, top, width, height);
-    return box;
-}
 
 } // namespace
 
@@ -101,7 +68,7 @@ void frmMain::buildLayout()
 {
     setFixedSize(Twips::toPixels(7695), Twips::toPixels(6960));
 
-    Label8 = makeLabel(this, QStringLiteral("Label8"), Caption, 240, 120);
+    Label8 = Controls::label(this, QStringLiteral("Label8"), Caption, 240, 120);
     QFont titleFont = Label8->font();
     titleFont.setPointSize(12);
     titleFont.setBold(true);
@@ -109,40 +76,41 @@ void frmMain::buildLayout()
     Label8->adjustSize();
     const QString description =
         QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
-    Label9 = make<QLabel>(this, QStringLiteral("Label9"), description);
+    Label9 = Controls::make<QLabel>(this, QStringLiteral("Label9"));
+    Label9->setText(description);
     Twips::shrinkToFit(Label9, description, Twips::toPixels(6135));
     Twips::place(Label9, 240, 480, 6135, 255);
 
-    iOutPut = make<QLabel>(this, QStringLiteral("iOutPut"));
+    iOutPut = Controls::make<QLabel>(this, QStringLiteral("iOutPut"));
     Twips::place(iOutPut, 6600, 240, 600, 525);
 
-    Frame1 = make<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame1->setTitle(QStringLiteral("Search bar"));
     Twips::place(Frame1, 120, 840, 4815, 975);
 
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Database Size:"), 5040, 1080);
-    lblSize = makeLabel(this, QStringLiteral("lblSize"), {}, 6360, 1080);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Monster:"), 5040, 1560);
-    lblMCount = makeLabel(this, QStringLiteral("lblMCount"), {}, 5880, 1560);
-    btnModify = makeButton(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
+    Controls::label(this, QStringLiteral("Label7"), QStringLiteral("Database Size:"), 5040, 1080);
+    lblSize = Controls::label(this, QStringLiteral("lblSize"), {}, 6360, 1080);
+    Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Monster:"), 5040, 1560);
+    lblMCount = Controls::label(this, QStringLiteral("lblMCount"), {}, 5880, 1560);
+    btnModify = Controls::button(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
     Twips::addRule(this, 120, 7560, 1920, 1935, QPalette::Base);
 
     lstMonster = new ListView(monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
 
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
-    txtMonsterID = makeLockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
-    txtMonsterName = makeLockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
-    txtMonsterJName = makeLockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
+    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
+    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
+    Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
+    txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
+    txtMonsterName = Controls::lockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
+    txtMonsterJName = Controls::lockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
     Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
 
-    btnSave = makeButton(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
-    btnReload = makeButton(this, QStringLiteral("btnReload"), QStringLiteral("R&eload"), 1440, 6360, 1095, 375);
-    btnAbout = makeButton(this, QStringLiteral("btnAbout"), QStringLiteral("About"), 2640, 6360, 1095, 375);
-    btnQuit = makeButton(this, QStringLiteral("btnQuit"), QStringLiteral("Q&uit"), 6360, 6360, 1095, 375);
+    btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
+    btnReload = Controls::button(this, QStringLiteral("btnReload"), QStringLiteral("R&eload"), 1440, 6360, 1095, 375);
+    btnAbout = Controls::button(this, QStringLiteral("btnAbout"), QStringLiteral("About"), 2640, 6360, 1095, 375);
+    btnQuit = Controls::button(this, QStringLiteral("btnQuit"), QStringLiteral("Q&uit"), 6360, 6360, 1095, 375);
 }
 
 void frmMain::buildSearchBar()

@@ -96,17 +96,9 @@ bool WriteDefaultConfig(const QString &name, QString *error)
     text += MonsterKey.toLatin1() + '=' + QFile::encodeName(defaultPath(MonsterDefault)) + "\r\n";
     text += ItemKey.toLatin1() + '=' + QFile::encodeName(defaultPath(ItemDefault)) + "\r\n";
     QSaveFile file(path);
-    // Unbuffered, and written to the end: commit() drops an error of the final flush, and
-    // a short write is not yet a failure with a reason.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qsizetype done = 0; written && done < text.size();) {
-        const qint64 n = file.write(text.constData() + done, text.size() - done);
-        if (n <= 0)
-            written = false;
-        else
-            done += n;
-    }
-    if (written && file.commit())
+    // Unbuffered: commit() drops an error of the final flush.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && TextFile::writeAll(file, text, nullptr)
+        && file.commit())
         return true;
     if (error)
         *error = QCoreApplication::translate("General", "Cannot write \"%1\": %2")

@@ -1,6 +1,7 @@
 #include "editor/frmeditor.h"
 
 #include "app/dialoghooks.h"
+#include "app/controls.h"
 #include "app/widgetgeometry.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
@@ -28,23 +29,12 @@ QString windowTitleText()
     return QStringLiteral("Modify");
 }
 
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    // Enter in a box must not press anything.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmEditor::frmEditor(ListStore &monsters)
     : QWidget(nullptr, Qt::Window)
-    , btnOkay(makeButton(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
-    , btnCancel(makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
+    , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
+    , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
     , m_monsters(monsters)
 {
     setObjectName(QStringLiteral("frmEditor"));
@@ -145,7 +135,7 @@ void frmEditor::buildButtons()
 
     for (int i = 0; i < int(btnItmBrowser.size()); ++i) {
         const MonsterFields::Field &field = MonsterFields::fields[size_t(MonsterFields::itemFieldBoxes[size_t(i)])];
-        QPushButton *button = makeButton(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
+        QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
         Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (onItemButton)

@@ -1,6 +1,7 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "app/dialoghooks.h"
+#include "app/controls.h"
 #include "app/widgetgeometry.h"
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
@@ -27,41 +28,15 @@ const QString Caption = QStringLiteral("Zorvane");
 const QString MissingFile = QStringLiteral("Cannot find Item Database File!");
 constexpr qint16 FirstItemID = 501;
 
-template<typename Widget>
-Widget *make(QWidget *parent, const QString &name)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top)
-{
-    auto *label = make<QLabel>(parent, name);
-    label->setText(text);
-    Twips::placeAt(label, left, top);
-    return label;
-}
-
 QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int width)
 {
-    auto *box = make<QLineEdit>(parent, name);
-    Twips::place(box, left, 6000, width, 285);
-    Twips::lock(box);
-    return box;
+    return Controls::lockedBox(parent, name, left, 6000, width, 285);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
 {
-    auto *button = make<QPushButton>(parent, name);
-    button->setText(text);
-    Twips::place(button, left, 6480, 855, 375);
-    // Enter must press neither button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return Controls::button(parent, name, text, left, 6480, 855, 375);
 }
-
 
 // One opening of the browser: the window, its controls and its item list.
 class ItemBrowserWindow : public QDialog
@@ -135,7 +110,7 @@ ItemBrowserWindow::~ItemBrowserWindow()
 
 void ItemBrowserWindow::buildLayout()
 {
-    Frame1 = make<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame1->setTitle(QStringLiteral("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
@@ -145,9 +120,9 @@ void ItemBrowserWindow::buildLayout()
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
+    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
+    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
+    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
     txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
     txtItmName = makeLockedBox(this, QStringLiteral("txtItmName"), 1440, 1575);
     txtItmJName = makeLockedBox(this, QStringLiteral("txtItmJName"), 3120, 1695);

@@ -1,6 +1,7 @@
 #include "monster_db/monsterwriter.h"
 
 #include "list_view/liststore.h"
+#include "monster_db/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,18 +33,10 @@ QString writeTarget(const QString &fileName)
     return info.filePath();
 }
 
-// A short write is no failure yet: writing the rest either goes on or fails with the reason.
 bool flush(QIODevice &device, QByteArray &buffer, QString *reason)
 {
-    for (qsizetype done = 0; done < buffer.size();) {
-        const qint64 written = device.write(buffer.constData() + done, buffer.size() - done);
-        if (written <= 0) {
-            if (reason)
-                *reason = device.errorString();
-            return false;
-        }
-        done += written;
-    }
+    if (!TextFile::writeAll(device, buffer, reason))
+        return false;
     buffer.clear();
     return true;
 }

@@ -53,4 +53,18 @@ ReadResult read(QIODevice &device, const QString &fileName)
     return result;
 }
 
+bool writeAll(QIODevice &device, QByteArrayView bytes, QString *reason)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            if (reason)
+                *reason = device.errorString();
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 } // namespace TextFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class QIODevice;
@@ -20,5 +21,9 @@ ReadResult read(const QString &path);
 ReadResult read(QIODevice &device, const QString &fileName);
 
 QString errorText(const QString &fileName, const QString &reason);
+
+// Writes all of the bytes, going on after a short write, so that a failure comes with its
+// real reason (in *reason) rather than as a count that fell short.
+bool writeAll(QIODevice &device, QByteArrayView bytes, QString *reason);
 
 } // namespace TextFile

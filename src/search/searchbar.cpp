@@ -1,5 +1,6 @@
 #include "search/searchbar.h"
 
+#include "app/controls.h"
 #include "app/widgetgeometry.h"
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
@@ -13,14 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-template<typename Widget>
-Widget *makeControl(QWidget *parent, const QString &name)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 void placeRect(QWidget *widget, const QRect &twips)
 {
@@ -84,14 +77,14 @@ SearchBarLayout SearchBarLayout::itemBrowser()
 SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, 3> boxes,
                      const SearchBarLayout &layout)
     : QObject(window)
-    , Label1(makeControl<QLabel>(frame, QStringLiteral("Label1")))
-    , cmbMethod(makeControl<QComboBox>(frame, QStringLiteral("cmbMethod")))
-    , keywordLabel(makeControl<QLabel>(frame, layout.keywordLabelName))
-    , txtKeyword(makeControl<QLineEdit>(frame, QStringLiteral("txtKeyword")))
-    , lblCount(makeControl<QLabel>(frame, QStringLiteral("lblCount")))
-    , btnSearch(makeControl<QPushButton>(frame, QStringLiteral("btnSearch")))
-    , btnPrev(makeControl<QPushButton>(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev")))
-    , btnNext(makeControl<QPushButton>(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext")))
+    , Label1(Controls::make<QLabel>(frame, QStringLiteral("Label1")))
+    , cmbMethod(Controls::make<QComboBox>(frame, QStringLiteral("cmbMethod")))
+    , keywordLabel(Controls::make<QLabel>(frame, layout.keywordLabelName))
+    , txtKeyword(Controls::make<QLineEdit>(frame, QStringLiteral("txtKeyword")))
+    , lblCount(Controls::make<QLabel>(frame, QStringLiteral("lblCount")))
+    , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), QStringLiteral("Search!")))
+    , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
+    , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
     , m_list(list)
     , m_boxes(boxes)
     , m_methods(layout.methods)
@@ -108,18 +101,11 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     placeRect(txtKeyword, layout.keyword);
     Twips::placeAt(lblCount, layout.count.x(), layout.count.y());
     m_countPosition = lblCount->pos();
-    btnSearch->setText(QStringLiteral("Search!"));
     placeRect(btnSearch, layout.search);
-    btnPrev->setText(QStringLiteral("▲"));
     btnPrev->setToolTip(layout.previousTip);
     placeRect(btnPrev, layout.previous);
-    btnNext->setText(QStringLiteral("▼"));
     btnNext->setToolTip(layout.nextTip);
     placeRect(btnNext, layout.next);
-    for (QPushButton *button : {btnSearch, btnPrev, btnNext}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
 
     setFonts(frame);
     fitMethodBox();
