@@ -5,7 +5,7 @@ ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building the program itself takes.
 # shellcheck disable=SC2034 # used by the scripts that source this file
-ZORVANE_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libuchardet-dev)
+ZORVANE_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libuchardet-dev libxcb1-dev)
 
 _zorvane_apt_updated=0
 
