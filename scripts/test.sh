@@ -5,11 +5,12 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev
+# xvfb and xauth give the tests that need a real X server a virtual one.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev xvfb xauth
 require_sample_db
 
 cd "$ZORVANE_ROOT"
-# Window tests draw into memory; no display is needed or used.
+# Window tests draw into memory; those in tests/x11 start their own virtual X server.
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
