@@ -112,7 +112,6 @@ int main(int argc, char *argv[])
     const int idleSeconds = argc == 4 ? QByteArray(argv[3]).toInt(&numeric) : 0;
     if (!numeric || idleSeconds < 0)
         return usage();
-    prepareDisplayConnection();
     QApplication app(argc, argv);
     applyProgramLook();
     return measure(QFile::decodeName(argv[2]), idleSeconds, sinceMain);

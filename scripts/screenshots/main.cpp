@@ -63,7 +63,6 @@ void shootModal(QPushButton *opener, const QString &name)
 
 int main(int argc, char *argv[])
 {
-    prepareDisplayConnection();
     QApplication app(argc, argv);
     applyProgramLook();
     if (argc != 3) {

@@ -5,7 +5,6 @@
 
 int main(int argc, char *argv[])
 {
-    prepareDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
