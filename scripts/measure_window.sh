@@ -4,14 +4,15 @@
 # processor load while the window stands idle. benchmarks/README.md says how to read it.
 #
 # Settings, from the environment: ZORVANE_BUILD_DIR (default build), ZORVANE_PAINT_RUNS
-# (runs per database for the paint and memory figures, default 5), ZORVANE_IDLE_SECONDS
-# (default 10).
+# (runs per database for the paint and memory figures, default 5), ZORVANE_IDLE_RUNS
+# (default 5) and ZORVANE_IDLE_SECONDS (default 10).
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build_dir="${ZORVANE_BUILD_DIR:-build}"
 runs="${ZORVANE_PAINT_RUNS:-5}"
+idle_runs="${ZORVANE_IDLE_RUNS:-5}"
 idle_seconds="${ZORVANE_IDLE_SECONDS:-10}"
 
 # xvfb and xauth give xvfb-run its server; the benchmarks folder needs Google Benchmark.
@@ -42,8 +43,10 @@ for ((run = 1; run <= runs; ++run)); do
     probe_window "$work/empty_mob_db.txt" 0 >> "$work/empty.jsonl"
     probe_window "$work/mob_db.txt" 0 >> "$work/full.jsonl"
 done
-echo "Measuring the load of the idle window over $idle_seconds s..."
-probe_window "$work/mob_db.txt" "$idle_seconds" > "$work/idle.jsonl"
+echo "Measuring the load of the idle window over $idle_seconds s, $idle_runs runs..."
+for ((run = 1; run <= idle_runs; ++run)); do
+    probe_window "$work/mob_db.txt" "$idle_seconds" >> "$work/idle.jsonl"
+done
 
 python3 - "$work" <<'PYTHON'
 import json, statistics, sys
@@ -55,7 +58,7 @@ def runs(name):
 def median(rows, key):
     return statistics.median(row[key] for row in rows)
 
-empty, full, idle = runs("empty.jsonl"), runs("full.jsonl"), runs("idle.jsonl")[0]
+empty, full, idle = runs("empty.jsonl"), runs("full.jsonl"), runs("idle.jsonl")
 size = full[0]["bytes"]
 print(f"database: {full[0]['records']} records, {size} bytes; platform {full[0]['platform']}; "
       f"medians of {len(full)} runs")
@@ -74,7 +77,8 @@ print(f"peak memory (VmHWM): empty {hwm_empty / 1024:.1f} MiB, full {hwm_full / 
       f"growth {(hwm_full - hwm_empty) * 1024 / size:.2f}x the file (goal: at most 4x) -> "
       f"{'met' if hwm_full <= allowed else 'MISSED'}")
 
-load = idle["idle_cpu_percent"]
-print(f"idle: {idle['idle_cpu_seconds']:.3f} s of processor time in {idle['idle_seconds']:.1f} s = "
-      f"{load:.2f}% of one core (goal: under 0.5%) -> {'met' if load < 0.5 else 'MISSED'}")
+loads = sorted(row["idle_cpu_percent"] for row in idle)
+print(f"idle for {idle[0]['idle_seconds']:.1f} s, {len(loads)} runs: median {statistics.median(loads):.2f}%, "
+      f"{loads[0]:.2f} to {loads[-1]:.2f}% of one core (goal: under 0.5%) -> "
+      f"{'met' if loads[-1] < 0.5 else 'MISSED'}")
 PYTHON
