@@ -70,10 +70,17 @@ quint32 nativeWindow(const QLabel &label)
     return quint32(label.window()->internalWinId());
 }
 
+// Visible in a window that has its native window, one label pixel a screen pixel.
+bool shownUnscaled(const QLabel &label)
+{
+    return label.isVisible() && nativeWindow(label) != 0 && label.window()->devicePixelRatioF() == 1.0;
+}
+
 } // namespace
 
-ServerFrames::ServerFrames(QLabel &label, quint32 window)
+ServerFrames::ServerFrames(QLabel &label, xcb_connection_t *connection, quint32 window)
     : m_label(&label)
+    , m_connection(connection)
     , m_window(window)
     , m_size(label.size())
 {
@@ -81,9 +88,9 @@ ServerFrames::ServerFrames(QLabel &label, quint32 window)
 
 ServerFrames::~ServerFrames()
 {
-    xcb_connection_t *c = connection();
-    if (!c)
+    if (!connection())
         return; // the connection has gone, and the server freed everything with it
+    xcb_connection_t *c = m_connection;
     for (quint32 pixmap : m_pixmaps)
         if (pixmap)
             xcb_free_pixmap(c, pixmap);
@@ -97,19 +104,19 @@ ServerFrames::~ServerFrames()
 
 bool ServerFrames::canDraw(const QLabel &label)
 {
-    return connection() && label.isVisible() && nativeWindow(label) != 0
-        && label.window()->devicePixelRatioF() == 1.0;
+    return connection() && shownUnscaled(label);
 }
 
 std::unique_ptr<ServerFrames> ServerFrames::create(QLabel &label, std::span<const QPixmap, FrameCount> frames)
 {
     if (!canDraw(label))
         return nullptr;
+    xcb_connection_t *c = connection();
     const quint32 window = nativeWindow(label);
-    const quint8 depth = rgb32Depth(connection(), window);
+    const quint8 depth = rgb32Depth(c, window);
     if (depth == 0)
         return nullptr;
-    std::unique_ptr<ServerFrames> onServer(new ServerFrames(label, window));
+    std::unique_ptr<ServerFrames> onServer(new ServerFrames(label, c, window));
     if (!onServer->upload(frames, depth))
         return nullptr;
     label.installEventFilter(onServer.get());
@@ -118,7 +125,7 @@ std::unique_ptr<ServerFrames> ServerFrames::create(QLabel &label, std::span<cons
 
 bool ServerFrames::upload(std::span<const QPixmap, FrameCount> frames, quint8 depth)
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = m_connection;
     // No exposure events for copies: nothing here would read them.
     const quint32 noExposures = 0;
     m_gc = xcb_generate_id(c);
@@ -160,11 +167,12 @@ QImage ServerFrames::composed(const QPixmap &frame) const
 
 bool ServerFrames::show(int n)
 {
-    if (!m_label || !canDraw(*m_label) || nativeWindow(*m_label) != m_window || m_label->size() != m_size)
+    // The connection outlives the window, so it need not be asked for again at each tick.
+    if (!m_label || !shownUnscaled(*m_label) || nativeWindow(*m_label) != m_window || m_label->size() != m_size)
         return false;
     if (n == m_shown)
         return true; // frame 0 shows on two ticks in a row
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = m_connection;
     const QPoint at = m_label->mapTo(m_label->window(), QPoint(0, 0));
     xcb_copy_area(c, m_pixmaps.at(n), m_window, m_gc, 0, 0, qint16(at.x()), qint16(at.y()),
                   quint16(m_size.width()), quint16(m_size.height()));

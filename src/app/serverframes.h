@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPixmap;
+struct xcb_connection_t;
 
 // The mascot's pictures kept in the X server, each already laid over the label's
 // background, so that showing one is a single copy request on the X connection. A
@@ -50,11 +51,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ServerFrames(QLabel &label, quint32 window);
+    ServerFrames(QLabel &label, xcb_connection_t *connection, quint32 window);
     bool upload(std::span<const QPixmap, FrameCount> frames, quint8 depth);
     QImage composed(const QPixmap &frame) const;
 
     QPointer<QLabel> m_label;
+    xcb_connection_t *m_connection;
     quint32 m_window;
     QSize m_size;
     quint32 m_gc = 0;
