@@ -72,6 +72,8 @@ private:
     void writeConfig(const QByteArray &lines);
     QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"));
     std::unique_ptr<frmMain> start(bool expectLoaded = true);
+    // Starts the window on a configuration that names this database.
+    std::unique_ptr<frmMain> startOn(const QByteArray &database);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QList<DialogHooks::Message> m_messages;
@@ -125,6 +127,12 @@ std::unique_ptr<frmMain> TestFrmMain::start(bool expectLoaded)
         QCoreApplication::processEvents();
     }
     return loaded == expectLoaded ? std::move(window) : nullptr;
+}
+
+std::unique_ptr<frmMain> TestFrmMain::startOn(const QByteArray &database)
+{
+    writeConfig("MonsterDatabaseFile=" + writeDatabase(database).toUtf8() + "\r\n");
+    return start();
 }
 
 void TestFrmMain::startsWithoutConfigurationOrDatabase()
@@ -183,8 +191,7 @@ void TestFrmMain::showsCounters()
 {
     QFETCH(QByteArray, data);
     QFETCH(QString, count);
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(data).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(data);
     QVERIFY(window);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(window->lblMCount->text(), count);
@@ -275,8 +282,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
 
 void TestFrmMain::closeAsksOnlyWithUnsavedEdits()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(record(1001, "A")).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(record(1001, "A"));
     QVERIFY(window);
     window->monsters.setSubItem(1, 2, "NEW");
     m_answer = QMessageBox::Cancel;
@@ -296,8 +302,7 @@ void TestFrmMain::closeAsksOnlyWithUnsavedEdits()
 
 void TestFrmMain::searchButtonNeedsMethodAndKeyword()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(searchFixture());
     QVERIFY(window);
     SearchBar *bar = window->searchBar;
     QCOMPARE(bar->SearchMethod, -1);
@@ -314,8 +319,7 @@ void TestFrmMain::searchButtonNeedsMethodAndKeyword()
 
 void TestFrmMain::searchAndStepThroughMatches()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(searchFixture());
     QVERIFY(window);
     SearchBar *bar = window->searchBar;
     bar->cmbMethod->setCurrentIndex(1);
@@ -371,8 +375,7 @@ void TestFrmMain::searchAndStepThroughMatches()
 
 void TestFrmMain::stepsFromCurrentRowNotClickedRow()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(searchFixture());
     QVERIFY(window);
     SearchBar *bar = window->searchBar;
     bar->cmbMethod->setCurrentIndex(1);
@@ -394,8 +397,7 @@ void TestFrmMain::stepsFromCurrentRowNotClickedRow()
 
 void TestFrmMain::searchWithoutMatchKeepsSelection()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(searchFixture());
     QVERIFY(window);
     SearchBar *bar = window->searchBar;
     bar->cmbMethod->setCurrentIndex(1);
@@ -417,8 +419,7 @@ void TestFrmMain::searchWithoutMatchKeepsSelection()
 
 void TestFrmMain::saveWritesChosenFileAndRemembersName()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase("1001\r\n" + record(1002, "B")).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn("1001\r\n" + record(1002, "B"));
     QVERIFY(window);
     window->monsters.setSubItem(2, 1, "EDITED");
     QVERIFY(window->isModified());
@@ -449,8 +450,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
 
 void TestFrmMain::failedSaveIsReportedAndKeepsModified()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(record(1001, "A")).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(record(1001, "A"));
     QVERIFY(window);
     window->monsters.setSubItem(1, 1, "EDITED");
     const QString folder = m_dir->filePath(QStringLiteral("a_folder"));
@@ -466,8 +466,7 @@ void TestFrmMain::failedSaveIsReportedAndKeepsModified()
 
 void TestFrmMain::cancelledSaveWritesNothing()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(record(1001, "A")).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(record(1001, "A"));
     QVERIFY(window);
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     DialogHooks::setSaveFileHandler([](const QString &, const QString &, const QString &) { return QString(); });
@@ -494,8 +493,7 @@ void TestFrmMain::loadsRealShiftJisDatabase()
 
 void TestFrmMain::standardShortcuts()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(searchFixture());
     QVERIFY(window);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -543,8 +541,7 @@ void TestFrmMain::standardShortcuts()
 
 void TestFrmMain::closingEndsTheEditorToo()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(searchFixture()).toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn(searchFixture());
     QVERIFY(window);
     QTest::mouseClick(window->btnModify, Qt::LeftButton);
     QPointer<frmEditor> editor = window->editor();
@@ -557,8 +554,7 @@ void TestFrmMain::closingEndsTheEditorToo()
 
 void TestFrmMain::modifyOnEmptyListDoesNothing()
 {
-    writeConfig("MonsterDatabaseFile=" + writeDatabase("//only a comment\r\n").toUtf8() + "\r\n");
-    auto window = start();
+    auto window = startOn("//only a comment\r\n");
     QVERIFY(window);
     QTest::mouseClick(window->btnModify, Qt::LeftButton);
     QVERIFY(!window->editor());
