@@ -28,23 +28,15 @@ void LoadItemsFloor(benchmark::State &state)
     const std::string path = files.itemPath().toStdString();
     for (auto _ : state) {
         const std::string data = RawFile::read(path);
-        const char *p = data.data();
-        const char *const end = p + data.size();
-        std::size_t lines = 0;
         std::size_t commas = 0;
-        while (p < end) {
-            const char *newline = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)));
-            const char *lineEnd = newline ? newline : end;
-            const char *c = p;
+        const std::size_t lines = RawFile::forEachLine(data, [&commas](const char *c, const char *lineEnd) {
             for (int k = 0; k < ItemColumns; ++k, ++c) {
                 c = static_cast<const char *>(std::memchr(c, ',', std::size_t(lineEnd - c)));
                 if (!c)
                     break;
                 ++commas;
             }
-            ++lines;
-            p = lineEnd + 1;
-        }
+        });
         benchmark::DoNotOptimize(lines);
         benchmark::DoNotOptimize(commas);
     }
