@@ -4,6 +4,8 @@
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "support/childprocess.h"
+#include "support/faildevice.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,11 +21,6 @@
 #include <algorithm>
 #include <functional>
 
-#include <grp.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZORVANE_ASAN 1
@@ -42,9 +39,6 @@ constexpr qint64 LargeDatabaseSize = 40 * MB;
 #else
 constexpr qint64 LargeDatabaseSize = 200 * MB;
 #endif
-
-// The user and group "nobody": a process of root becomes it to meet permission bits.
-constexpr uid_t Nobody = 65534;
 
 const QByteArray OldContent = "//the user's file\r\n1001,OLD_MONSTER,Old,1,2,3\r\n1002,\r\n";
 
@@ -171,111 +165,6 @@ public:
 private:
     QList<QByteArray> m_tails;
 };
-
-// A device that serves its bytes a few at a time and fails once it has served failAfter
-// of them (never when failAfter is negative), as a disk or network read that breaks off.
-class BreakingReader : public QIODevice
-{
-public:
-    BreakingReader(QByteArray data, qint64 failAfter, qint64 chunk, bool sequential)
-        : m_data(std::move(data)), m_failAfter(failAfter), m_chunk(chunk), m_sequential(sequential)
-    {
-    }
-    bool isSequential() const override { return m_sequential; }
-    qint64 size() const override { return m_sequential ? 0 : m_data.size(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (m_failAfter >= 0 && m_served >= m_failAfter) {
-            setErrorString(QStringLiteral("Input/output error"));
-            return -1;
-        }
-        qint64 n = std::min({maxSize, m_chunk, qint64(m_data.size() - m_served)});
-        if (m_failAfter >= 0)
-            n = qMin(n, m_failAfter - m_served);
-        memcpy(data, m_data.constData() + m_served, size_t(n));
-        m_served += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_served = 0;
-    qint64 m_failAfter;
-    qint64 m_chunk;
-    bool m_sequential;
-};
-
-// A device that takes capacity bytes and then reports a full disk.
-class FullDevice : public QIODevice
-{
-public:
-    explicit FullDevice(qint64 capacity) : m_capacity(capacity) {}
-    QByteArray received;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        // Like write(2) on a full disk: what fits goes, with the error for the rest.
-        const qint64 room = m_capacity - received.size();
-        if (room < size)
-            setErrorString(QStringLiteral("No space left on device"));
-        if (room <= 0)
-            return -1;
-        received.append(data, qMin(size, room));
-        return qMin(size, room);
-    }
-
-private:
-    qint64 m_capacity;
-};
-
-struct ChildLimits {
-    bool unprivileged = false; // as root, become "nobody" so that permission bits apply
-    rlim_t fileSize = 0;       // when set, no file may grow past it, as on a full disk
-};
-
-// Runs work in a child process with the given limits and returns what it returned.
-// "<child failed>" when the child could not take the limits or did not end normally.
-QByteArray inChild(ChildLimits limits, const std::function<QByteArray()> &work)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return "<child failed>";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        bool ready = true;
-        if (limits.fileSize) {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{limits.fileSize, limits.fileSize};
-            ready = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        }
-        if (limits.unprivileged && geteuid() == 0)
-            ready = ready && setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
-        const QByteArray out = ready ? work() : QByteArray("<child failed>");
-        for (qsizetype done = 0; done < out.size();) {
-            const ssize_t n = write(fds[1], out.constData() + done, size_t(out.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray out;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, n);
-    close(fds[0]);
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "<child failed>";
-    return out;
-}
 
 enum class Reader { Monster, Item, Config };
 
@@ -603,7 +492,7 @@ void tst_HostileFiles::readBreaksOff()
     if (sequential && chunk == 1)
         file.truncate(64 * 1024);
 
-    BreakingReader device(file, failAfter, chunk, sequential);
+    FailDevice device(file, failAfter, chunk, sequential);
     QVERIFY(device.open(QIODevice::ReadOnly));
     ListStore list(reader == Reader::Monster ? MonsterFields::Count : 3);
     list.add("kept");
@@ -658,16 +547,16 @@ void tst_HostileFiles::writerMeetsFullDevice()
     if (capacity < 0)
         capacity = file.size() - 1;
 
-    FullDevice device(capacity);
+    FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly));
     QString reason;
     const bool ok = General::WriteMonsterDatabase(device, list, &reason);
     QCOMPARE(ok, capacity >= file.size());
     if (ok)
-        QCOMPARE(device.received, file);
+        QCOMPARE(device.written, file);
     else
         QCOMPARE(reason, QStringLiteral("No space left on device"));
-    QVERIFY(file.startsWith(device.received));
+    QVERIFY(file.startsWith(device.written));
 }
 
 void tst_HostileFiles::saveOntoFullDisk_data()
@@ -678,6 +567,8 @@ void tst_HostileFiles::saveOntoFullDisk_data()
     QTest::newRow("disk full inside the first line") << rlim_t(100) << 10;
     QTest::newRow("disk full after 1 MB of 3 MB") << rlim_t(MB) << 17000;
     QTest::newRow("disk full one byte short") << rlim_t(0) << 100;
+    QTest::newRow("disk full at the final flush") << rlim_t(40) << 2;
+    QTest::newRow("disk full while writing") << rlim_t(40) << 60000;
 }
 
 // The child process may not grow a file past the limit (the signal that would end it is

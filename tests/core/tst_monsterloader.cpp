@@ -2,6 +2,7 @@
 #include "list_view/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "support/faildevice.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -50,37 +51,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Hands out its data and then fails, as a disk that breaks during the read.
-class FailingDevice : public QIODevice
-{
-public:
-    FailingDevice(QByteArray data, qint64 failAfter)
-        : m_data(std::move(data))
-        , m_failAfter(failAfter)
-    {
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (m_given >= m_failAfter) {
-            setErrorString(QStringLiteral("Input/output error"));
-            return -1;
-        }
-        const qint64 n = std::min({maxSize, m_failAfter - m_given, qint64(m_data.size()) - m_given});
-        memcpy(data, m_data.constData() + m_given, size_t(n));
-        m_given += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_failAfter;
-    qint64 m_given = 0;
-};
 
 // A list that already holds a row, so that a failed load shows whether it touched it.
 void prefill(ListStore &list)
@@ -320,7 +290,7 @@ void tst_MonsterLoader::readFailsMidway()
     QByteArray data;
     while (data.size() < (4 << 20))
         data += numberedFields(55).join(',') + "\r\n";
-    FailingDevice device(data, failAfter);
+    FailDevice device(data, failAfter);
     QVERIFY(device.open(QIODevice::ReadOnly));
     ListStore list(MonsterFields::Count);
     prefill(list);

@@ -2,6 +2,7 @@
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "support/faildevice.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,9 +11,7 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using Rows = QList<QByteArrayList>;
@@ -73,58 +72,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Takes N bytes and then fails, as a disk that fills up.
-class FailingDevice : public QIODevice
-{
-public:
-    explicit FailingDevice(qint64 capacity)
-        : m_capacity(capacity)
-    {
-    }
-    QByteArray written;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qint64 n = qMin(size, m_capacity - qint64(written.size()));
-        if (n <= 0) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        written.append(data, n);
-        return n;
-    }
-
-private:
-    qint64 m_capacity;
-};
-
-// While it lives, files of this process cannot grow past the limit, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
-
 const QByteArray OldContent = "1001,OLD,OLD\r\n//kept comment\r\n";
 
 } // namespace
@@ -146,8 +93,6 @@ private Q_SLOTS:
     void save();
     void saveEmptyList_data();
     void saveEmptyList();
-    void saveOntoFullDisk_data();
-    void saveOntoFullDisk();
     void realFileRoundTrip();
 };
 
@@ -269,7 +214,7 @@ void tst_MonsterWriter::deviceFails()
     while (file.size() < (3 << 20))
         file += numberedFields(55).join(',') + '\n';
     load(file, list);
-    FailingDevice device(capacity);
+    FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     QString reason;
     QVERIFY(!General::WriteMonsterDatabase(device, list, &reason));
@@ -406,39 +351,6 @@ void tst_MonsterWriter::saveEmptyList()
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(QFileInfo(fileName).isFile());
     QCOMPARE(readFile(fileName), QByteArray(""));
-}
-
-void tst_MonsterWriter::saveOntoFullDisk_data()
-{
-    QTest::addColumn<int>("records");
-    QTest::newRow("fails when the file closes") << 2;
-    QTest::newRow("fails while writing") << 60000;
-}
-
-void tst_MonsterWriter::saveOntoFullDisk()
-{
-    QFETCH(int, records);
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    const QString fileName = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(fileName, OldContent));
-    ListStore list(MonsterFields::Count);
-    QByteArray file;
-    for (int i = 0; i < records; ++i)
-        file += numberedFields(55).join(',') + '\n';
-    load(file, list);
-
-    General::SaveResult result;
-    {
-        const FileSizeLimit limit(40);
-        QVERIFY(limit.ok());
-        result = General::SaveMonsterDatabase(fileName, list);
-    }
-    QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(fileName), qPrintable(result.error));
-    QVERIFY2(result.error.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.error));
-    QCOMPARE(readFile(fileName), OldContent);
-    QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mob_db.txt")});
 }
 
 void tst_MonsterWriter::realFileRoundTrip()
