@@ -21,7 +21,7 @@ require_sample_db
 
 cd "$ZORVANE_ROOT"
 # The same configuration as scripts/test.sh, so that the two share one build.
-configure_and_build "$build_dir" -DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON
+configure_and_build "$build_dir" "${ZORVANE_DEV_OPTIONS[@]}"
 probe="$build_dir/benchmarks/zorvane_window_probe"
 
 work="$(mktemp -d)"
