@@ -1,8 +1,9 @@
 // The monster loader and writer as a pair: whatever a file holds, loading it gives the
 // rows a plain split of its lines gives; a few edits of sub-items change exactly those
-// cells; saving writes each row as its line; loading the saved bytes gives the same rows
-// again; and saving those gives the same bytes. A file may be refused only for its code
-// page, with a message, and then the list stays empty.
+// cells; saving gives back the file byte for byte but for the edited rows, which are
+// written from their fields with their own line ends; loading the saved bytes gives the
+// same rows again; and saving those gives the same bytes. A file may be refused only for
+// its code page, with a message, and then the list stays empty.
 //
 // The input is the file, except its last byte or bytes, which choose the code page and up
 // to three edits. Edits stay off column 0 (the editor never changes the ID) and put no
@@ -29,6 +30,7 @@ constexpr const char *Encodings[] = {"", "", "", "", "windows-31j", "windows-125
 struct Row {
     QList<QByteArray> fields;
     QByteArray surplus;
+    bool edited = false;
 };
 
 struct Edit {
@@ -64,14 +66,23 @@ void checkRows(const ListStore &list, const QList<Row> &rows)
     }
 }
 
-QByteArray expectedFile(const QList<Row> &rows)
+// The file with its edited rows written anew: every other byte as it was. A line end
+// that an edited last line lacked stays lacking.
+QByteArray expectedFile(QByteArrayView original, const QList<Row> &rows)
 {
     QByteArray file;
-    for (const Row &row : rows) {
-        file += row.fields.join(',') + row.surplus;
-        if (row.fields.size() == 1)
-            file += ',';
-        file += "\r\n";
+    qsizetype record = 0;
+    for (const FuzzSupport::Line &line : FuzzSupport::linesWithEnds(original)) {
+        const bool isRecord = !line.text.isEmpty() && !FuzzSupport::isComment(line.text);
+        const Row *row = isRecord ? &rows[record++] : nullptr;
+        if (row && row->edited) {
+            file += row->fields.join(',') + row->surplus;
+            if (row->fields.size() == 1)
+                file += ',';
+        } else {
+            file += line.text;
+        }
+        file += line.end;
     }
     return file;
 }
@@ -119,6 +130,7 @@ void applyEdit(ListStore &list, QList<Row> &rows, QByteArrayView file, const Edi
     while (fields.size() <= column)
         fields.append(QByteArray());
     fields[column] = value;
+    rows[r].edited = true;
 }
 
 } // namespace
@@ -161,11 +173,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkRows(list, rows);
 
     const QByteArray saved = save(list);
-    FUZZ_CHECK(saved == expectedFile(rows));
+    FUZZ_CHECK(saved == expectedFile(file, rows));
 
-    // A row without sub-items is written with one comma, so it comes back with one, empty.
+    // An edited row without sub-items is written with one comma, so it comes back with
+    // one, empty.
     for (Row &row : rows)
-        if (row.fields.size() == 1)
+        if (row.edited && row.fields.size() == 1)
             row.fields.append(QByteArray());
     ListStore again(MonsterFields::Count);
     // A file the program saved loads again, whatever its code page was taken for.

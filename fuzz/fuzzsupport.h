@@ -39,6 +39,29 @@ inline QList<QByteArrayView> lines(QByteArrayView data)
     return result;
 }
 
+// The same lines, each with the line end that follows it (empty for a last line without).
+struct Line {
+    QByteArrayView text;
+    QByteArrayView end;
+};
+
+inline QList<Line> linesWithEnds(QByteArrayView data)
+{
+    QList<Line> result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        const qsizetype endLength = data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n' ? 2 : 1;
+        result.append({data.sliced(start, i - start), data.sliced(i, endLength)});
+        i += endLength - 1;
+        start = i + 1;
+    }
+    if (start < data.size())
+        result.append({data.sliced(start), {}});
+    return result;
+}
+
 inline bool isComment(QByteArrayView line)
 {
     return line.startsWith("//");

@@ -11,7 +11,7 @@ void addItemLine(RowBlock &rows, qsizetype begin, qsizetype end)
 {
     // Every line but a comment gives a row, an empty one included.
     if (!IsComment(rows.bytes().sliced(begin, end - begin)))
-        rows.addLine(begin, end, ItemColumnCount, false, true);
+        rows.addLine(begin, end, false, true);
 }
 
 } // namespace

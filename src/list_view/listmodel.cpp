@@ -2,6 +2,7 @@
 
 #include "list_view/liststore.h"
 
+#include <algorithm>
 #include <limits>
 
 ListModel::ListModel(ListStore &store, QStringList headers, QObject *parent)
@@ -31,12 +32,69 @@ ListModel::ListModel(ListStore &store, QStringList headers, QObject *parent)
         m_rowCount = newCount;
         endInsertRows();
     });
+    connect(&store, &ListStore::aboutToEdit, this, &ListModel::beginEdit);
+    connect(&store, &ListStore::edited, this, &ListModel::endEdit);
     connect(&store, &ListStore::rowsChanged, this, [this](qsizetype first, qsizetype last) {
         if (first > m_rowCount)
             return;
         last = qMin<qsizetype>(last, m_rowCount);
         Q_EMIT dataChanged(index(int(first - 1), 0), index(int(last - 1), columnCount() - 1));
     });
+}
+
+// One run of rows that come or go is told as such, so that views keep their place; an
+// edit of many runs, or a new order, as a reset.
+void ListModel::beginEdit(const RowMap &map)
+{
+    const std::vector<RowMap::Run> &runs = map.runs();
+    const bool replacesOnly = std::all_of(runs.begin(), runs.end(),
+                                          [](const RowMap::Run &run) { return run.removed == run.inserted; });
+    if (!map.isReorder() && replacesOnly) {
+        m_pending = Pending::None;
+    } else if (!map.isReorder() && runs.size() == 1) {
+        // The first rows of a run are those that come or go; its last rows stay.
+        const RowMap::Run &run = runs.front();
+        const int first = int(run.at);
+        if (run.removed > run.inserted) {
+            m_pending = Pending::Remove;
+            beginRemoveRows({}, first, first + int(run.removed - run.inserted) - 1);
+        } else {
+            m_pending = Pending::Insert;
+            beginInsertRows({}, first, first + int(run.inserted - run.removed) - 1);
+        }
+    } else {
+        m_pending = Pending::Reset;
+        beginResetModel();
+    }
+}
+
+void ListModel::endEdit(const RowMap &map)
+{
+    m_rowCount = int(qMin<qsizetype>(m_store.count(), std::numeric_limits<int>::max()));
+    switch (m_pending) {
+    case Pending::Insert:
+        endInsertRows();
+        break;
+    case Pending::Remove:
+        endRemoveRows();
+        break;
+    case Pending::Reset:
+        endResetModel();
+        m_pending = Pending::None;
+        return;
+    case Pending::None:
+        break;
+    }
+    m_pending = Pending::None;
+    // The rows that stayed in a run may have new fields.
+    qsizetype shift = 0;
+    for (const RowMap::Run &run : map.runs()) {
+        const qsizetype kept = qMin(run.removed, run.inserted);
+        const qsizetype first = run.at + shift + (run.inserted - kept);
+        if (kept > 0)
+            Q_EMIT dataChanged(index(int(first), 0), index(int(first + kept - 1), columnCount() - 1));
+        shift += run.inserted - run.removed;
+    }
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const

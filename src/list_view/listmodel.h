@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ListStore;
+class RowMap;
 
 // The rows of a ListStore as a flat table for a view, headed by the given column names.
 // It keeps its own row count so that views always see the counts that the begin/end
@@ -23,7 +24,12 @@ public:
     ListStore &store() const { return m_store; }
 
 private:
+    enum class Pending { None, Insert, Remove, Reset };
+    void beginEdit(const RowMap &map);
+    void endEdit(const RowMap &map);
+
     ListStore &m_store;
     QStringList m_headers;
     int m_rowCount = 0;
+    Pending m_pending = Pending::None;
 };

@@ -1,121 +1,16 @@
 #include "list_view/liststore.h"
 
-#include <QtEndian>
+#include "list_view/fieldscan.h"
 
-#include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-constexpr char Separator = ',';
-
-// Most fields are a few bytes long, shorter than memchr takes to set up, and some run to
-// dozens: test eight bytes at a time in a plain register.
-const char *findSeparator(const char *from, const char *end)
-{
-    constexpr quint64 Ones = 0x0101010101010101ull;
-    constexpr quint64 Highs = 0x8080808080808080ull;
-    constexpr quint64 Separators = Ones * quint64(Separator);
-    for (; end - from >= 8; from += 8) {
-        // A byte of x is zero where the text holds a comma; the lowest flagged byte is
-        // always a true one.
-        const quint64 x = qFromLittleEndian<quint64>(from) ^ Separators;
-        const quint64 flagged = (x - Ones) & ~x & Highs;
-        if (flagged)
-            return from + qCountTrailingZeroBits(flagged) / 8;
-    }
-    for (; from < end; ++from)
-        if (*from == Separator)
-            return from;
-    return nullptr;
-}
+// A field that the row's line does not reach.
+constexpr quint32 Missing = std::numeric_limits<quint32>::max();
 
 } // namespace
-
-RowBlock::RowBlock(QByteArray bytes)
-    : m_bytes(std::move(bytes))
-{
-    // Room for the rows of lines of 64 bytes and more, so that growing never copies them;
-    // what a file of longer lines leaves unused is never touched.
-    m_rows.reserve(size_t(m_bytes.size() / 64 + 1));
-}
-
-namespace {
-
-using Row = RowBlock::Row;
-
-// The start of field k of a scanned row, or NoField when its line does not reach it.
-quint32 scannedStart(const char *base, const Row &row, int k)
-{
-    if (k == 0)
-        return 0;
-    if (k >= row.fieldCount)
-        return RowBlock::NoField;
-    if (k <= int(row.head.size()))
-        return row.head[size_t(k - 1)];
-    quint32 pos = row.head.back();
-    const char *end = base + row.length;
-    for (int field = int(row.head.size()); field < k && pos != RowBlock::NoField; ++field) {
-        const char *comma = findSeparator(base + pos, end);
-        pos = comma ? quint32(comma + 1 - base) : RowBlock::NoField;
-    }
-    return pos;
-}
-
-// Where field k, which starts at begin, ends: at the next comma or the row's end. The
-// first fields, which every search reads, end where the next known field starts.
-quint32 scannedEnd(const char *base, const Row &row, int k, quint32 begin)
-{
-    if (k < int(row.head.size()) && row.head[size_t(k)] != RowBlock::NoField)
-        return row.head[size_t(k)] - 1;
-    const char *comma = findSeparator(base + begin, base + row.length);
-    return comma ? quint32(comma - base) : row.length;
-}
-
-} // namespace
-
-void RowBlock::addLine(qsizetype begin, qsizetype end, int maxFields, bool keepSurplus, bool padded)
-{
-    Q_ASSERT(end - begin <= qsizetype(std::numeric_limits<quint32>::max()));
-    const char *base = m_bytes.constData() + begin;
-    const char *lineEnd = m_bytes.constData() + end;
-    Row row;
-    row.start = begin;
-    row.length = quint32(end - begin);
-    row.fieldCount = maxFields;
-    row.padded = padded;
-    const char *pos = base;
-    for (int field = 1; field < maxFields && field <= int(row.head.size()); ++field) {
-        const char *comma = findSeparator(pos, lineEnd);
-        if (!comma)
-            break;
-        pos = comma + 1;
-        row.head[size_t(field - 1)] = quint32(pos - base);
-    }
-    if (!keepSurplus) {
-        const quint32 last = scannedStart(base, row, maxFields - 1);
-        if (last != NoField)
-            row.length = scannedEnd(base, row, maxFields - 1, last);
-    }
-    m_rows.push_back(row);
-}
-
-void RowBlock::addFields(const QList<QByteArrayView> &fields)
-{
-    Row row;
-    row.start = m_bytes.size();
-    row.firstBound = qsizetype(m_bounds.size());
-    row.fieldCount = int(qMax<qsizetype>(fields.size(), 1));
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            m_bytes.append(Separator);
-            m_bounds.push_back(quint32(m_bytes.size() - row.start));
-        }
-        m_bytes.append(fields[i]);
-    }
-    row.valueEnd = row.length = quint32(m_bytes.size() - row.start);
-    m_rows.push_back(row);
-}
 
 ListStore::ListStore(int columnCount, QObject *parent)
     : QObject(parent)
@@ -126,7 +21,12 @@ ListStore::ListStore(int columnCount, QObject *parent)
 void ListStore::clear()
 {
     Q_EMIT aboutToClear();
-    m_block = RowBlock();
+    m_file = QByteArray();
+    std::vector<StoredRow>().swap(m_rows);
+    std::vector<PoolRow>().swap(m_pool);
+    m_head.clear();
+    m_tail.clear();
+    m_lineEnd = LineEnd::CrLf;
     m_selected = 0;
     Q_EMIT cleared();
 }
@@ -134,7 +34,7 @@ void ListStore::clear()
 qsizetype ListStore::add(QByteArrayView text)
 {
     const qsizetype oldCount = count();
-    m_block.addFields({text});
+    m_rows.push_back(newRow({text}));
     Q_EMIT rowsAppended(count(), count());
     selectFirstRowOfEmptyList(oldCount);
     return count();
@@ -142,24 +42,36 @@ qsizetype ListStore::add(QByteArrayView text)
 
 void ListStore::add(RowBlock &&block)
 {
-    if (block.count() == 0)
-        return;
     const qsizetype oldCount = count();
-    if (oldCount == 0) {
-        m_block = std::move(block);
-    } else {
-        const qsizetype byteOffset = m_block.m_bytes.size();
-        const qsizetype boundOffset = qsizetype(m_block.m_bounds.size());
-        m_block.m_bytes.append(block.m_bytes);
-        m_block.m_bounds.insert(m_block.m_bounds.end(), block.m_bounds.begin(), block.m_bounds.end());
-        for (RowBlock::Row row : block.m_rows) {
-            row.start += byteOffset;
-            if (row.firstBound != RowBlock::Scanned)
-                row.firstBound += boundOffset;
-            m_block.m_rows.push_back(row);
+    const QByteArrayView rest = block.bytes().sliced(block.m_restStart);
+    if (oldCount == 0 && m_head.isEmpty() && m_tail.isEmpty()) {
+        m_lineEnd = block.m_lineEnd;
+        m_file = std::move(block.m_bytes);
+        m_rows = std::move(block.m_rows);
+        if (m_rows.empty()) {
+            m_head = m_file; // a file of comments alone: they stay first
+        } else {
+            // The lines before the first record stay first, whatever happens to the record.
+            StoredRow &first = m_rows.front();
+            m_head = m_file.first(first.start);
+            first.lead = 0;
+            m_tail = m_file.sliced(m_file.size() - rest.size());
         }
+    } else {
+        // Rows that join a list from elsewhere are kept in the pool, with the lines of
+        // the list's end before the first of them.
+        QByteArray lead = m_tail;
+        for (const StoredRow &row : block.m_rows) {
+            PoolRow copy;
+            copy.lead = lead + block.bytes().sliced(row.start - row.lead, row.lead).toByteArray();
+            copy.line = block.bytes().sliced(row.start, row.length).toByteArray();
+            m_rows.push_back(pooled(std::move(copy), row));
+            lead.clear();
+        }
+        m_tail = lead + rest.toByteArray();
     }
-    Q_EMIT rowsAppended(oldCount + 1, count());
+    if (count() > oldCount)
+        Q_EMIT rowsAppended(oldCount + 1, count());
     selectFirstRowOfEmptyList(oldCount);
 }
 
@@ -169,24 +81,82 @@ void ListStore::selectFirstRowOfEmptyList(qsizetype oldCount)
         setSelected(1);
 }
 
-const RowBlock::Row &ListStore::rowAt(qsizetype row) const
+const StoredRow &ListStore::rowAt(qsizetype row) const
 {
     Q_ASSERT(row >= 1 && row <= count());
-    return m_block.m_rows[size_t(row - 1)];
+    return m_rows[size_t(row - 1)];
 }
 
-int ListStore::fieldCount(const RowBlock::Row &r) const
+namespace {
+
+// Where field k of a row that is found by scanning starts, from the furthest of its
+// first fields that the row knows; Missing when its line does not reach the field.
+quint32 scannedStart(const char *base, const StoredRow &row, int k, int columnCount)
 {
-    if (r.firstBound != RowBlock::Scanned || r.padded)
-        return r.fieldCount;
-    const char *base = m_block.m_bytes.constData() + r.start;
-    const char *end = base + r.length;
+    if (k == 0)
+        return 0;
+    if (k >= columnCount)
+        return Missing;
+    quint32 pos = 0;
+    int field = 0;
+    for (int j = qMin(k, int(row.head.size())); j >= 1; --j) {
+        const quint16 start = row.head[size_t(j - 1)];
+        if (start == StoredRow::NoField)
+            return Missing;
+        if (start != StoredRow::Far) {
+            pos = start;
+            field = j;
+            break;
+        }
+    }
+    const char *end = base + row.length;
+    for (; field < k; ++field) {
+        const char *comma = FieldScan::findSeparator(base + pos, end);
+        if (!comma)
+            return Missing;
+        pos = quint32(comma + 1 - base);
+    }
+    return pos;
+}
+
+// Where field k, which starts at begin, ends: at the next comma or the row's end. The
+// first fields, which every search reads, end where the next known field starts.
+quint32 scannedEnd(const char *base, const StoredRow &row, int k, quint32 begin)
+{
+    if (k < int(row.head.size())) {
+        const quint16 next = row.head[size_t(k)];
+        if (next != StoredRow::NoField && next != StoredRow::Far)
+            return next - 1u;
+    }
+    const char *comma = FieldScan::findSeparator(base + begin, base + row.length);
+    return comma ? quint32(comma - base) : row.length;
+}
+
+} // namespace
+
+int ListStore::fieldCount(const StoredRow &r) const
+{
+    if (r.isEdited())
+        return int(m_pool[r.start].bounds.size()) + 1;
+    if (r.isPadded())
+        return m_columnCount;
     int count = 1;
-    for (const char *pos = base; count < r.fieldCount; ++count) {
-        const char *comma = findSeparator(pos, end);
+    quint32 pos = 0;
+    for (size_t j = 0; j < r.head.size() && count < m_columnCount; ++j) {
+        if (r.head[j] == StoredRow::NoField)
+            return count;
+        if (r.head[j] == StoredRow::Far)
+            break;
+        pos = r.head[j];
+        ++count;
+    }
+    const char *base = lineStart(r);
+    const char *end = base + r.length;
+    for (const char *from = base + pos; count < m_columnCount; ++count) {
+        const char *comma = FieldScan::findSeparator(from, end);
         if (!comma)
             break;
-        pos = comma + 1;
+        from = comma + 1;
     }
     return count;
 }
@@ -198,105 +168,294 @@ int ListStore::subItemCount(qsizetype row) const
 
 bool ListStore::hasSubItems(qsizetype row) const
 {
-    const RowBlock::Row &r = rowAt(row);
-    if (r.firstBound == RowBlock::Scanned && !r.padded)
-        return r.head[0] != RowBlock::NoField;
-    return r.fieldCount > 1;
+    const StoredRow &r = rowAt(row);
+    if (r.isEdited())
+        return !m_pool[r.start].bounds.empty();
+    if (r.isPadded())
+        return m_columnCount > 1;
+    return m_columnCount > 1 && r.head[0] != StoredRow::NoField;
 }
 
-QByteArrayView ListStore::anyCell(const RowBlock::Row &r, int column) const
+QByteArrayView ListStore::anyCell(const StoredRow &r, int column) const
 {
-    if (column < 0 || column >= r.fieldCount)
+    if (column < 0 || column >= m_columnCount)
         return {};
-    const char *base = m_block.m_bytes.constData() + r.start;
+    const char *base = lineStart(r);
     quint32 begin = 0;
     quint32 end = 0;
-    if (r.firstBound == RowBlock::Scanned) {
-        begin = scannedStart(base, r, column);
-        if (begin == RowBlock::NoField)
+    if (r.isEdited()) {
+        const PoolRow &p = m_pool[r.start];
+        const int fields = int(p.bounds.size()) + 1;
+        if (column >= fields)
+            return {};
+        begin = column == 0 ? 0 : p.bounds[size_t(column - 1)];
+        end = column == fields - 1 ? p.valueEnd : p.bounds[size_t(column)] - 1;
+    } else {
+        begin = scannedStart(base, r, column, m_columnCount);
+        if (begin == Missing)
             return {};
         end = scannedEnd(base, r, column, begin);
-    } else {
-        const quint32 *bounds = m_block.m_bounds.data() + r.firstBound;
-        begin = column == 0 ? 0 : bounds[column - 1];
-        end = column == r.fieldCount - 1 ? r.valueEnd : bounds[column] - 1;
     }
     if (begin >= end)
         return {};
     return QByteArrayView(base + begin, qsizetype(end - begin));
 }
 
-QByteArrayView ListStore::surplus(qsizetype row) const
+QByteArrayView ListStore::surplusOf(const StoredRow &r) const
 {
-    const RowBlock::Row &r = rowAt(row);
-    const char *base = m_block.m_bytes.constData() + r.start;
-    quint32 begin = r.valueEnd;
-    if (r.firstBound == RowBlock::Scanned) {
-        const quint32 last = scannedStart(base, r, r.fieldCount - 1);
-        begin = last == RowBlock::NoField ? r.length : scannedEnd(base, r, r.fieldCount - 1, last);
+    const char *base = lineStart(r);
+    quint32 begin = r.length;
+    if (r.isEdited()) {
+        begin = m_pool[r.start].valueEnd;
+    } else {
+        const int last = m_columnCount - 1;
+        const quint32 lastStart = scannedStart(base, r, last, m_columnCount);
+        if (lastStart != Missing)
+            begin = scannedEnd(base, r, last, lastStart);
     }
     return QByteArrayView(base + begin, qsizetype(r.length - begin));
 }
 
+QByteArrayView ListStore::surplus(qsizetype row) const
+{
+    return surplusOf(rowAt(row));
+}
+
 QByteArrayView ListStore::line(qsizetype row) const
 {
-    const RowBlock::Row &r = rowAt(row);
-    return QByteArrayView(m_block.m_bytes.constData() + r.start, qsizetype(r.length));
+    const StoredRow &r = rowAt(row);
+    return QByteArrayView(lineStart(r), qsizetype(r.length));
+}
+
+QByteArrayView ListStore::leadOf(const StoredRow &r) const
+{
+    if (r.inPool())
+        return m_pool[r.start].lead;
+    return QByteArrayView(m_file.constData() + r.start - r.lead, qsizetype(r.lead));
+}
+
+QByteArrayView ListStore::lead(qsizetype row) const
+{
+    return leadOf(rowAt(row));
+}
+
+QList<QByteArrayView> ListStore::fieldsOf(qsizetype row) const
+{
+    const int fields = fieldCount(rowAt(row));
+    QList<QByteArrayView> views;
+    views.reserve(fields);
+    for (int k = 0; k < fields; ++k)
+        views.append(cell(row, k));
+    return views;
+}
+
+StoredRow ListStore::pooled(PoolRow &&poolRow, const StoredRow &like)
+{
+    Q_ASSERT(m_pool.size() < std::numeric_limits<quint32>::max());
+    StoredRow row = like;
+    row.start = quint32(m_pool.size());
+    row.length = quint32(poolRow.line.size());
+    row.lead = 0;
+    row.flags |= StoredRow::InPool;
+    m_pool.push_back(std::move(poolRow));
+    return row;
+}
+
+namespace {
+
+// A line of the fields joined by commas, and where each field after the first starts.
+void joinFields(const QList<QByteArrayView> &fields, QByteArray &line, std::vector<quint32> &bounds)
+{
+    qsizetype size = qMax<qsizetype>(fields.size() - 1, 0);
+    for (const QByteArrayView field : fields)
+        size += field.size();
+    line.reserve(size);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line.append(FieldScan::Separator);
+            bounds.push_back(quint32(line.size()));
+        }
+        line.append(fields[i]);
+    }
+}
+
+} // namespace
+
+StoredRow ListStore::newRow(const QList<QByteArrayView> &fields)
+{
+    PoolRow poolRow;
+    joinFields(fields, poolRow.line, poolRow.bounds);
+    poolRow.valueEnd = quint32(poolRow.line.size());
+    StoredRow like;
+    like.lineEnd = m_lineEnd;
+    like.flags = StoredRow::Edited;
+    return pooled(std::move(poolRow), like);
+}
+
+StoredRow ListStore::rowWithFields(qsizetype row, const QList<QByteArrayView> &fields)
+{
+    // The views may point into the row itself: the new row is built before anything moves.
+    PoolRow poolRow;
+    poolRow.lead = lead(row).toByteArray();
+    joinFields(fields, poolRow.line, poolRow.bounds);
+    poolRow.valueEnd = quint32(poolRow.line.size());
+    poolRow.line.append(surplus(row));
+    StoredRow like = rowAt(row);
+    like.flags = StoredRow::Edited;
+    return pooled(std::move(poolRow), like);
+}
+
+StoredRow ListStore::withLead(const StoredRow &row, const QByteArray &lead)
+{
+    PoolRow poolRow;
+    poolRow.lead = lead;
+    poolRow.line = QByteArray(lineStart(row), row.length);
+    if (row.isEdited()) {
+        poolRow.bounds = m_pool[row.start].bounds;
+        poolRow.valueEnd = m_pool[row.start].valueEnd;
+    }
+    return pooled(std::move(poolRow), row);
 }
 
 void ListStore::setCell(qsizetype row, int column, QByteArrayView bytes)
 {
     Q_ASSERT(column >= 0);
-    const int count = qMax(fieldCount(rowAt(row)), column + 1);
-    QList<QByteArrayView> fields;
-    fields.reserve(count);
-    for (int k = 0; k < count; ++k)
-        fields.append(k == column ? bytes : cell(row, k));
-    rebuildRow(row, fields, surplus(row));
+    QList<QByteArrayView> fields = fieldsOf(row);
+    if (fields.size() <= column)
+        fields.resize(column + 1);
+    fields[column] = bytes;
+    replaceRow(row, rowWithFields(row, fields));
 }
 
 void ListStore::setFields(qsizetype row, const QList<QByteArray> &fields)
 {
     Q_ASSERT(!fields.isEmpty());
-    QList<QByteArrayView> views(fields.cbegin(), fields.cend());
-    rebuildRow(row, views, surplus(row));
+    replaceRow(row, rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
 }
 
-void ListStore::rebuildRow(qsizetype row, const QList<QByteArrayView> &fields, QByteArrayView surplus)
+void ListStore::replaceRow(qsizetype row, const StoredRow &stored)
 {
-    // The views may point into the block's bytes, which the append below can move.
-    RowBlock rebuilt;
-    rebuilt.addFields(fields);
-    const RowBlock::Row &built = rebuilt.m_rows.front();
-    rebuilt.m_bytes.append(surplus);
-    const quint32 length = quint32(rebuilt.m_bytes.size());
-
-    RowBlock::Row &target = m_block.m_rows[size_t(row - 1)];
-    // A row edited again and again reuses the tail of the block instead of growing it.
-    if (target.start + target.length == m_block.m_bytes.size())
-        m_block.m_bytes.truncate(target.start);
-    target.start = m_block.m_bytes.size();
-    m_block.m_bytes.append(rebuilt.m_bytes);
-
-    const size_t newBounds = rebuilt.m_bounds.size();
-    if (target.firstBound == RowBlock::Scanned) {
-        target.firstBound = qsizetype(m_block.m_bounds.size());
-    } else {
-        const size_t oldBounds = size_t(target.fieldCount - 1);
-        if (size_t(target.firstBound) + oldBounds == m_block.m_bounds.size())
-            m_block.m_bounds.resize(size_t(target.firstBound));
-        else if (newBounds > oldBounds)
-            target.firstBound = qsizetype(m_block.m_bounds.size());
-    }
-    if (size_t(target.firstBound) + newBounds > m_block.m_bounds.size())
-        m_block.m_bounds.resize(size_t(target.firstBound) + newBounds);
-    std::copy(rebuilt.m_bounds.begin(), rebuilt.m_bounds.end(),
-              m_block.m_bounds.begin() + target.firstBound);
-
-    target.fieldCount = built.fieldCount;
-    target.valueEnd = built.valueEnd;
-    target.length = length;
+    m_rows[size_t(row - 1)] = stored;
     Q_EMIT rowsChanged(row, row);
+}
+
+RowEdit ListStore::removal(QList<qsizetype> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<RowEdit::Splice> splices;
+    std::optional<QByteArray> tail;
+    for (qsizetype i = 0; i < rows.size();) {
+        const qsizetype first = rows[i];
+        qsizetype last = first;
+        while (i + 1 < rows.size() && rows[i + 1] == last + 1)
+            last = rows[++i];
+        ++i;
+        Q_ASSERT(first >= 1 && last <= count());
+        RowEdit::Splice splice;
+        splice.at = first - 1;
+        QByteArray leads;
+        for (qsizetype row = first; row <= last; ++row) {
+            splice.removed.push_back(storedRow(row));
+            leads += lead(row);
+        }
+        // The comments and empty lines before a removed record stay in their place.
+        if (!leads.isEmpty()) {
+            if (last == count()) {
+                tail = leads + m_tail;
+            } else {
+                splice.removed.push_back(storedRow(last + 1));
+                splice.inserted.push_back(withLead(storedRow(last + 1), leads + lead(last + 1).toByteArray()));
+            }
+        }
+        splices.push_back(std::move(splice));
+    }
+    return RowEdit::ofSplices(std::move(splices), std::move(tail));
+}
+
+void ListStore::apply(RowEdit &edit)
+{
+    const RowMap map = edit.map(count());
+    Q_EMIT aboutToEdit(map);
+    if (!edit.m_order.empty())
+        applyOrder(edit);
+    else
+        applySplices(edit);
+    if (edit.m_tail)
+        std::swap(*edit.m_tail, m_tail);
+
+    const qsizetype oldSelected = m_selected;
+    qsizetype selected = 0;
+    // A selected row that goes passes the selection to the row that comes in its place.
+    for (qsizetype row = oldSelected; row >= 1 && row <= map.oldCount() && selected == 0; ++row)
+        selected = map.map(row);
+    if (selected == 0 && oldSelected > 0)
+        selected = count();
+    m_selected = selected;
+    Q_EMIT edited(map);
+    if (m_selected != oldSelected && m_selected > 0)
+        Q_EMIT selectionChanged(m_selected);
+}
+
+void ListStore::applySplices(RowEdit &edit)
+{
+    std::vector<RowEdit::Splice> &splices = edit.m_splices;
+    const bool replacesOnly = std::all_of(splices.begin(), splices.end(), [](const RowEdit::Splice &s) {
+        return s.removed.size() == s.inserted.size();
+    });
+    qsizetype shift = 0;
+    if (replacesOnly || splices.size() == 1) {
+        // In place: one run moves the rows after it once, replacements move nothing.
+        for (RowEdit::Splice &splice : splices) {
+            const auto at = m_rows.begin() + splice.at + shift;
+            const auto removedEnd = at + qsizetype(splice.removed.size());
+            std::vector<StoredRow> taken(at, removedEnd);
+            const auto common = qsizetype(qMin(splice.removed.size(), splice.inserted.size()));
+            std::copy(splice.inserted.begin(), splice.inserted.begin() + common, at);
+            if (splice.inserted.size() > splice.removed.size())
+                m_rows.insert(removedEnd, splice.inserted.begin() + common, splice.inserted.end());
+            else
+                m_rows.erase(at + common, removedEnd);
+            splice.at += shift;
+            shift += qsizetype(splice.inserted.size()) - qsizetype(splice.removed.size());
+            splice.removed = std::move(splice.inserted);
+            splice.inserted = std::move(taken);
+        }
+        return;
+    }
+    // Many runs: the rows are laid out anew in one pass.
+    std::vector<StoredRow> rows;
+    qsizetype newSize = count();
+    for (const RowEdit::Splice &splice : splices)
+        newSize += qsizetype(splice.inserted.size()) - qsizetype(splice.removed.size());
+    rows.reserve(size_t(newSize));
+    qsizetype from = 0;
+    for (RowEdit::Splice &splice : splices) {
+        rows.insert(rows.end(), m_rows.begin() + from, m_rows.begin() + splice.at);
+        const qsizetype newAt = qsizetype(rows.size());
+        rows.insert(rows.end(), splice.inserted.begin(), splice.inserted.end());
+        from = splice.at + qsizetype(splice.removed.size());
+        std::vector<StoredRow> taken(m_rows.begin() + splice.at, m_rows.begin() + from);
+        splice.at = newAt;
+        splice.removed = std::move(splice.inserted);
+        splice.inserted = std::move(taken);
+    }
+    rows.insert(rows.end(), m_rows.begin() + from, m_rows.end());
+    m_rows.swap(rows);
+}
+
+void ListStore::applyOrder(RowEdit &edit)
+{
+    std::vector<quint32> &order = edit.m_order;
+    Q_ASSERT(order.size() == m_rows.size());
+    std::vector<StoredRow> rows(m_rows.size());
+    std::vector<quint32> inverse(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        rows[i] = m_rows[order[i]];
+        inverse[order[i]] = quint32(i);
+    }
+    m_rows.swap(rows);
+    order.swap(inverse);
 }
 
 QString ListStore::cellText(qsizetype row, int column) const

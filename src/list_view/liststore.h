@@ -1,5 +1,8 @@
 #pragma once
 
+#include "list_view/rowblock.h"
+#include "list_view/rowedit.h"
+#include "list_view/storedrow.h"
 #include "list_view/textcodec.h"
 
 #include <QByteArray>
@@ -8,56 +11,14 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <vector>
-
-// Rows built by a loader before they join a list: the file's bytes and where each row's
-// fields lie in them. Building them apart lets a failed load leave the list untouched.
-class RowBlock
-{
-public:
-    RowBlock() = default;
-    explicit RowBlock(QByteArray bytes);
-
-    // A row over bytes [begin, end) of the block, split at commas into at most maxFields
-    // fields. With keepSurplus the text from the comma that ends the last field onwards
-    // stays with the row; otherwise the row ends at that comma. With padded the row carries
-    // maxFields fields however few commas the line has (the missing ones empty).
-    void addLine(qsizetype begin, qsizetype end, int maxFields, bool keepSurplus, bool padded = false);
-    // A row of the given fields, appended to the block's bytes.
-    void addFields(const QList<QByteArrayView> &fields);
-
-    qsizetype count() const { return qsizetype(m_rows.size()); }
-    QByteArrayView bytes() const { return m_bytes; }
-
-    static constexpr qsizetype Scanned = -1;
-    static constexpr quint32 NoField = 0xffffffffu;
-
-    // A row from a loader is found in its line by scanning for commas when asked: loading
-    // then costs little more than reading the file. A row that was edited keeps the starts
-    // of its fields in m_bounds.
-    struct Row {
-        qsizetype start = 0;         // first byte in m_bytes
-        qsizetype firstBound = Scanned; // where the starts of fields 1.. lie in m_bounds
-        quint32 length = 0;          // the row's bytes, surplus included
-        quint32 valueEnd = 0;        // rows with bounds: end of the last field
-        int fieldCount = 1;          // rows with bounds: the count; scanned rows: the most
-        bool padded = false;         // scanned rows: carries fieldCount fields however few commas
-        std::array<quint32, 3> head{NoField, NoField, NoField}; // scanned rows: starts of fields 1 to 3
-    };
-
-private:
-    friend class ListStore;
-
-    QByteArray m_bytes;
-    std::vector<Row> m_rows;
-    std::vector<quint32> m_bounds; // start of each field after the first, from the row's start
-};
 
 // The rows of a report-style list: row text (column 0), sub-items (columns 1 and up) and
 // the selected row. Rows are numbered from 1; 0 means no row. A row carries only the
 // sub-items that were set. Cells are kept as the exact bytes of the file they came from
-// and turned into text by the list's code page.
+// and turned into text by the list's code page; so are the lines between the records
+// (comments, empty lines) and each line's end, so that an unedited list is written back
+// as the file it came from.
 class ListStore : public QObject
 {
     Q_OBJECT
@@ -74,7 +35,7 @@ public:
     // Appends the rows of a loader in one step.
     void add(RowBlock &&block);
     // ListItems.Count
-    qsizetype count() const { return m_block.count(); }
+    qsizetype count() const { return qsizetype(m_rows.size()); }
 
     // ListItem.Text
     QByteArrayView text(qsizetype row) const { return cell(row, 0); }
@@ -93,12 +54,13 @@ public:
         // Searches read the first columns of every row: those of a loaded row that are
         // followed by another field need no scanning.
         Q_ASSERT(row >= 1 && row <= count());
-        const RowBlock::Row &r = m_block.m_rows[size_t(row - 1)];
-        if (r.firstBound == RowBlock::Scanned && column >= 0 && column < int(r.head.size())) {
+        const StoredRow &r = m_rows[size_t(row - 1)];
+        if (!r.isEdited() && column >= 0 && column < int(r.head.size())) {
             const quint32 begin = column == 0 ? 0 : r.head[size_t(column - 1)];
             const quint32 next = r.head[size_t(column)];
-            if (begin != RowBlock::NoField && next != RowBlock::NoField)
-                return QByteArrayView(m_block.m_bytes.constData() + r.start + begin, qsizetype(next - 1 - begin));
+            if ((column == 0 || begin != StoredRow::NoField) && begin != StoredRow::Far
+                && next != StoredRow::NoField && next != StoredRow::Far)
+                return QByteArrayView(lineStart(r) + begin, qsizetype(next - 1 - begin));
         }
         return anyCell(r, column);
     }
@@ -109,6 +71,32 @@ public:
     QByteArrayView surplus(qsizetype row) const;
     // The row's bytes as one line: its fields joined by commas, surplus included.
     QByteArrayView line(qsizetype row) const;
+
+    // What the file held around the records, kept to be written back: the lines before
+    // the row that belong to it (comments and empty lines since the record before), the
+    // row's own line end, the lines before the first record and those after the last.
+    QByteArrayView lead(qsizetype row) const;
+    LineEnd lineEnd(qsizetype row) const { return m_rows[size_t(row - 1)].lineEnd; }
+    QByteArrayView head() const { return m_head; }
+    QByteArrayView tail() const { return m_tail; }
+    // The line end of new lines: the file's first, or CR LF.
+    LineEnd defaultLineEnd() const { return m_lineEnd; }
+    // True for a row that the writer writes from its fields; false for one still as it
+    // was read, which is written as its line was.
+    bool isEdited(qsizetype row) const { return m_rows[size_t(row - 1)].isEdited(); }
+
+    // Edits that can be undone. A row as stored, kept whole; a new row of the given fields
+    // (edited, with the list's line end and no lead); row n with new fields (its lead and
+    // line end kept).
+    StoredRow storedRow(qsizetype row) const { return m_rows[size_t(row - 1)]; }
+    StoredRow newRow(const QList<QByteArrayView> &fields);
+    StoredRow rowWithFields(qsizetype row, const QList<QByteArrayView> &fields);
+    // The edit that takes out the rows (1-based, any order): the lines before each go to
+    // the next row that stays, or after the last row.
+    RowEdit removal(QList<qsizetype> rows);
+    // Applies the edit and turns it into the one that undoes it. The selected row follows
+    // its row; a removed selected row passes the selection to the row now in its place.
+    void apply(RowEdit &edit);
 
     // The cell as characters of the list's code page.
     QString cellText(qsizetype row, int column) const;
@@ -127,18 +115,48 @@ Q_SIGNALS:
     void cleared();
     void rowsAppended(qsizetype first, qsizetype last);
     void rowsChanged(qsizetype first, qsizetype last);
+    // Around an applied edit: where its rows go. Between the two the rows are changing.
+    void aboutToEdit(const RowMap &map);
+    void edited(const RowMap &map);
     void selectionChanged(qsizetype row);
     void focusRequested();
 
 private:
-    const RowBlock::Row &rowAt(qsizetype row) const;
-    int fieldCount(const RowBlock::Row &row) const;
-    QByteArrayView anyCell(const RowBlock::Row &row, int column) const;
-    void rebuildRow(qsizetype row, const QList<QByteArrayView> &fields, QByteArrayView surplus);
+    // A row that does not lie in the file: its lead and line, and for an edited row where
+    // its fields start.
+    struct PoolRow {
+        QByteArray lead;
+        QByteArray line;
+        std::vector<quint32> bounds; // edited: start of each field after the first
+        quint32 valueEnd = 0;        // edited: end of the last field
+    };
+
+    const char *lineStart(const StoredRow &row) const
+    {
+        return row.inPool() ? m_pool[row.start].line.constData() : m_file.constData() + row.start;
+    }
+    const StoredRow &rowAt(qsizetype row) const;
+    int fieldCount(const StoredRow &row) const;
+    QByteArrayView anyCell(const StoredRow &row, int column) const;
+    QByteArrayView surplusOf(const StoredRow &row) const;
+    QByteArrayView leadOf(const StoredRow &row) const;
+    QList<QByteArrayView> fieldsOf(qsizetype row) const;
+    StoredRow pooled(PoolRow &&poolRow, const StoredRow &like);
+    StoredRow withLead(const StoredRow &row, const QByteArray &lead);
+    void applySplices(RowEdit &edit);
+    void applyOrder(RowEdit &edit);
+    void replaceRow(qsizetype row, const StoredRow &stored);
     void selectFirstRowOfEmptyList(qsizetype oldCount);
 
     int m_columnCount;
-    RowBlock m_block;
+    QByteArray m_file;
+    std::vector<StoredRow> m_rows;
+    // Rows made after loading, kept until the list is cleared so that every edit can be
+    // undone: a StoredRow of the pool stays valid as long as the list's rows.
+    std::vector<PoolRow> m_pool;
+    QByteArray m_head;
+    QByteArray m_tail;
+    LineEnd m_lineEnd = LineEnd::CrLf;
     qsizetype m_selected = 0;
     TextCodec m_codec;
 };

@@ -30,7 +30,7 @@ LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, List
         return result;
     }
     result.size = read.bytes.size();
-    RowBlock rows(std::move(read.bytes));
+    RowBlock rows(std::move(read.bytes), list.columnCount());
     forEachLine(rows.bytes(), [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
     result.count = rows.count();
     list.setCodec(*codec);

@@ -3,7 +3,6 @@
 #include "list_view/liststore.h"
 #include "monster_db/databasereader.h"
 #include "monster_db/general.h"
-#include "monster_db/monsterfields.h"
 
 namespace General {
 namespace {
@@ -14,7 +13,7 @@ void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
     // An empty line holds no record; a row made of it would be written back as a bogus one.
     if (line.isEmpty() || IsComment(line))
         return;
-    rows.addLine(begin, end, MonsterFields::Count, true);
+    rows.addLine(begin, end, true);
 }
 
 } // namespace

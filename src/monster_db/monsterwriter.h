@@ -12,9 +12,13 @@ struct SaveResult {
     QString error; // names the file and the reason when !ok
 };
 
-// Writes every row as one line, in list order: the text, then each sub-item, joined by
-// commas, then the surplus text a longer line held; a row without sub-items gives its text
-// and one comma. Every line ends with CR LF. Nothing is padded, quoted or checked.
+// Writes the list as the file it came from: the lines before the first record, then each
+// row in list order after the comment and empty lines that belong to it, then the lines
+// after the last record. A row still as it was read is written as its line was; an edited
+// row as its text, then each sub-item, joined by commas, then the surplus text a longer
+// line held (a row without sub-items gives its text and one comma). Each line keeps its
+// own line end; a new line, or one that had none and is no longer last, gets the file's
+// first line end (CR LF when it had none). Nothing is padded, quoted or checked.
 bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *reason);
 
 // Replaces the file through a temporary file renamed over it on success, so a failure

@@ -111,15 +111,6 @@ QList<QByteArray> firstFields(const QByteArray &line, int n)
     return fields;
 }
 
-// What the writer makes of those lines.
-QByteArray savedForm(const QList<QByteArray> &lines)
-{
-    QByteArray saved;
-    for (const QByteArray &line : lines)
-        saved += line + (line.contains(',') ? "" : ",") + "\r\n";
-    return saved;
-}
-
 QByteArray save(const ListStore &list)
 {
     QBuffer buffer;
@@ -339,7 +330,8 @@ void tst_HostileFiles::singleHugeLine()
     const QList<QByteArray> fields = firstFields(line, 3);
     QCOMPARE(monsters.subItemCount(1), qMin<qsizetype>(line.count(','), MonsterFields::Count - 1));
     QCOMPARE(monsters.cell(1, 1).toByteArray(), fields[1]);
-    QCOMPARE(save(monsters), savedForm({line}));
+    // Not edited, so written back as it was read.
+    QCOMPARE(save(monsters), "//header\n" + line + lineEnd);
 
     ListStore items(3);
     const General::LoadResult itemsLoaded = General::LoadItemDatabase(path, items);
@@ -395,7 +387,7 @@ void tst_HostileFiles::binaryJunk()
     const QList<QByteArray> lines = recordLines(bytes);
     QCOMPARE(list.count(), lines.size());
     const QByteArray saved = save(list);
-    QCOMPARE(saved, savedForm(lines));
+    QCOMPARE(saved, bytes);
     for (qsizetype row = 1; row <= list.count(); ++row)
         list.cellText(row, 2); // decoding any bytes must be safe, whatever it shows
 

@@ -22,9 +22,9 @@ void loadLines(ListStore &list, const QByteArrayList &lines, int maxFields = Col
         spans.append({bytes.size(), bytes.size() + line.size()});
         bytes += line + '\n';
     }
-    RowBlock block(bytes);
+    RowBlock block(bytes, maxFields);
     for (const auto &[begin, end] : spans)
-        block.addLine(begin, end, maxFields, true);
+        block.addLine(begin, end, true);
     list.add(std::move(block));
 }
 

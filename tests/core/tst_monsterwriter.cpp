@@ -147,34 +147,48 @@ void tst_MonsterWriter::roundTrip_data()
     const QByteArray f58 = numberedFields(58).join(',');
     const QByteArray sjis = "1001,SCORPION,\x83\x58\x83\x52\x81\x5b\x83\x73\x83\x49\x83\x93,\x83\x5c\x83\x7c";
 
+    // A file that was not edited comes back byte for byte, whatever its line ends.
     QTest::newRow("short rows") << QByteArray("1,a\n2,b,c\n3") << -1 << QByteArray()
-                                << QByteArray("1,a\r\n2,b,c\r\n3,\r\n")
-                                << Rows{{"1", "a"}, {"2", "b", "c"}, {"3", ""}};
-    QTest::newRow("only an ID") << QByteArray("1001") << -1 << QByteArray() << QByteArray("1001,\r\n")
-                                << Rows{{"1001", ""}};
+                                << QByteArray("1,a\n2,b,c\n3") << Rows{{"1", "a"}, {"2", "b", "c"}, {"3"}};
+    QTest::newRow("only an ID") << QByteArray("1001") << -1 << QByteArray() << QByteArray("1001")
+                                << Rows{{"1001"}};
     QTest::newRow("ID and one comma") << QByteArray("1001,\r\n") << -1 << QByteArray()
                                       << QByteArray("1001,\r\n") << Rows{{"1001", ""}};
     QTest::newRow("10 commas, not padded") << QByteArray("1,2,3,4,5,6,7,8,9,10,") << -1 << QByteArray()
-                                           << QByteArray("1,2,3,4,5,6,7,8,9,10,\r\n")
+                                           << QByteArray("1,2,3,4,5,6,7,8,9,10,")
                                            << Rows{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", ""}};
-    QTest::newRow("55 fields") << f55 + '\n' << -1 << QByteArray() << f55 + "\r\n" << Rows{numberedFields(55)};
-    QTest::newRow("surplus fields") << f58 << -1 << QByteArray() << f58 + "\r\n" << Rows{numberedFields(55)};
+    QTest::newRow("55 fields") << f55 + '\n' << -1 << QByteArray() << f55 + "\n" << Rows{numberedFields(55)};
+    QTest::newRow("surplus fields") << f58 << -1 << QByteArray() << f58 << Rows{numberedFields(55)};
+    QTest::newRow("non-UTF-8 bytes") << sjis + "\n1002,\xff\xfe\x85\x80" << -1 << QByteArray()
+                                     << sjis + "\n1002,\xff\xfe\x85\x80"
+                                     << Rows{sjis.split(','), {"1002", "\xff\xfe\x85\x80"}};
+    QTest::newRow("comments, empty lines and mixed line ends kept")
+        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << -1 << QByteArray()
+        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << Rows{{"1"}, {"2"}, {"3"}};
+    QTest::newRow("comments only") << QByteArray("//only a comment\n") << -1 << QByteArray()
+                                   << QByteArray("//only a comment\n") << Rows{};
+    QTest::newRow("CR line ends") << QByteArray("//a\r1,x\r\r//b\r2,y\r//c\r") << -1 << QByteArray()
+                                  << QByteArray("//a\r1,x\r\r//b\r2,y\r//c\r") << Rows{{"1", "x"}, {"2", "y"}};
+    QTest::newRow("empty lines first and last") << QByteArray("\n\n1,x\n\n\n") << -1 << QByteArray()
+                                                << QByteArray("\n\n1,x\n\n\n") << Rows{{"1", "x"}};
+    QTest::newRow("commented-out record between") << QByteArray("1,a\r\n//2,b\r\n3,c\r\n") << -1 << QByteArray()
+                                                  << QByteArray("1,a\r\n//2,b\r\n3,c\r\n")
+                                                  << Rows{{"1", "a"}, {"3", "c"}};
+
+    // An edited row is written from its fields, with its own line end.
     QTest::newRow("surplus kept through an edit")
-        << f58 << 54 << QByteArray("X") << QByteArray(f55).replace("f54", "X") + ",f55,f56,f57\r\n"
+        << f58 << 54 << QByteArray("X") << QByteArray(f55).replace("f54", "X") + ",f55,f56,f57"
         << Rows{QByteArrayList(numberedFields(54)) << "X"};
     QTest::newRow("comma typed into a cell")
-        << QByteArray("1001,a,b") << 1 << QByteArray("x,y") << QByteArray("1001,x,y,b\r\n")
+        << QByteArray("1001,a,b") << 1 << QByteArray("x,y") << QByteArray("1001,x,y,b")
         << Rows{{"1001", "x", "y", "b"}};
     QTest::newRow("comma typed into the ID")
-        << QByteArray("1001") << 0 << QByteArray("10,01") << QByteArray("10,01,\r\n") << Rows{{"10", "01", ""}};
-    QTest::newRow("non-UTF-8 bytes") << sjis + "\n1002,\xff\xfe\x85\x80" << -1 << QByteArray()
-                                     << sjis + "\r\n1002,\xff\xfe\x85\x80\r\n"
-                                     << Rows{sjis.split(','), {"1002", "\xff\xfe\x85\x80"}};
-    QTest::newRow("comments and empty lines dropped, CR LF after every line")
-        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << -1 << QByteArray() << QByteArray("1,\r\n2,\r\n3,\r\n")
-        << Rows{{"1", ""}, {"2", ""}, {"3", ""}};
-    QTest::newRow("empty list") << QByteArray("//only a comment\n") << -1 << QByteArray() << QByteArray()
-                                << Rows{};
+        << QByteArray("1001") << 0 << QByteArray("10,01") << QByteArray("10,01,") << Rows{{"10", "01", ""}};
+    QTest::newRow("edit keeps the lines around and the line ends")
+        << QByteArray("//h\n1,a\n//c\n2,b\r\n//t\n") << 1 << QByteArray("A")
+        << QByteArray("//h\n1,A\n//c\n2,b\r\n//t\n") << Rows{{"1", "A"}, {"2", "b"}};
+    QTest::newRow("edited ID alone gets its comma, only that row")
+        << QByteArray("1\n2\n") << 0 << QByteArray("7") << QByteArray("7,\n2\n") << Rows{{"7", ""}, {"2"}};
 }
 
 void tst_MonsterWriter::roundTrip()
@@ -300,7 +314,7 @@ void tst_MonsterWriter::save()
     const QString fileName = dir.filePath(target);
     const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
     QCOMPARE(result.ok, ok);
-    const QByteArray saved = "1001,NEW\r\n1002,\r\n";
+    const QByteArray saved = "1001,NEW\n1002"; // as it was read
     if (ok) {
         QVERIFY(result.error.isEmpty());
         QCOMPARE(readFile(dir.filePath(receiver)), saved);
@@ -358,10 +372,8 @@ void tst_MonsterWriter::realFileRoundTrip()
     const QString path = QStringLiteral(ZORVANE_SHARED_DATA "/mob_db.txt");
     if (!QFile::exists(path))
         QSKIP("the shared data folder is not here");
-    QByteArray expected;
-    for (const QByteArray &line : readFile(path).split('\n'))
-        if (!line.isEmpty() && !line.startsWith("//"))
-            expected += line + "\r\n";
+    // Saved unedited, the real file comes back byte for byte, comments and LF line ends too.
+    const QByteArray expected = readFile(path);
 
     ListStore list(MonsterFields::Count);
     const General::LoadResult loaded = General::LoadMonsterDatabase(path, list);

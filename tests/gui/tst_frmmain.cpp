@@ -437,8 +437,8 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     QVERIFY(!window->isModified());
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QByteArray expected = record(1002, "EDITED");
-    QCOMPARE(saved.readAll(), "1001,\r\n" + expected);
+    // The row not edited is written as it was read.
+    QCOMPARE(saved.readAll(), "1001\r\n" + record(1002, "EDITED"));
     QVERIFY(m_messages.isEmpty());
     // Saving changes no counter.
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("2"));
