@@ -182,10 +182,13 @@ void frmEditor::Modify()
 void frmEditor::fill(int k, QByteArrayView bytes)
 {
     QLineEdit *box = m_boxes[size_t(k)];
-    box->setText(m_monsters.codec().decode(bytes));
+    FieldEdit::Shown shown = FieldEdit::show(bytes, m_monsters.codec());
+    box->setText(shown.text());
     box->setCursorPosition(0);
     // What the box holds, not what was decoded: that is what an untouched box still shows.
-    m_shown[size_t(k)] = {bytes.toByteArray(), box->text()};
+    if (box->text() != shown.text())
+        shown = {shown.bytes, {box->text(), {{0, 0}, {box->text().size(), shown.bytes.size()}}}};
+    m_shown[size_t(k)] = std::move(shown);
 }
 
 void frmEditor::open()
@@ -242,18 +245,21 @@ std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
     QList<QByteArray> encoded;
     for (int k = 0; k < MonsterFields::Count; ++k) {
         const QString text = m_boxes[size_t(k)]->text();
-        const Shown &shown = m_shown[size_t(k)];
-        // An untouched box keeps its bytes, even those its code page cannot decode.
-        if (text == shown.text) {
-            encoded.append(shown.bytes);
-            continue;
+        const QLatin1String field(MonsterFields::fields[size_t(k)].name);
+        // A comma or a line end would split the record when the file is read again.
+        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+            DialogHooks::warning(this, windowTitleText(),
+                                 tr("The field %1 holds a comma or a line break, which would split the "
+                                    "monster's record in the file. Nothing was written.")
+                                     .arg(field));
+            return std::nullopt;
         }
-        std::optional<QByteArray> bytes = codec.encode(text);
+        std::optional<QByteArray> bytes = FieldEdit::bytesFor(m_shown[size_t(k)], text, codec);
         if (!bytes) {
             DialogHooks::warning(this, windowTitleText(),
                                  tr("The field %1 holds a character that the database's code page (%2) "
                                     "cannot store.")
-                                     .arg(QLatin1String(MonsterFields::fields[size_t(k)].name), codec.name()));
+                                     .arg(field, codec.name()));
             return std::nullopt;
         }
         encoded.append(std::move(*bytes));
@@ -299,5 +305,5 @@ void frmEditor::clearBoxes()
 
 void frmEditor::forgetShownBytes()
 {
-    m_shown.fill(Shown{});
+    m_shown.fill(FieldEdit::Shown{});
 }

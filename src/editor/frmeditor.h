@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/fieldedit.h"
 #include "monster_db/monsterfields.h"
 
 #include <QByteArray>
@@ -54,12 +55,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // What Modify put into a box: the row's bytes and the text the box showed for them.
-    struct Shown {
-        QByteArray bytes;
-        QString text;
-    };
-
     void buildGreeting();
     void buildBoxes();
     void buildLabels();
@@ -82,6 +77,7 @@ private:
 
     ListStore &m_monsters;
     std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
-    std::array<Shown, MonsterFields::Count> m_shown;
+    // What Modify put into each box: the row's bytes and the text the box showed for them.
+    std::array<FieldEdit::Shown, MonsterFields::Count> m_shown;
     bool m_listCleared = false;
 };

@@ -71,7 +71,43 @@ QString TextCodec::decode(QByteArrayView bytes) const
 {
     if (bytes.isEmpty())
         return {};
-    return m_converters->decode(bytes);
+    QString text = m_converters->decode(bytes);
+    if (m_converters->decoder.hasError())
+        return decodeWithCuts(bytes).text;
+    return text;
+}
+
+bool TextCodec::hasErrors(QByteArrayView bytes) const
+{
+    m_converters->decode(bytes);
+    return m_converters->decoder.hasError();
+}
+
+TextCodec::Decoded TextCodec::decodeWithCuts(QByteArrayView bytes) const
+{
+    // Byte by byte through a decoder that keeps its state: whenever characters come out,
+    // the bytes so far decode to the text so far.
+    QStringDecoder decoder(m_converters->requestedName.constData());
+    Decoded decoded;
+    qsizetype chunkStart = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        QString piece = decoder.decode(bytes.sliced(i, 1));
+        if (piece.isEmpty())
+            continue;
+        // The platform stands SUB in for a sequence it cannot decode: a control character
+        // that shows nothing. One that the file really holds stays.
+        if (piece.contains(QChar(0x1a)) && hasErrors(bytes.sliced(chunkStart, i + 1 - chunkStart)))
+            piece.replace(QChar(0x1a), QChar(QChar::ReplacementCharacter));
+        decoded.text += piece;
+        chunkStart = i + 1;
+        decoded.cuts.push_back({decoded.text.size(), chunkStart});
+    }
+    // A sequence cut off by the end of the bytes.
+    if (chunkStart < bytes.size()) {
+        decoded.text += QChar(QChar::ReplacementCharacter);
+        decoded.cuts.push_back({decoded.text.size(), bytes.size()});
+    }
+    return decoded;
 }
 
 std::optional<QByteArray> TextCodec::encode(QStringView text) const

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The 8-bit code page of one database file. Cells are kept as their bytes; this turns
 // them into characters for showing and comparing, and typed text back into bytes.
@@ -22,7 +23,21 @@ public:
     bool isValid() const;
     QString name() const;
 
+    // Bytes that the page cannot decode show as U+FFFD, one mark for each bad sequence, where
+    // the platform would give an invisible control character or nothing at all.
     QString decode(QByteArrayView bytes) const;
+
+    // The decoded text and the places where it can be cut: each cut is a number of
+    // characters of the text and the number of bytes that decode to exactly them.
+    struct Cut {
+        qsizetype characters = 0;
+        qsizetype bytes = 0;
+    };
+    struct Decoded {
+        QString text;
+        std::vector<Cut> cuts{Cut{}}; // from {0, 0} to {text.size(), bytes.size()}, in order
+    };
+    Decoded decodeWithCuts(QByteArrayView bytes) const;
     // Empty optional when a character has no encoding in this code page.
     std::optional<QByteArray> encode(QStringView text) const;
 
@@ -35,6 +50,7 @@ public:
 
 private:
     struct Converters;
+    bool hasErrors(QByteArrayView bytes) const;
     explicit TextCodec(std::shared_ptr<Converters> converters);
 
     std::shared_ptr<Converters> m_converters;

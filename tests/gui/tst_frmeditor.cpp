@@ -28,6 +28,9 @@ private Q_SLOTS:
 
     void okayRule_data();
     void okayRule();
+    void okayRefusesSeparators_data();
+    void editKeepsUntouchedBytes();
+    void okayRefusesSeparators();
 
     void window();
     void boxesAndLabels();
@@ -202,15 +205,71 @@ void tst_frmEditor::okayRule_data()
     emptyId[5] = "3";
     QTest::newRow("only an empty ID, box 5 typed: grows to 54") << QByteArrayList{""} << Typing{{5, "3"}}
                                                                 << emptyId;
+}
 
-    QByteArrayList comma = completeRow(7);
-    comma[29] = "501,502";
-    QTest::newRow("comma typed into a box stays in its cell") << completeRow(7) << Typing{{29, "501,502"}}
-                                                              << comma;
-    QByteArrayList shortComma = withEmptyFieldsUpTo55(shortRow(7, 30, ""));
-    shortComma[31] = ",";
-    QTest::newRow("a lone comma in a short row's box counts as text") << shortRow(7, 30, "") << Typing{{31, ","}}
-                                                                      << shortComma;
+void tst_frmEditor::okayRefusesSeparators_data()
+{
+    QTest::addColumn<QByteArrayList>("row");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a comma") << completeRow(7) << 29 << QStringLiteral("501,502") << QStringLiteral("Drop1id");
+    QTest::newRow("a lone comma in a short row") << shortRow(7, 30, "") << 31 << QStringLiteral(",")
+                                                 << QStringLiteral("Drop2id");
+    QTest::newRow("a line break that would forge a record")
+        << completeRow(7) << 4 << QStringLiteral("5\r\n1002,EVIL") << QStringLiteral("HP");
+    QTest::newRow("a CR alone") << completeRow(7) << 2 << QStringLiteral("a\rb") << QStringLiteral("JName");
+    QTest::newRow("an LF alone") << completeRow(7) << 54 << QStringLiteral("\n") << QStringLiteral("MVP3per");
+}
+
+// A comma or a line end would split the record when the file is read again: Okay says so,
+// names the field, writes nothing and stays open with the boxes as they are.
+void tst_frmEditor::okayRefusesSeparators()
+{
+    QFETCH(QByteArrayList, row);
+    QFETCH(int, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    ListStore monsters(MonsterFields::Count);
+    addRow(monsters, row);
+    const QByteArrayList before = allLines(monsters);
+    frmEditor editor(monsters);
+    editor.Modify();
+    QLineEdit *target = propertyBox(&editor, box);
+    target->selectAll();
+    target->insert(pasted); // as a paste arrives
+    QCOMPARE(target->text(), pasted);
+    QSignalSpy changed(&monsters, &ListStore::rowsChanged);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].text.contains(field), qPrintable(m_messages[0].text));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(target->text(), pasted);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(allLines(monsters), before);
+}
+
+// The box shows the byte its code page cannot decode as a mark; typing after it keeps the
+// byte, and every other byte of the row, as it was.
+void tst_frmEditor::editKeepsUntouchedBytes()
+{
+    ListStore monsters(MonsterFields::Count);
+    QByteArrayList row = completeRow(7);
+    row[2] = "\x83\x93\xff";
+    row[5] = "\xed\x40";
+    load(monsters, row.join(',') + "\n", QStringLiteral("windows-31j"));
+    frmEditor editor(monsters);
+    editor.Modify();
+    QLineEdit *jname = propertyBox(&editor, 2);
+    QCOMPARE(jname->text(), QStringLiteral("ン\uFFFD"));
+    QCOMPARE(propertyBox(&editor, 5)->text(), QStringLiteral("纊"));
+    jname->setFocus();
+    QTest::keyClick(jname, Qt::Key_End);
+    QTest::keyClick(jname, 'X');
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
+    QVERIFY(m_messages.isEmpty());
+    row[2] += 'X';
+    QCOMPARE(rowFields(monsters, 1), row);
 }
 
 void tst_frmEditor::okayRule()
