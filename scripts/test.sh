@@ -5,8 +5,10 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# xvfb and xauth give the tests that need a real X server a virtual one.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev xvfb xauth
+# xvfb and xauth give the tests that need a real X server a virtual one; the install
+# test validates the desktop entry with desktop-file-utils and the AppStream file with appstream.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
+    desktop-file-utils appstream
 require_sample_db
 
 cd "$ZORVANE_ROOT"
