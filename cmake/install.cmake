@@ -27,8 +27,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/db/mob_db.txt ${PROJECT_SOURCE_DIR}/db/item_
 set(CPACK_PACKAGE_NAME zorvane)
 set(CPACK_PACKAGE_VENDOR "${ZORVANE_AUTHOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for the monster database of an Athena game server")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zorvane loads mob_db.txt, the monster database of an Athena game server, into a list, finds monsters by ID or name, edits every field of one monster, fills its drop fields from the server's item_db.txt and saves the list back, keeping every byte it did not change.")
+# Lines of a Debian description hold at most 80 characters.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Zorvane loads mob_db.txt, the monster database of an Athena game server, into\n"
+    "a list, finds monsters by ID or name, edits every field of one monster, fills\n"
+    "its drop fields from the server's item_db.txt and saves the list back, keeping\n"
+    "every byte it did not change.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZORVANE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
