@@ -5,11 +5,11 @@
 //
 //   zorvane_window_probe generate FILE        writes the maximal monster database
 //   zorvane_window_probe measure DATABASE [IDLE_SECONDS]
-#include "app/programsetup.h"
+#include "widgets/programsetup.h"
 #include "databasegenerator.h"
 #include "windowrun.h"
 
-#include "app/dialoghooks.h"
+#include "widgets/dialoghooks.h"
 #include "config/configfile.h"
 
 #include <QApplication>

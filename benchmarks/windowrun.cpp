@@ -25,7 +25,7 @@ double msecs(const QElapsedTimer &clock)
 WindowRun::WindowRun(int idleSeconds, const QElapsedTimer &sinceMain)
     : m_idleSeconds(idleSeconds)
     , m_sinceMain(sinceMain)
-    , m_watcher(m_window.lstMonster->viewport(), m_clock)
+    , m_watcher(m_window.findChild<ListView *>(QStringLiteral("lstMonster"))->viewport(), m_clock)
 {
 }
 
@@ -39,7 +39,7 @@ bool WindowRun::run(const QString &database, QString *error)
     }
     m_figures = {{QStringLiteral("database"), database},
                  {QStringLiteral("bytes"), QFileInfo(database).size()},
-                 {QStringLiteral("records"), qint64(m_window.monsters.count())},
+                 {QStringLiteral("records"), qint64(m_window.monsters().count())},
                  {QStringLiteral("form_load_ms"), msecs(m_clock)}};
     m_window.show();
     QObject::connect(&m_watcher, &FirstPaintWatcher::painted, &m_window,

@@ -5,7 +5,11 @@ ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building the program itself takes.
 # shellcheck disable=SC2034 # used by the scripts that source this file
-ZORVANE_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libuchardet-dev libxcb1-dev)
+ZORVANE_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libuchardet-dev)
+# The configuration of build/ that test.sh, screenshots.sh and measure_window.sh share, so
+# that none of them configures it anew for the others: tests, benchmarks, screenshot tool.
+# shellcheck disable=SC2034
+ZORVANE_DEV_OPTIONS=(-DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON -DZORVANE_BUILD_SCREENSHOTS=ON)
 
 _zorvane_apt_updated=0
 

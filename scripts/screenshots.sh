@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-ensure_packages cmake make g++ pkg-config qt6-base-dev libuchardet-dev libbenchmark-dev \
-    xvfb xauth fonts-wqy-microhei
-configure_and_build build -DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth fonts-wqy-microhei
+configure_and_build build "${ZORVANE_DEV_OPTIONS[@]}"
 mkdir -p docs
 xvfb-run -a -s "-screen 0 1280x1024x24" build/scripts/screenshots/zorvane_screenshots docs db

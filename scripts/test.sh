@@ -5,19 +5,18 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# xvfb and xauth give the tests that need a real X server a virtual one; the install
-# test validates the desktop entry with desktop-file-utils and the AppStream file with appstream.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev xvfb xauth \
-    desktop-file-utils appstream
+# The install test validates the desktop entry with desktop-file-utils and the AppStream
+# file with appstream.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream
 require_sample_db
 
 cd "$ZORVANE_ROOT"
-# Window tests draw into memory; those in tests/x11 start their own virtual X server.
+# Window tests draw into memory: no display is needed.
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 echo "== Tests (build/)"
-configure_and_build build -DZORVANE_BUILD_TESTS=ON -DZORVANE_BUILD_BENCHMARKS=ON
+configure_and_build build "${ZORVANE_DEV_OPTIONS[@]}"
 summary="$(mktemp)"
 trap 'rm -f "$summary"' EXIT
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee -a "$summary"

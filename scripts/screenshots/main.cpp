@@ -2,10 +2,9 @@
 // X server shows it. Usage: zorvane_screenshots OUTPUT_FOLDER DATABASE_FOLDER
 
 #include "app/frmmain.h"
-#include "app/programsetup.h"
+#include "widgets/programsetup.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
-#include "search/searchbar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +22,15 @@ namespace {
 
 QString outputFolder;
 int failures = 0;
+
+template<typename Widget>
+Widget *control(QWidget *window, const char *name)
+{
+    auto *widget = window->findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("the window has no control %s", name);
+    return widget;
+}
 
 void waitFor(int milliseconds)
 {
@@ -86,22 +94,22 @@ int main(int argc, char *argv[])
     if (!window.Form_Load())
         return 1;
     window.show();
-    window.searchBar->cmbMethod->setCurrentIndex(1);
-    window.searchBar->txtKeyword->setText(QStringLiteral("JELLY"));
+    control<QComboBox>(&window, "cmbMethod")->setCurrentIndex(1);
+    control<QLineEdit>(&window, "txtKeyword")->setText(QStringLiteral("JELLY"));
     waitFor(300);
-    window.searchBar->btnSearch->click();
-    window.searchBar->btnNext->click();
+    control<QPushButton>(&window, "btnSearch")->click();
+    control<QPushButton>(&window, "btnNext")->click();
     waitFor(700);
     shoot(&window, QStringLiteral("main-window.png"));
 
-    window.btnModify_Click();
+    control<QPushButton>(&window, "btnModify")->click();
     frmEditor *editor = window.editor();
     waitFor(700);
     shoot(editor, QStringLiteral("editor.png"));
-    shootModal(editor->btnItmBrowser[0], QStringLiteral("item-browser.png"));
+    shootModal(control<QPushButton>(editor, "btnItmBrowser0"), QStringLiteral("item-browser.png"));
     editor->close();
 
     waitFor(300);
-    shootModal(window.btnAbout, QStringLiteral("about.png"));
+    shootModal(control<QPushButton>(&window, "btnAbout"), QStringLiteral("about.png"));
     return failures == 0 ? 0 : 1;
 }

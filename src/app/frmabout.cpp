@@ -1,7 +1,7 @@
 #include "app/frmabout.h"
 
-#include "app/assets.h"
-#include "app/widgetgeometry.h"
+#include "widgets/assets.h"
+#include "widgets/controls.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,11 +1,10 @@
 #include "app/frmmain.h"
 
-#include "app/assets.h"
-#include "app/controls.h"
-#include "app/dialoghooks.h"
+#include "widgets/assets.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
 #include "app/frmabout.h"
 #include "app/mascot.h"
-#include "app/widgetgeometry.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
@@ -14,6 +13,7 @@
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
 #include "search/searchbar.h"
+#include "search/searchengine.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,9 +41,9 @@ frmMain::frmMain(QWidget *parent)
     buildSearchBar();
     setTabOrder();
     addShortcuts();
-    mascot = new Mascot(iOutPut, this);
+    m_mascot = new Mascot(iOutPut, this);
 
-    connect(&monsters, &ListStore::rowsChanged, this, [this] {
+    connect(&m_monsters, &ListStore::rowsChanged, this, [this] {
         if (!m_loading)
             m_modified = true;
     });
@@ -95,7 +95,7 @@ void frmMain::buildLayout()
     btnModify = Controls::button(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
     Twips::addRule(this, 120, 7560, 1920, 1935, QPalette::Base);
 
-    lstMonster = new ListView(monsters, MonsterFields::headers(), this);
+    lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
 
@@ -115,16 +115,15 @@ void frmMain::buildLayout()
 
 void frmMain::buildSearchBar()
 {
-    searchBar = new SearchBar(this, Frame1, monsters, {txtMonsterID, txtMonsterName, txtMonsterJName},
+    searchBar = new SearchBar(this, Frame1, m_monsters, {txtMonsterID, txtMonsterName, txtMonsterJName},
                               SearchBarLayout::mainWindow());
 }
 
 void frmMain::setTabOrder()
 {
-    const QList<QWidget *> order = {lstMonster, btnSave, btnReload, btnQuit, btnModify, btnAbout,
-                                    searchBar->cmbMethod, searchBar->txtKeyword, searchBar->btnSearch,
-                                    searchBar->btnPrev, searchBar->btnNext,
-                                    txtMonsterID, txtMonsterName, txtMonsterJName};
+    QList<QWidget *> order = {lstMonster, btnSave, btnReload, btnQuit, btnModify, btnAbout};
+    order += searchBar->focusChain();
+    order += {txtMonsterID, txtMonsterName, txtMonsterJName};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -136,15 +135,9 @@ void frmMain::addShortcuts()
         connect(shortcut, &QShortcut::activated, this, slot);
     };
     add(QKeySequence::Save, [this] { btnSave_Click(); });
-    add(QKeySequence::Find, [this] { searchBar->txtKeyword->setFocus(Qt::ShortcutFocusReason); });
-    add(QKeySequence::FindNext, [this] {
-        if (searchBar->btnNext->isEnabled())
-            searchBar->btnNext->click();
-    });
-    add(QKeySequence::FindPrevious, [this] {
-        if (searchBar->btnPrev->isEnabled())
-            searchBar->btnPrev->click();
-    });
+    add(QKeySequence::Find, [this] { searchBar->focusKeyword(); });
+    add(QKeySequence::FindNext, [this] { searchBar->findNext(); });
+    add(QKeySequence::FindPrevious, [this] { searchBar->findPrevious(); });
     // Some platforms give Quit no key of their own.
     auto *quit = new QShortcut(QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)),
                                this);
@@ -153,10 +146,11 @@ void frmMain::addShortcuts()
 
 bool frmMain::Form_Load()
 {
-    searchBar->ResultCount = 0;
-    searchBar->LastRow = 0;
-    searchBar->SearchMethod = -1;
-    mascot->imgPoring = 0;
+    SearchState state = searchBar->state();
+    state.ResultCount = state.LastRow = 0;
+    state.SearchMethod = SearchEngine::NoMethod;
+    searchBar->setState(state);
+    m_mascot->imgPoring = 0;
 
     const General::ConfigResult config = General::GetMonsterDatabasePath(General::ConfigFileName);
     if (!config.ok) {
@@ -186,7 +180,7 @@ bool frmMain::loadDatabase()
         return false;
     }
     m_loading = true;
-    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, monsters, m_encodingName);
+    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, m_monsters, m_encodingName);
     m_loading = false;
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error);
@@ -204,7 +198,7 @@ void frmMain::btnReload_Click()
 {
     if (!confirmDiscard())
         return;
-    monsters.clear();
+    m_monsters.clear();
     if (!loadDatabase())
         endProgram();
 }
@@ -222,10 +216,10 @@ void frmMain::btnAbout_Click()
 
 void frmMain::btnModify_Click()
 {
-    if (monsters.count() == 0)
+    if (m_monsters.count() == 0)
         return;
     if (!m_editor) {
-        m_editor = new frmEditor(monsters);
+        m_editor = new frmEditor(m_monsters);
         m_editor->setWindowIcon(appIcon());
         ItemButtons::attach(*m_editor);
     }
@@ -240,7 +234,7 @@ void frmMain::btnSave_Click()
     if (fileName.isEmpty())
         return;
     m_saveFileName = fileName;
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, monsters);
+    const General::SaveResult result = General::SaveMonsterDatabase(fileName, m_monsters);
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "list_view/liststore.h"
+#include "monster_db/monsterfields.h"
 
 #include <QPointer>
 #include <QString>
@@ -32,25 +33,10 @@ public:
     // The monster database path, taken from the configuration at start-up.
     QString mdbLoc;
 
-    ListStore monsters{55};
-    ListView *lstMonster;
-    SearchBar *searchBar;
-    Mascot *mascot;
-
-    QLabel *Label8;
-    QLabel *Label9;
-    QLabel *iOutPut;
-    QGroupBox *Frame1;
-    QLabel *lblSize;
-    QLabel *lblMCount;
-    QPushButton *btnModify;
-    QLineEdit *txtMonsterID;
-    QLineEdit *txtMonsterName;
-    QLineEdit *txtMonsterJName;
-    QPushButton *btnSave;
-    QPushButton *btnReload;
-    QPushButton *btnAbout;
-    QPushButton *btnQuit;
+    // The monster list: the database while the program runs.
+    ListStore &monsters() { return m_monsters; }
+    const ListStore &monsters() const { return m_monsters; }
+    Mascot *mascot() const { return m_mascot; }
 
     // True after an edit that no save has written yet.
     bool isModified() const { return m_modified; }
@@ -80,6 +66,26 @@ private:
     bool loadDatabase();
     bool confirmDiscard();
     void endProgram();
+
+    ListStore m_monsters{MonsterFields::Count};
+    ListView *lstMonster;
+    SearchBar *searchBar;
+    Mascot *m_mascot;
+
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *iOutPut;
+    QGroupBox *Frame1;
+    QLabel *lblSize;
+    QLabel *lblMCount;
+    QPushButton *btnModify;
+    QLineEdit *txtMonsterID;
+    QLineEdit *txtMonsterName;
+    QLineEdit *txtMonsterJName;
+    QPushButton *btnSave;
+    QPushButton *btnReload;
+    QPushButton *btnAbout;
+    QPushButton *btnQuit;
 
     QString m_encodingName;
     QString m_saveFileName;

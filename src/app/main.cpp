@@ -1,5 +1,5 @@
 #include "app/frmmain.h"
-#include "app/programsetup.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
 

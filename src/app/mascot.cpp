@@ -1,7 +1,6 @@
 #include "app/mascot.h"
 
-#include "app/assets.h"
-#include "app/serverframes.h"
+#include "widgets/assets.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -25,8 +24,6 @@ Mascot::Mascot(QLabel *output, QObject *parent)
     tPoring->start(TickMs);
 }
 
-Mascot::~Mascot() = default;
-
 const QPixmap &Mascot::frame(int n) const
 {
     return iPoring.at(n);
@@ -45,28 +42,8 @@ void Mascot::tPoring_Timer()
 
 void Mascot::showFrame(int n)
 {
-    if (showOnServer(n))
-        return;
     const QPixmap &picture = frame(n);
     // Frame 0 shows on two ticks in a row: nothing to draw the second time.
     if (iOutPut && iOutPut->pixmap().cacheKey() != picture.cacheKey())
         iOutPut->setPixmap(picture);
-}
-
-bool Mascot::showOnServer(int n)
-{
-    if (m_onServer && m_onServer->show(n))
-        return true;
-    m_onServer.reset();
-    if (!iOutPut || !ServerFrames::canDraw(*iOutPut) || iOutPut->window()->internalWinId() == m_refusedWindow)
-        return false;
-    m_onServer = ServerFrames::create(*iOutPut, iPoring);
-    if (!m_onServer) {
-        // This window cannot take them; try again only in another one.
-        m_refusedWindow = iOutPut->window()->internalWinId();
-        return false;
-    }
-    // The label's own picture would only go stale.
-    iOutPut->clear();
-    return m_onServer->show(n);
 }

@@ -5,11 +5,9 @@
 #include <QPointer>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QTimer;
-class ServerFrames;
 
 // The main window's mascot: the timer tPoring steps the eight frames iPoring(0..7)
 // through the label iOutPut, one frame every 100 ms.
@@ -23,7 +21,6 @@ public:
     // Shows the frames centred in iOutPut, which stays empty until the first tick.
     // The timer starts here and runs as long as this object lives.
     explicit Mascot(QLabel *iOutPut, QObject *parent = nullptr);
-    ~Mascot() override;
 
     // Frame n, 0 to 7; throws std::out_of_range for any other n.
     const QPixmap &frame(int n) const;
@@ -37,12 +34,8 @@ public Q_SLOTS:
 
 private:
     void showFrame(int n);
-    bool showOnServer(int n);
 
     QPointer<QLabel> iOutPut;
     QTimer *tPoring;
     std::array<QPixmap, FrameCount> iPoring;
-    // On an X11 display the frames are shown from the server (see ServerFrames).
-    std::unique_ptr<ServerFrames> m_onServer;
-    quint64 m_refusedWindow = 0;
 };

@@ -1,8 +1,7 @@
 #include "editor/frmeditor.h"
 
-#include "app/dialoghooks.h"
-#include "app/controls.h"
-#include "app/widgetgeometry.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/controls.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
 
@@ -55,6 +54,16 @@ frmEditor::frmEditor(ListStore &monsters)
     });
 }
 
+QString frmEditor::fieldText(int k) const
+{
+    return m_boxes.at(size_t(k))->text();
+}
+
+void frmEditor::setFieldText(int k, const QString &text)
+{
+    m_boxes.at(size_t(k))->setText(text);
+}
+
 void frmEditor::buildGreeting()
 {
     auto *greeting = new QLabel(QStringLiteral("Welcome to monster modify interface!"), this);
@@ -80,7 +89,7 @@ void frmEditor::buildBoxes()
         box->setMaxLength(std::numeric_limits<int>::max());
         Twips::place(box, field.left, field.top, field.width, BoxHeight);
         if (field.readOnly)
-            Twips::lock(box);
+            Controls::lock(box);
         m_boxes[size_t(k)] = box;
     }
 }

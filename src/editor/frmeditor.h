@@ -33,11 +33,8 @@ public:
     int pCount = 0;
 
     // Box k shows field k: the row's text for 0, sub-item k above.
-    QLineEdit *txtProperty(int k) const { return m_boxes.at(size_t(k)); }
-    // The "..." buttons beside the item-ID boxes, in the order of MonsterFields::itemFieldBoxes.
-    std::array<QPushButton *, 13> btnItmBrowser{};
-    QPushButton *btnOkay;
-    QPushButton *btnCancel;
+    QString fieldText(int k) const;
+    void setFieldText(int k, const QString &text);
 
     // Called with the button's index when a "..." button is clicked.
     std::function<void(int)> onItemButton;
@@ -77,6 +74,11 @@ private:
     bool rowStillThere() const;
     std::optional<QList<QByteArray>> encodedBoxes();
     QList<QByteArray> currentFields() const;
+
+    // The "..." buttons beside the item-ID boxes, in the order of MonsterFields::itemFieldBoxes.
+    std::array<QPushButton *, MonsterFields::ItemFieldCount> btnItmBrowser{};
+    QPushButton *btnOkay;
+    QPushButton *btnCancel;
 
     ListStore &m_monsters;
     std::array<QLineEdit *, MonsterFields::Count> m_boxes{};

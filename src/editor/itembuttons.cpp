@@ -5,7 +5,6 @@
 #include "monster_db/monsterfields.h"
 #include "search/textnumber.h"
 
-#include <QLineEdit>
 
 namespace ItemButtons {
 
@@ -25,10 +24,10 @@ void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index)
     Q_ASSERT(index >= 0 && size_t(index) < MonsterFields::itemFieldBoxes.size());
     const int box = MonsterFields::itemFieldBoxes[size_t(index)];
     // Text that is no 16-bit number leaves the ID of the previous opening.
-    if (const std::optional<qint16> id = TextNumber::toInt16(editor.txtProperty(box)->text()))
+    if (const std::optional<qint16> id = TextNumber::toInt16(editor.fieldText(box)))
         browser.ItemID = *id;
     browser.txtIndex = box;
-    browser.boxForIndex = [&editor](int k) { return editor.txtProperty(k); };
+    browser.writeBox = [&editor](int k, const QString &id) { editor.setFieldText(k, id); };
     // A browser that closed itself while opening has already told the user why.
     browser.show(&editor);
 }

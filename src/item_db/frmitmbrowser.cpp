@@ -1,8 +1,7 @@
 #include "item_db/frmitmbrowser.h"
 
-#include "app/dialoghooks.h"
-#include "app/controls.h"
-#include "app/widgetgeometry.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/controls.h"
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
 #include "list_view/liststore.h"
@@ -64,7 +63,7 @@ private:
     void fail(const QString &text);
 
     frmItmBrowser &m_browser;
-    ListStore m_items{3};
+    ListStore m_items{General::ItemColumnCount};
     QGroupBox *Frame1;
     ListView *lstItem;
     QLineEdit *txtItmID;
@@ -88,22 +87,13 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
     connect(btnOK, &QPushButton::clicked, this, &ItemBrowserWindow::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &ItemBrowserWindow::btnCancel_Click);
     lstItem->setFocus(Qt::OtherFocusReason);
-
     // The search state outlives the window.
-    searchBar->ResultCount = browser.ResultCount;
-    searchBar->CurrentRow = browser.CurrentRow;
-    searchBar->FirstRow = browser.FirstRow;
-    searchBar->LastRow = browser.LastRow;
-    searchBar->SearchMethod = browser.SearchMethod;
+    searchBar->setState(browser.searchState);
 }
 
 ItemBrowserWindow::~ItemBrowserWindow()
 {
-    m_browser.ResultCount = searchBar->ResultCount;
-    m_browser.CurrentRow = searchBar->CurrentRow;
-    m_browser.FirstRow = searchBar->FirstRow;
-    m_browser.LastRow = searchBar->LastRow;
-    m_browser.SearchMethod = searchBar->SearchMethod;
+    m_browser.searchState = searchBar->state();
     // The view must go before the item list it shows.
     delete lstItem;
 }
@@ -145,8 +135,9 @@ void ItemBrowserWindow::fail(const QString &text)
 
 bool ItemBrowserWindow::Form_Load()
 {
-    searchBar->FirstRow = 0;
-    searchBar->ResultCount = 0;
+    SearchState state = searchBar->state();
+    state.FirstRow = state.ResultCount = 0;
+    searchBar->setState(state);
 
     const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
     if (!config.warning.isEmpty())
@@ -173,16 +164,11 @@ bool ItemBrowserWindow::Form_Load()
         return false;
     }
 
-    searchBar->SearchMethod = SearchEngine::ByIndex;
-    searchBar->txtKeyword->setText(QString::number(m_browser.ItemID));
-    const QString keyword = searchBar->txtKeyword->text();
-    searchBar->ResultCount = SearchEngine::CountMatches(searchBar->SearchMethod, keyword, m_items);
-    searchBar->LastRow = SearchEngine::FindMatch(searchBar->SearchMethod, keyword, searchBar->ResultCount,
-                                                 searchBar->FirstRow, m_items);
-    searchBar->CurrentRow = searchBar->FirstRow;
-    if (searchBar->FirstRow != 0)
-        m_items.setSelected(searchBar->FirstRow);
-    searchBar->cmbMethod->setCurrentIndex(SearchEngine::ByIndex);
+    // The item to preselect is found as "Search!" by index finds it, without its count.
+    const QString keyword = QString::number(m_browser.ItemID);
+    searchBar->setKeyword(keyword);
+    searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
+    searchBar->chooseMethod(SearchEngine::ByIndex);
     return true;
 }
 
@@ -207,10 +193,8 @@ void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
 void ItemBrowserWindow::btnOK_Click()
 {
     const qsizetype row = m_items.selectedRow();
-    if (row > 0 && m_browser.boxForIndex) {
-        if (QLineEdit *box = m_browser.boxForIndex(m_browser.txtIndex))
-            box->setText(m_items.cellText(row, 0));
-    }
+    if (row > 0 && m_browser.writeBox)
+        m_browser.writeBox(m_browser.txtIndex, m_items.cellText(row, 0));
     accept();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "search/searchstate.h"
+
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
-class QLineEdit;
 class QWidget;
 
 // The item browser: a modal window listing item_db.txt, with a search bar over it, for
@@ -25,15 +26,12 @@ public:
     qint16 ItemID = 0;
     // Which of the caller's boxes Okay writes into.
     int txtIndex = 0;
-    // The caller's box number k; the browser reaches the caller's boxes only through this.
-    std::function<QLineEdit *(int)> boxForIndex;
+    // Writes the chosen ID into the caller's box number k: the browser reaches the
+    // caller's boxes only through this.
+    std::function<void(int k, const QString &id)> writeBox;
 
     // The search bar's state as the last opening left it; each opening sets it afresh.
-    qsizetype ResultCount = 0;
-    qsizetype CurrentRow = 0;
-    qsizetype FirstRow = 0;
-    qsizetype LastRow = 0;
-    int SearchMethod = 0;
+    SearchState searchState{0, 0, 0, 0, 0};
 
     // Opens the window over parent and waits until it closes. Returns false, after a
     // message, when the opening closed it before it was shown: the item database is

@@ -7,13 +7,11 @@
 namespace General {
 namespace {
 
-constexpr int ItemColumns = 3;
-
 void addItemLine(RowBlock &rows, qsizetype begin, qsizetype end)
 {
     // Every line but a comment gives a row, an empty one included.
     if (!IsComment(rows.bytes().sliced(begin, end - begin)))
-        rows.addLine(begin, end, ItemColumns, false, true);
+        rows.addLine(begin, end, ItemColumnCount, false, true);
 }
 
 } // namespace

@@ -10,7 +10,8 @@ class QIODevice;
 
 namespace General {
 
-// The item list's columns.
+// The item list's columns: ItemID, Name and JName.
+constexpr int ItemColumnCount = 3;
 QStringList ItemColumnHeaders();
 
 // Appends one row to the (empty) three-column list for every line of an item database

@@ -308,8 +308,7 @@ void ListStore::setCodec(const TextCodec &codec)
 {
     m_codec = codec;
     if (count() > 0)
-        for (qsizetype row = 1; row <= count(); ++row)
-            Q_EMIT rowsChanged(row, row);
+        Q_EMIT rowsChanged(1, count());
 }
 
 void ListStore::setSelected(qsizetype row)

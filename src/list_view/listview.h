@@ -16,7 +16,6 @@ public:
     ListView(ListStore &store, const QStringList &headers, QWidget *parent = nullptr);
 
     ListStore &store() const { return m_store; }
-    ListModel *listModel() const { return m_model; }
 
 private:
     void showStoreSelection(qsizetype row);

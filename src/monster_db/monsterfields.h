@@ -23,7 +23,8 @@ struct Field {
 extern const std::array<Field, Count> fields;
 
 // The boxes that hold item IDs, in the order of their "..." buttons.
-constexpr std::array<int, 13> itemFieldBoxes = {29, 31, 33, 35, 37, 39, 41, 43, 45, 46, 49, 51, 53};
+constexpr int ItemFieldCount = 13;
+constexpr std::array<int, ItemFieldCount> itemFieldBoxes = {29, 31, 33, 35, 37, 39, 41, 43, 45, 46, 49, 51, 53};
 
 QStringList headers();
 

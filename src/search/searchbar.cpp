@@ -1,7 +1,6 @@
 #include "search/searchbar.h"
 
-#include "app/controls.h"
-#include "app/widgetgeometry.h"
+#include "widgets/controls.h"
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
 
@@ -74,7 +73,7 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     return layout;
 }
 
-SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, 3> boxes,
+SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes,
                      const SearchBarLayout &layout)
     : QObject(window)
     , Label1(Controls::make<QLabel>(frame, QStringLiteral("Label1")))
@@ -182,33 +181,82 @@ void SearchBar::requestTick()
     m_followUp.start();
 }
 
+void SearchBar::setState(const SearchState &state)
+{
+    m_state = state;
+    requestTick();
+}
+
+void SearchBar::setKeyword(const QString &keyword)
+{
+    txtKeyword->setText(keyword);
+}
+
+void SearchBar::chooseMethod(int method)
+{
+    cmbMethod->setCurrentIndex(method);
+}
+
+void SearchBar::focusKeyword()
+{
+    txtKeyword->setFocus(Qt::ShortcutFocusReason);
+}
+
+void SearchBar::findNext()
+{
+    if (btnNext->isEnabled())
+        btnNext->click();
+}
+
+void SearchBar::findPrevious()
+{
+    if (btnPrev->isEnabled())
+        btnPrev->click();
+}
+
+QList<QWidget *> SearchBar::focusChain() const
+{
+    return {cmbMethod, txtKeyword, btnSearch, btnPrev, btnNext};
+}
+
 void SearchBar::btnSearch_Click()
 {
-    const QString keyword = txtKeyword->text();
-    ResultCount = SearchEngine::CountMatches(SearchMethod, keyword, m_list);
-    if (ResultCount >= 1) {
-        LastRow = SearchEngine::FindMatch(SearchMethod, keyword, ResultCount, FirstRow, m_list);
-        CurrentRow = FirstRow;
-        m_list.setFocus();
-        m_list.setSelected(FirstRow);
-        showCount(ResultCount == 1 ? QStringLiteral("Total 1 result")
-                                   : QStringLiteral("Total %1 results").arg(ResultCount));
+    search(m_state.SearchMethod, txtKeyword->text(), Feedback::Announce);
+}
+
+void SearchBar::search(int method, const QString &keyword, Feedback feedback)
+{
+    SearchState &s = m_state;
+    s.SearchMethod = method;
+    s.ResultCount = SearchEngine::CountMatches(method, keyword, m_list);
+    if (s.ResultCount >= 1) {
+        s.LastRow = SearchEngine::FindMatch(method, keyword, s.ResultCount, s.FirstRow, m_list);
+        s.CurrentRow = s.FirstRow;
+        if (feedback == Feedback::Announce)
+            m_list.setFocus();
+        m_list.setSelected(s.FirstRow);
+        if (feedback == Feedback::Announce)
+            showCount(s.ResultCount == 1 ? QStringLiteral("Total 1 result")
+                                         : QStringLiteral("Total %1 results").arg(s.ResultCount));
     } else {
-        CurrentRow = FirstRow = LastRow = ResultCount = 0;
-        showCount(QStringLiteral("Not found!"));
+        s.CurrentRow = s.FirstRow = s.LastRow = s.ResultCount = 0;
+        if (feedback == Feedback::Announce)
+            showCount(QStringLiteral("Not found!"));
     }
     requestTick();
 }
 
 void SearchBar::btnNext_Click()
 {
-    CurrentRow = SearchEngine::SearchNext(SearchMethod, txtKeyword->text(), CurrentRow, LastRow, m_list);
+    m_state.CurrentRow = SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
+                                                  m_state.LastRow, m_list);
     requestTick();
 }
 
 void SearchBar::btnPrev_Click()
 {
-    CurrentRow = SearchEngine::SearchPrevious(SearchMethod, txtKeyword->text(), CurrentRow, m_list);
+    m_state.CurrentRow =
+        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list);
     requestTick();
 }
 
@@ -221,17 +269,18 @@ void SearchBar::tButton_Timer()
 
 void SearchBar::updateButtons()
 {
+    const SearchState &s = m_state;
     setEnabledIfChanged(btnSearch, !cmbMethod->currentText().isEmpty() && !txtKeyword->text().isEmpty()
-                                       && SearchMethod != -1);
+                                       && s.SearchMethod != SearchEngine::NoMethod);
     bool previous = false;
     bool next = false;
-    if (ResultCount <= 1) {
+    if (s.ResultCount <= 1) {
         // both stay disabled
-    } else if (CurrentRow == FirstRow && CurrentRow != 0) {
+    } else if (s.CurrentRow == s.FirstRow && s.CurrentRow != 0) {
         next = true;
-    } else if (CurrentRow == LastRow && CurrentRow != 0) {
+    } else if (s.CurrentRow == s.LastRow && s.CurrentRow != 0) {
         previous = true;
-    } else if (CurrentRow > 0) {
+    } else if (s.CurrentRow > 0) {
         previous = next = true;
     }
     setEnabledIfChanged(btnPrev, previous);
@@ -242,12 +291,12 @@ void SearchBar::readMethod()
 {
     const qsizetype method = m_methods.indexOf(cmbMethod->currentText());
     if (method >= 0)
-        SearchMethod = int(method);
+        m_state.SearchMethod = int(method);
 }
 
 void SearchBar::copySelectedRow()
 {
     const qsizetype row = m_list.selectedRow();
-    for (int column = 0; column < 3; ++column)
+    for (int column = 0; column < SearchEngine::SearchedColumns; ++column)
         setTextIfChanged(m_boxes[size_t(column)], row > 0 ? m_list.cellText(row, column) : QString());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "search/searchengine.h"
+#include "search/searchstate.h"
+
 #include <QFont>
 #include <QObject>
 #include <QPoint>
@@ -51,24 +54,30 @@ class SearchBar : public QObject
 
 public:
     // Builds the controls in the frame (the arrows on the window when the layout says so).
-    SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, 3> boxes,
+    SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes,
               const SearchBarLayout &layout);
 
-    // The bar's state, read and set by its window.
-    qsizetype ResultCount = 0;
-    qsizetype CurrentRow = 0;
-    qsizetype FirstRow = 0;
-    qsizetype LastRow = 0;
-    int SearchMethod = -1;
+    const SearchState &state() const { return m_state; }
+    void setState(const SearchState &state);
 
-    QLabel *Label1;
-    QComboBox *cmbMethod;
-    QLabel *keywordLabel;
-    QLineEdit *txtKeyword;
-    QLabel *lblCount;
-    QPushButton *btnSearch;
-    QPushButton *btnPrev;
-    QPushButton *btnNext;
+    // How a search tells its result: "Search!" selects the first match with the focus on
+    // the list and shows the count; Quietly only selects it.
+    enum class Feedback { Announce, Quietly };
+    // A search with this method and keyword, as "Search!" runs it.
+    void search(int method, const QString &keyword, Feedback feedback);
+
+    // The keyword box's text, and the method box's choice by method number.
+    void setKeyword(const QString &keyword);
+    void chooseMethod(int method);
+
+    // The keys of a window that searches: the keyword box takes the focus; an arrow that
+    // is enabled is pressed.
+    void focusKeyword();
+    void findNext();
+    void findPrevious();
+
+    // The bar's controls in their tab order.
+    QList<QWidget *> focusChain() const;
 
     // Runs the tick now and once more on the next turn of the event loop.
     void requestTick();
@@ -87,8 +96,18 @@ private:
     void readMethod();
     void copySelectedRow();
 
+    QLabel *Label1;
+    QComboBox *cmbMethod;
+    QLabel *keywordLabel;
+    QLineEdit *txtKeyword;
+    QLabel *lblCount;
+    QPushButton *btnSearch;
+    QPushButton *btnPrev;
+    QPushButton *btnNext;
+
+    SearchState m_state;
     ListStore &m_list;
-    std::array<QLineEdit *, 3> m_boxes;
+    std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;
     QRect m_keywordBox;     // where the count label may not reach, in pixels
     QPoint m_countPosition; // where the count label stands when its text fits

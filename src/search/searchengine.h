@@ -13,6 +13,9 @@ namespace SearchEngine {
 
 enum Method { ByIndex = 0, ByName = 1, ByJName = 2, NoMethod = -1 };
 
+// The columns every searched list begins with: ID, Name and JName.
+constexpr int SearchedColumns = 3;
+
 // The number of matching rows.
 qsizetype CountMatches(int method, const QString &keyword, const ListStore &list);
 

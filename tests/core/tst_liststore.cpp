@@ -74,6 +74,7 @@ private Q_SLOTS:
     void editsMatchPlainModel();
     void addTextOfOwnRow();
     void cellTextUsesCodec();
+    void codecChangeSignalsOnce();
     void codecRoundTrip_data();
     void codecRoundTrip();
     void model_data();
@@ -400,6 +401,18 @@ void tst_ListStore::cellTextUsesCodec()
     ListStore utf8(Columns);
     loadLines(utf8, {"1002,PORING,ポリン"});
     QCOMPARE(utf8.cellText(1, 2), QStringLiteral("ポリン"));
+}
+
+// A new page changes the text of every row: one notice for all of them, not one a row.
+void tst_ListStore::codecChangeSignalsOnce()
+{
+    ListStore list(Columns);
+    loadLines(list, {"1,a", "2,b", "3,c"});
+    QSignalSpy changes(&list, &ListStore::rowsChanged);
+    list.setCodec(TextCodec::forName(QStringLiteral("windows-1252")));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().at(0).value<qsizetype>(), qsizetype(1));
+    QCOMPARE(changes.first().at(1).value<qsizetype>(), qsizetype(3));
 }
 
 void tst_ListStore::codecRoundTrip_data()

@@ -1,6 +1,6 @@
 #include "app/frmabout.h"
 
-#include "app/widgetgeometry.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,11 +1,12 @@
 #include "editor/frmeditor.h"
 
-#include "app/dialoghooks.h"
-#include "app/widgetgeometry.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/controls.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "support/controls.h"
 
 #include <QBuffer>
 #include <QFrame>
@@ -116,7 +117,7 @@ QStringList boxTexts(const frmEditor &editor)
 {
     QStringList texts;
     for (int k = 0; k < MonsterFields::Count; ++k)
-        texts.append(editor.txtProperty(k)->text());
+        texts.append(propertyBox(&editor, k)->text());
     return texts;
 }
 
@@ -241,8 +242,8 @@ void tst_frmEditor::okayRule()
     editor.Modify();
     QCOMPARE(editor.pCount, pCount);
     for (auto it = typing.cbegin(); it != typing.cend(); ++it)
-        typeInto(editor.txtProperty(it.key()), it.value());
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+        typeInto(propertyBox(&editor, it.key()), it.value());
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!editor.isVisible());
@@ -299,7 +300,7 @@ void tst_frmEditor::boxesAndLabels()
 
     for (int k = 0; k < MonsterFields::Count; ++k) {
         const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
-        QLineEdit *box = editor.txtProperty(k);
+        QLineEdit *box = propertyBox(&editor, k);
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("txtProperty%1").arg(k));
         QCOMPARE(editor.findChild<QLineEdit *>(box->objectName()), box);
@@ -358,7 +359,7 @@ void tst_frmEditor::boxPixels()
     QFETCH(QRect, pixels);
     ListStore monsters(MonsterFields::Count);
     frmEditor editor(monsters);
-    QCOMPARE(editor.txtProperty(box)->geometry(), pixels);
+    QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
 
 void tst_frmEditor::itemButtons_data()
@@ -381,7 +382,7 @@ void tst_frmEditor::itemButtons()
     QFETCH(QPoint, twips);
     ListStore monsters(MonsterFields::Count);
     frmEditor editor(monsters);
-    QPushButton *picker = editor.btnItmBrowser[size_t(button)];
+    QPushButton *picker = itemButton(&editor, button);
     QVERIFY(picker);
     QCOMPARE(picker->objectName(), QStringLiteral("btnItmBrowser%1").arg(button));
     QCOMPARE(picker->text(), QStringLiteral("..."));
@@ -389,7 +390,7 @@ void tst_frmEditor::itemButtons()
     QVERIFY(!picker->autoDefault() && !picker->isDefault());
 
     // Its box is one of the narrow ones and ends before the button starts.
-    const QRect field = editor.txtProperty(box)->geometry();
+    const QRect field = propertyBox(&editor, box)->geometry();
     QCOMPARE(field.width(), Twips::toPixels(855));
     QCOMPARE(field.top(), picker->y());
     QVERIFY(field.right() < picker->x());
@@ -403,11 +404,11 @@ void tst_frmEditor::itemButtonCallsHook()
     frmEditor editor(monsters);
     editor.Modify();
     // No hook yet: a click does nothing.
-    QTest::mouseClick(editor.btnItmBrowser[4], Qt::LeftButton);
+    QTest::mouseClick(itemButton(&editor, 4), Qt::LeftButton);
     QList<int> clicked;
     editor.onItemButton = [&clicked](int i) { clicked.append(i); };
-    QTest::mouseClick(editor.btnItmBrowser[9], Qt::LeftButton);
-    QTest::mouseClick(editor.btnItmBrowser[0], Qt::LeftButton);
+    QTest::mouseClick(itemButton(&editor, 9), Qt::LeftButton);
+    QTest::mouseClick(itemButton(&editor, 0), Qt::LeftButton);
     QCOMPARE(clicked, (QList<int>{9, 0}));
     QVERIFY(editor.isVisible());
     QCOMPARE(rowFields(monsters, 1), completeRow(1));
@@ -417,13 +418,13 @@ void tst_frmEditor::okayAndCancelButtons()
 {
     ListStore monsters(MonsterFields::Count);
     frmEditor editor(monsters);
-    QCOMPARE(editor.btnOkay->objectName(), QStringLiteral("btnOkay"));
-    QCOMPARE(editor.btnOkay->text(), QStringLiteral("&Okay"));
-    QCOMPARE(editor.btnOkay->geometry(), QRect(464, 400, 81, 25));
-    QCOMPARE(editor.btnCancel->objectName(), QStringLiteral("btnCancel"));
-    QCOMPARE(editor.btnCancel->text(), QStringLiteral("C&ancel"));
-    QCOMPARE(editor.btnCancel->geometry(), QRect(464, 432, 81, 25));
-    for (QPushButton *button : {editor.btnOkay, editor.btnCancel}) {
+    QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
+    QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
+    QCOMPARE(child<QPushButton>(&editor, "btnOkay")->geometry(), QRect(464, 400, 81, 25));
+    QCOMPARE(child<QPushButton>(&editor, "btnCancel")->objectName(), QStringLiteral("btnCancel"));
+    QCOMPARE(child<QPushButton>(&editor, "btnCancel")->text(), QStringLiteral("C&ancel"));
+    QCOMPARE(child<QPushButton>(&editor, "btnCancel")->geometry(), QRect(464, 432, 81, 25));
+    for (QPushButton *button : {child<QPushButton>(&editor, "btnOkay"), child<QPushButton>(&editor, "btnCancel")}) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
     }
@@ -435,29 +436,30 @@ void tst_frmEditor::focusOrder()
     addRow(monsters, completeRow(1));
     frmEditor editor(monsters);
 
-    QList<QWidget *> expected = {editor.txtProperty(0), editor.btnOkay, editor.btnCancel};
+    QList<QWidget *> expected = {propertyBox(&editor, 0), child<QPushButton>(&editor, "btnOkay"),
+                                 child<QPushButton>(&editor, "btnCancel")};
     for (int k = 1; k < MonsterFields::Count; ++k)
-        expected.append(editor.txtProperty(k));
-    for (QPushButton *button : editor.btnItmBrowser)
-        expected.append(button);
+        expected.append(propertyBox(&editor, k));
+    for (int i = 0; i < MonsterFields::ItemFieldCount; ++i)
+        expected.append(itemButton(&editor, i));
 
     QList<QWidget *> chain;
-    QWidget *widget = editor.txtProperty(0);
+    QWidget *widget = propertyBox(&editor, 0);
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             chain.append(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != editor.txtProperty(0));
+    } while (widget != propertyBox(&editor, 0));
     QCOMPARE(chain, expected);
 
     editor.Modify();
-    QCOMPARE(editor.focusWidget(), editor.txtProperty(0));
+    QCOMPARE(editor.focusWidget(), propertyBox(&editor, 0));
     // Each opening starts on box 0 again.
-    editor.txtProperty(20)->setFocus();
-    QCOMPARE(editor.focusWidget(), editor.txtProperty(20));
-    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    propertyBox(&editor, 20)->setFocus();
+    QCOMPARE(editor.focusWidget(), propertyBox(&editor, 20));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
     editor.Modify();
-    QCOMPARE(editor.focusWidget(), editor.txtProperty(0));
+    QCOMPARE(editor.focusWidget(), propertyBox(&editor, 0));
 }
 
 void tst_frmEditor::modifyFillsBoxes()
@@ -477,7 +479,7 @@ void tst_frmEditor::modifyFillsBoxes()
     QCOMPARE(boxTexts(editor), expected);
     QVERIFY(m_messages.isEmpty());
 
-    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
     monsters.setSelected(2);
     editor.Modify();
     QCOMPARE(editor.Index, 2);
@@ -503,8 +505,8 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
              (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
 
     // Touching another box and Okay keep the Japanese name's bytes.
-    typeInto(editor.txtProperty(3), QStringLiteral("2"));
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    typeInto(propertyBox(&editor, 3), QStringLiteral("2"));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     // Its last field is set, so the short row grows to the full record.
     QCOMPARE(rowFields(monsters, 1),
              withEmptyFieldsUpTo55({"1002", "PORING", "\x83\x7c\x83\x8a\x83\x93", "2", "50"}));
@@ -533,9 +535,9 @@ void tst_frmEditor::okayWritesThatRowOnly()
     editor.Modify();
 
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
-    typeInto(editor.txtProperty(4), QStringLiteral("12345"));
-    typeInto(editor.txtProperty(54), QStringLiteral(" 7 "));
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    typeInto(propertyBox(&editor, 4), QStringLiteral("12345"));
+    typeInto(propertyBox(&editor, 54), QStringLiteral(" 7 "));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
     QByteArrayList expected = completeRow(2);
     expected[4] = "12345";
@@ -566,7 +568,7 @@ void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
     for (qsizetype row : {1, 2}) {
         monsters.setSelected(row);
         editor.Modify();
-        QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
         QVERIFY(!editor.isVisible());
     }
     QCOMPARE(changed.size(), 0);
@@ -580,7 +582,7 @@ void tst_frmEditor::readOnlyBoxes()
     frmEditor editor(monsters);
     editor.Modify();
     for (int k : {0, 1}) {
-        QLineEdit *box = editor.txtProperty(k);
+        QLineEdit *box = propertyBox(&editor, k);
         QTest::keyClicks(box, QStringLiteral("xyz"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QString::fromUtf8(completeRow(1)[k]));
@@ -588,9 +590,9 @@ void tst_frmEditor::readOnlyBoxes()
         box->selectAll();
         QCOMPARE(box->selectedText(), box->text());
     }
-    QTest::keyClicks(editor.txtProperty(2), QStringLiteral("Z"));
-    QCOMPARE(editor.txtProperty(2)->text(), QStringLiteral("ZJName 1"));
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QTest::keyClicks(propertyBox(&editor, 2), QStringLiteral("Z"));
+    QCOMPARE(propertyBox(&editor, 2)->text(), QStringLiteral("ZJName 1"));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QByteArrayList expected = completeRow(1);
     expected[2] = "ZJName 1";
     QCOMPARE(rowFields(monsters, 1), expected);
@@ -616,12 +618,12 @@ void tst_frmEditor::cancelWritesNothing()
     monsters.setSelected(2);
     editor.Modify();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
-    typeInto(editor.txtProperty(3), QStringLiteral("999"));
-    typeInto(editor.txtProperty(45), QStringLiteral("501"));
+    typeInto(propertyBox(&editor, 3), QStringLiteral("999"));
+    typeInto(propertyBox(&editor, 45), QStringLiteral("501"));
 
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
     if (how == QLatin1String("click"))
-        QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
     else if (how == QLatin1String("alt-a"))
         QTest::keyClick(&editor, Qt::Key_A, Qt::AltModifier);
     else if (how == QLatin1String("close"))
@@ -664,19 +666,19 @@ void tst_frmEditor::keysPressNothing()
     frmEditor editor(monsters);
     editor.Modify();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
-    typeInto(editor.txtProperty(3), QStringLiteral("42"));
-    editor.txtProperty(box)->setFocus();
-    QCOMPARE(QApplication::focusWidget(), editor.txtProperty(box));
+    typeInto(propertyBox(&editor, 3), QStringLiteral("42"));
+    propertyBox(&editor, box)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), propertyBox(&editor, box));
 
-    QSignalSpy okay(editor.btnOkay, &QPushButton::clicked);
-    QSignalSpy cancel(editor.btnCancel, &QPushButton::clicked);
+    QSignalSpy okay(child<QPushButton>(&editor, "btnOkay"), &QPushButton::clicked);
+    QSignalSpy cancel(child<QPushButton>(&editor, "btnCancel"), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QVERIFY(editor.isVisible());
     QCOMPARE(okay.size(), 0);
     QCOMPARE(cancel.size(), 0);
     QCOMPARE(allLines(monsters), before);
-    QCOMPARE(editor.txtProperty(3)->text(), QStringLiteral("42"));
+    QCOMPARE(propertyBox(&editor, 3)->text(), QStringLiteral("42"));
 }
 
 void tst_frmEditor::closedWindowReopensEmpty()
@@ -686,15 +688,15 @@ void tst_frmEditor::closedWindowReopensEmpty()
     addRow(monsters, shortRow(2, 30, ""));
     frmEditor editor(monsters);
     editor.Modify();
-    typeInto(editor.txtProperty(50), QStringLiteral("typed"));
-    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    typeInto(propertyBox(&editor, 50), QStringLiteral("typed"));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
 
     monsters.setSelected(2);
     editor.Modify();
     QCOMPARE(boxTexts(editor).mid(31), QStringList(24, QString()));
-    QCOMPARE(editor.txtProperty(29)->text(), QStringLiteral("229"));
+    QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("229"));
     // Nothing from the first opening reaches the short row.
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(rowFields(monsters, 2), shortRow(2, 30, ""));
 }
 
@@ -705,8 +707,8 @@ void tst_frmEditor::secondModifyRefills()
     addRow(monsters, shortRow(2, 30, "5"));
     frmEditor editor(monsters);
     editor.Modify();
-    typeInto(editor.txtProperty(3), QStringLiteral("first"));
-    typeInto(editor.txtProperty(40), QStringLiteral("kept"));
+    typeInto(propertyBox(&editor, 3), QStringLiteral("first"));
+    typeInto(propertyBox(&editor, 40), QStringLiteral("kept"));
 
     monsters.setSelected(2);
     editor.Modify();
@@ -720,7 +722,7 @@ void tst_frmEditor::secondModifyRefills()
     QCOMPARE(texts[31], QStringLiteral("131"));
     QCOMPARE(texts[40], QStringLiteral("kept"));
 
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QByteArrayList expected = shortRow(2, 30, "5") + completeRow(1).mid(31);
     expected[40] = "kept";
     QCOMPARE(rowFields(monsters, 2), expected);
@@ -735,8 +737,8 @@ void tst_frmEditor::otherRowSelectedAfterModify()
     frmEditor editor(monsters);
     editor.Modify();
     monsters.setSelected(3);
-    typeInto(editor.txtProperty(5), QStringLiteral("55"));
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    typeInto(propertyBox(&editor, 5), QStringLiteral("55"));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
     QByteArrayList expected = completeRow(1);
     expected[5] = "55";
@@ -763,13 +765,13 @@ void tst_frmEditor::reloadAfterModify()
     frmEditor editor(monsters);
     monsters.setSelected(2);
     editor.Modify();
-    typeInto(editor.txtProperty(6), QStringLiteral("edited"));
+    typeInto(propertyBox(&editor, 6), QStringLiteral("edited"));
 
     monsters.clear();
     load(monsters, fileOf(reloaded));
     const QByteArrayList afterReload = allLines(monsters);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().title, QStringLiteral("Modify"));
@@ -780,10 +782,10 @@ void tst_frmEditor::reloadAfterModify()
     QCOMPARE(allLines(monsters), afterReload);
     // Still open, so the values can be read or copied.
     QVERIFY(editor.isVisible());
-    QCOMPARE(editor.txtProperty(6)->text(), QStringLiteral("edited"));
-    QCOMPARE(editor.txtProperty(1)->text(), QStringLiteral("NAME_2"));
+    QCOMPARE(propertyBox(&editor, 6)->text(), QStringLiteral("edited"));
+    QCOMPARE(propertyBox(&editor, 1)->text(), QStringLiteral("NAME_2"));
 
-    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
     QVERIFY(!editor.isVisible());
     QCOMPARE(allLines(monsters), afterReload);
     QCOMPARE(m_messages.size(), 1);
@@ -792,8 +794,8 @@ void tst_frmEditor::reloadAfterModify()
     if (monsters.count() == 0)
         return;
     editor.Modify();
-    typeInto(editor.txtProperty(6), QStringLiteral("again"));
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    typeInto(propertyBox(&editor, 6), QStringLiteral("again"));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(monsters.cell(1, 6).toByteArray(), QByteArray("again"));
 }
@@ -829,10 +831,10 @@ void tst_frmEditor::encoding()
     const QByteArrayList before = allLines(monsters);
     frmEditor editor(monsters);
     editor.Modify();
-    typeInto(editor.txtProperty(2), typed);
-    QCOMPARE(editor.txtProperty(2)->text(), typed);
+    typeInto(propertyBox(&editor, 2), typed);
+    QCOMPARE(propertyBox(&editor, 2)->text(), typed);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
     if (!bytes.isEmpty()) {
         QVERIFY(m_messages.isEmpty());
@@ -848,13 +850,13 @@ void tst_frmEditor::encoding()
     QVERIFY(editor.isVisible());
     QCOMPARE(changed.size(), 0);
     QCOMPARE(allLines(monsters), before);
-    QCOMPARE(editor.txtProperty(2)->text(), typed);
+    QCOMPARE(propertyBox(&editor, 2)->text(), typed);
     // The refusal leaves the list's own codec working.
     QVERIFY(monsters.codec().encode(u"Poring"));
 
     // Once the box holds storable text, Okay goes through.
-    typeInto(editor.txtProperty(2), QStringLiteral("Poring"));
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    typeInto(propertyBox(&editor, 2), QStringLiteral("Poring"));
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(!editor.isVisible());
     QCOMPARE(monsters.cell(1, 2).toByteArray(), QByteArray("Poring"));
@@ -873,15 +875,15 @@ void tst_frmEditor::untouchedBoxKeepsItsBytes()
     addRow(monsters, row);
     frmEditor editor(monsters);
     editor.Modify();
-    QVERIFY(editor.txtProperty(2)->text().contains(QChar::ReplacementCharacter));
-    QVERIFY(monsters.codec().encode(editor.txtProperty(2)->text()) != std::optional<QByteArray>(broken));
+    QVERIFY(propertyBox(&editor, 2)->text().contains(QChar::ReplacementCharacter));
+    QVERIFY(monsters.codec().encode(propertyBox(&editor, 2)->text()) != std::optional<QByteArray>(broken));
 
-    typeInto(editor.txtProperty(3), QStringLiteral("2"));
+    typeInto(propertyBox(&editor, 3), QStringLiteral("2"));
     // Changed and changed back counts as untouched.
-    const QString shown22 = editor.txtProperty(22)->text();
-    typeInto(editor.txtProperty(22), QStringLiteral("x"));
-    typeInto(editor.txtProperty(22), shown22);
-    QTest::mouseClick(editor.btnOkay, Qt::LeftButton);
+    const QString shown22 = propertyBox(&editor, 22)->text();
+    typeInto(propertyBox(&editor, 22), QStringLiteral("x"));
+    typeInto(propertyBox(&editor, 22), shown22);
+    QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
     QVERIFY(m_messages.isEmpty());
     row[3] = "2";

@@ -1,10 +1,11 @@
 #include "item_db/frmitmbrowser.h"
 
-#include "app/dialoghooks.h"
-#include "app/widgetgeometry.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/controls.h"
 #include "config/configfile.h"
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
+#include "support/controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,15 +76,9 @@ const QByteArray Items = "//ID,Name,Jname,Type\r\n"
                          "\r\n"
                          "601,Fly_Wing,Hane,2\r\n";
 
-template<typename Widget>
-Widget *child(const QWidget *window, const char *name)
-{
-    return window ? window->findChild<Widget *>(QLatin1String(name)) : nullptr;
-}
-
 ListView *listOf(const QWidget *window)
 {
-    return child<ListView>(window, "lstItem");
+    return childOrNull<ListView>(window, "lstItem");
 }
 
 qsizetype selectedRow(const QWidget *window)
@@ -123,9 +118,10 @@ void clickRow(QDialog *window, int row)
 void aimAt(frmItmBrowser &browser, std::map<int, QLineEdit *> &boxes, int k)
 {
     browser.txtIndex = k;
-    browser.boxForIndex = [&boxes](int index) {
+    browser.writeBox = [&boxes](int index, const QString &id) {
         const auto found = boxes.find(index);
-        return found == boxes.end() ? nullptr : found->second;
+        if (found != boxes.end())
+            found->second->setText(id);
     };
 }
 
@@ -329,8 +325,7 @@ void tst_frmItmBrowser::opening()
     frmItmBrowser browser;
     browser.ItemID = qint16(itemID);
     // What an earlier opening may have left: the opening must set all of it again.
-    browser.ResultCount = browser.CurrentRow = browser.FirstRow = browser.LastRow = 99;
-    browser.SearchMethod = 2;
+    browser.searchState = {99, 99, 99, 99, 2};
 
     bool opened = false;
     QString shownKeyword, method, count, boxID;
@@ -357,11 +352,11 @@ void tst_frmItmBrowser::opening()
     QCOMPARE(method, QStringLiteral("By item index"));
     QCOMPARE(count, QString());
     QCOMPARE(browser.ItemID, qint16(itemID == 0 ? 501 : itemID));
-    QCOMPARE(browser.ResultCount, resultCount);
-    QCOMPARE(browser.FirstRow, firstRow);
-    QCOMPARE(browser.CurrentRow, firstRow);
-    QCOMPARE(browser.LastRow, firstRow);
-    QCOMPARE(browser.SearchMethod, 0);
+    QCOMPARE(browser.searchState.ResultCount, resultCount);
+    QCOMPARE(browser.searchState.FirstRow, firstRow);
+    QCOMPARE(browser.searchState.CurrentRow, firstRow);
+    QCOMPARE(browser.searchState.LastRow, firstRow);
+    QCOMPARE(browser.searchState.SearchMethod, 0);
     // The window and its list are gone with the close.
     QCOMPARE(browser.window(), nullptr);
     QVERIFY(m_editor->findChildren<QDialog *>().isEmpty());
@@ -621,11 +616,11 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
                         "3 Orange_Potion ++ Total 3 results",
                     }));
     // The state outlives the window...
-    QCOMPARE(browser.SearchMethod, 1);
-    QCOMPARE(browser.ResultCount, 3);
-    QCOMPARE(browser.FirstRow, 2);
-    QCOMPARE(browser.LastRow, 5);
-    QCOMPARE(browser.CurrentRow, 3);
+    QCOMPARE(browser.searchState.SearchMethod, 1);
+    QCOMPARE(browser.searchState.ResultCount, 3);
+    QCOMPARE(browser.searchState.FirstRow, 2);
+    QCOMPARE(browser.searchState.LastRow, 5);
+    QCOMPARE(browser.searchState.CurrentRow, 3);
 
     // ...and the next opening sets it afresh.
     browser.ItemID = 601;
@@ -636,9 +631,9 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
     });
     QVERIFY(browser.show(m_editor.get()));
     QCOMPARE(method, QStringLiteral("By item index"));
-    QCOMPARE(browser.SearchMethod, 0);
-    QCOMPARE(browser.ResultCount, 1);
-    QCOMPARE(browser.CurrentRow, 8);
+    QCOMPARE(browser.searchState.SearchMethod, 0);
+    QCOMPARE(browser.searchState.ResultCount, 1);
+    QCOMPARE(browser.searchState.CurrentRow, 8);
 }
 
 void tst_frmItmBrowser::fileEditedBetweenOpenings()

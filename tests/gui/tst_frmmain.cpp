@@ -1,9 +1,10 @@
-#include "app/dialoghooks.h"
+#include "widgets/dialoghooks.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
+#include "support/controls.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -168,7 +169,7 @@ void TestFrmMain::refusesUnreadableDatabase()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
     QVERIFY2(m_messages[0].text.contains(QStringLiteral("folder.txt")), qPrintable(m_messages[0].text));
-    QCOMPARE(window->monsters.count(), 0);
+    QCOMPARE(window->monsters().count(), 0);
 }
 
 void TestFrmMain::showsCounters_data()
@@ -194,14 +195,14 @@ void TestFrmMain::showsCounters()
     auto window = startOn(data);
     QVERIFY(window);
     QVERIFY(m_messages.isEmpty());
-    QCOMPARE(window->lblMCount->text(), count);
-    QCOMPARE(window->lblSize->text(), QString::number(data.size()) + QStringLiteral(" bytes"));
-    QCOMPARE(window->monsters.count(), count.toLongLong());
-    if (window->monsters.count() > 0) {
-        QCOMPARE(window->monsters.selectedRow(), 1);
-        QTRY_COMPARE(window->txtMonsterID->text(), QString::fromLatin1(window->monsters.text(1).toByteArray()));
+    QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), count);
+    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(data.size()) + QStringLiteral(" bytes"));
+    QCOMPARE(window->monsters().count(), count.toLongLong());
+    if (window->monsters().count() > 0) {
+        QCOMPARE(window->monsters().selectedRow(), 1);
+        QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString::fromLatin1(window->monsters().text(1).toByteArray()));
     } else {
-        QCOMPARE(window->txtMonsterID->text(), QString());
+        QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString());
     }
 }
 
@@ -211,17 +212,17 @@ void TestFrmMain::reloadShowsNewContent()
     writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
     auto window = start();
     QVERIFY(window);
-    QCOMPARE(window->lblMCount->text(), QStringLiteral("2"));
+    QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("2"));
 
     const QByteArray changed = record(2001, "X") + record(2002, "Y") + record(2003, "Z");
     writeDatabase(changed);
     // The configuration is not read again: a changed path in it has no effect.
     writeConfig("MonsterDatabaseFile=/nowhere.txt\r\n");
-    QTest::mouseClick(window->btnReload, Qt::LeftButton);
-    QCOMPARE(window->lblMCount->text(), QStringLiteral("3"));
-    QCOMPARE(window->lblSize->text(), QString::number(changed.size()) + QStringLiteral(" bytes"));
-    QCOMPARE(window->monsters.text(1), QByteArrayView("2001"));
-    QCOMPARE(window->monsters.selectedRow(), 1);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("3"));
+    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(changed.size()) + QStringLiteral(" bytes"));
+    QCOMPARE(window->monsters().text(1), QByteArrayView("2001"));
+    QCOMPARE(window->monsters().selectedRow(), 1);
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!window->hasEnded());
 }
@@ -234,8 +235,8 @@ void TestFrmMain::reloadAfterDeletionEndsProgram()
     QVERIFY(window);
     QVERIFY(QFile::remove(path));
     QSignalSpy ended(window.get(), &frmMain::programEnded);
-    QTest::mouseClick(window->btnReload, Qt::LeftButton);
-    QCOMPARE(window->monsters.count(), 0);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
+    QCOMPARE(window->monsters().count(), 0);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
     QCOMPARE(ended.size(), 1);
@@ -251,21 +252,21 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     auto window = start();
     QVERIFY(window);
 
-    window->monsters.setSubItem(1, 1, "EDITED");
+    window->monsters().setSubItem(1, 1, "EDITED");
     QVERIFY(window->isModified());
     m_answer = QMessageBox::Cancel;
-    QTest::mouseClick(window->btnQuit, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].buttons, QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(!window->hasEnded());
 
     // Reload asks the same question; Cancel keeps the edit.
-    QTest::mouseClick(window->btnReload, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 2);
-    QCOMPARE(window->monsters.subItem(1, 1), QByteArrayView("EDITED"));
+    QCOMPARE(window->monsters().subItem(1, 1), QByteArrayView("EDITED"));
 
     m_answer = QMessageBox::Discard;
-    QTest::mouseClick(window->btnQuit, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QVERIFY(window->hasEnded());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -275,7 +276,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     m_messages.clear();
     auto second = start();
     QVERIFY(second);
-    QTest::mouseClick(second->btnQuit, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(second.get(), "btnQuit"), Qt::LeftButton);
     QVERIFY(second->hasEnded());
     QVERIFY(m_messages.isEmpty());
 }
@@ -284,7 +285,7 @@ void TestFrmMain::closeAsksOnlyWithUnsavedEdits()
 {
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
-    window->monsters.setSubItem(1, 2, "NEW");
+    window->monsters().setSubItem(1, 2, "NEW");
     m_answer = QMessageBox::Cancel;
     QVERIFY(!window->close());
     QCOMPARE(m_messages.size(), 1);
@@ -304,27 +305,27 @@ void TestFrmMain::searchButtonNeedsMethodAndKeyword()
 {
     auto window = startOn(searchFixture());
     QVERIFY(window);
-    SearchBar *bar = window->searchBar;
-    QCOMPARE(bar->SearchMethod, -1);
-    QTest::keyClicks(bar->txtKeyword, QStringLiteral("PORING"));
-    QTRY_VERIFY(!bar->btnSearch->isEnabled());
-    bar->cmbMethod->setCurrentIndex(1);
-    QTRY_VERIFY(bar->btnSearch->isEnabled());
-    QCOMPARE(bar->SearchMethod, 1);
-    bar->txtKeyword->clear();
-    QTRY_VERIFY(!bar->btnSearch->isEnabled());
-    QVERIFY(!bar->btnPrev->isEnabled());
-    QVERIFY(!bar->btnNext->isEnabled());
+    SearchBar *bar = window->findChild<SearchBar *>();
+    QCOMPARE(bar->state().SearchMethod, -1);
+    QTest::keyClicks(child<QLineEdit>(window.get(), "txtKeyword"), QStringLiteral("PORING"));
+    QTRY_VERIFY(!child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QCOMPARE(bar->state().SearchMethod, 1);
+    child<QLineEdit>(window.get(), "txtKeyword")->clear();
+    QTRY_VERIFY(!child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
+    QVERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
 }
 
 void TestFrmMain::searchAndStepThroughMatches()
 {
     auto window = startOn(searchFixture());
     QVERIFY(window);
-    SearchBar *bar = window->searchBar;
-    bar->cmbMethod->setCurrentIndex(1);
-    QTest::keyClicks(bar->txtKeyword, QStringLiteral("PORING"));
-    QTRY_VERIFY(bar->btnSearch->isEnabled());
+    SearchBar *bar = window->findChild<SearchBar *>();
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
+    QTest::keyClicks(child<QLineEdit>(window.get(), "txtKeyword"), QStringLiteral("PORING"));
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
 
     struct Step {
         QPushButton *button;
@@ -332,88 +333,87 @@ void TestFrmMain::searchAndStepThroughMatches()
         bool previous;
         bool next;
     };
-    const QList<Step> steps = {{bar->btnSearch, 4, false, true},
-                               {bar->btnNext, 9, true, true},
-                               {bar->btnNext, 12, true, false},
-                               {bar->btnPrev, 9, true, true},
-                               {bar->btnPrev, 4, false, true}};
+    const QList<Step> steps = {{child<QPushButton>(window.get(), "btnSearch"), 4, false, true},
+                               {child<QPushButton>(window.get(), "btnNext"), 9, true, true},
+                               {child<QPushButton>(window.get(), "btnNext"), 12, true, false},
+                               {child<QPushButton>(window.get(), "btnPrev"), 9, true, true},
+                               {child<QPushButton>(window.get(), "btnPrev"), 4, false, true}};
     for (const Step &step : steps) {
         QTest::mouseClick(step.button, Qt::LeftButton);
-        QCOMPARE(window->monsters.selectedRow(), step.row);
-        QCOMPARE(bar->CurrentRow, step.row);
-        QTRY_COMPARE(bar->btnPrev->isEnabled(), step.previous);
-        QCOMPARE(bar->btnNext->isEnabled(), step.next);
-        QCOMPARE(window->txtMonsterName->text(), QStringLiteral("PORING_%1").arg(step.row));
-        QCOMPARE(window->txtMonsterID->text(), QString::number(1000 + step.row));
-        QCOMPARE(bar->lblCount->text(), QStringLiteral("Total 3 results"));
+        QCOMPARE(window->monsters().selectedRow(), step.row);
+        QCOMPARE(bar->state().CurrentRow, step.row);
+        QTRY_COMPARE(child<QPushButton>(window.get(), "btnPrev")->isEnabled(), step.previous);
+        QCOMPARE(child<QPushButton>(window.get(), "btnNext")->isEnabled(), step.next);
+        QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("PORING_%1").arg(step.row));
+        QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString::number(1000 + step.row));
+        QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 3 results"));
     }
-    QVERIFY(window->lstMonster->hasFocus() || !window->isActiveWindow());
+    QVERIFY(child<ListView>(window.get(), "lstMonster")->hasFocus() || !window->isActiveWindow());
 
     // One match: the singular word, both arrows disabled.
-    bar->txtKeyword->setText(QStringLiteral("PORING_12"));
-    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
-    QCOMPARE(bar->lblCount->text(), QStringLiteral("Total 1 result"));
-    QCOMPARE(window->monsters.selectedRow(), 12);
-    QTRY_VERIFY(!bar->btnNext->isEnabled());
-    QVERIFY(!bar->btnPrev->isEnabled());
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING_12"));
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 1 result"));
+    QCOMPARE(window->monsters().selectedRow(), 12);
+    QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
+    QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
 
     // By index with two rows of the same ID: the upper one, and a step finds nothing.
-    window->monsters.setText(15, "1004");
-    bar->cmbMethod->setCurrentIndex(0);
-    bar->txtKeyword->setText(QStringLiteral("1004"));
-    QTRY_COMPARE(bar->SearchMethod, 0);
-    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
-    QCOMPARE(bar->lblCount->text(), QStringLiteral("Total 2 results"));
-    QCOMPARE(window->monsters.selectedRow(), 4);
-    QTRY_VERIFY(bar->btnNext->isEnabled());
-    QTest::mouseClick(bar->btnNext, Qt::LeftButton);
-    QCOMPARE(bar->CurrentRow, 0);
-    QCOMPARE(window->monsters.selectedRow(), 4);
-    QTRY_VERIFY(!bar->btnNext->isEnabled());
-    QVERIFY(!bar->btnPrev->isEnabled());
+    window->monsters().setText(15, "1004");
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(0);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("1004"));
+    QTRY_COMPARE(bar->state().SearchMethod, 0);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 2 results"));
+    QCOMPARE(window->monsters().selectedRow(), 4);
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
+    QCOMPARE(bar->state().CurrentRow, 0);
+    QCOMPARE(window->monsters().selectedRow(), 4);
+    QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
+    QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
 }
 
 void TestFrmMain::stepsFromCurrentRowNotClickedRow()
 {
     auto window = startOn(searchFixture());
     QVERIFY(window);
-    SearchBar *bar = window->searchBar;
-    bar->cmbMethod->setCurrentIndex(1);
-    bar->txtKeyword->setText(QStringLiteral("PORING"));
-    QTRY_VERIFY(bar->btnSearch->isEnabled());
-    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING"));
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
 
     // The user clicks row 15: the boxes follow it, the arrows step on from row 4.
-    ListView *list = window->lstMonster;
+    ListView *list = child<ListView>(window.get(), "lstMonster");
     const QModelIndex row15 = list->model()->index(14, 1);
     list->scrollTo(row15);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row15).center());
-    QCOMPARE(window->monsters.selectedRow(), 15);
-    QTRY_COMPARE(window->txtMonsterName->text(), QStringLiteral("MOB_15"));
-    QTest::mouseClick(bar->btnNext, Qt::LeftButton);
-    QCOMPARE(window->monsters.selectedRow(), 9);
-    QTRY_COMPARE(window->txtMonsterName->text(), QStringLiteral("PORING_9"));
+    QCOMPARE(window->monsters().selectedRow(), 15);
+    QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("MOB_15"));
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
+    QCOMPARE(window->monsters().selectedRow(), 9);
+    QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("PORING_9"));
 }
 
 void TestFrmMain::searchWithoutMatchKeepsSelection()
 {
     auto window = startOn(searchFixture());
     QVERIFY(window);
-    SearchBar *bar = window->searchBar;
-    bar->cmbMethod->setCurrentIndex(1);
-    bar->txtKeyword->setText(QStringLiteral("PORING"));
-    QTRY_VERIFY(bar->btnSearch->isEnabled());
-    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
-    QTest::mouseClick(bar->btnNext, Qt::LeftButton);
-    QCOMPARE(window->monsters.selectedRow(), 9);
+    SearchBar *bar = window->findChild<SearchBar *>();
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING"));
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
+    QCOMPARE(window->monsters().selectedRow(), 9);
 
-    bar->txtKeyword->setText(QStringLiteral("poring")); // case matters
-    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
-    QCOMPARE(bar->lblCount->text(), QStringLiteral("Not found!"));
-    QCOMPARE(window->monsters.selectedRow(), 9);
-    QCOMPARE(bar->ResultCount, 0);
-    QTRY_VERIFY(!bar->btnNext->isEnabled());
-    QVERIFY(!bar->btnPrev->isEnabled());
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("poring")); // case matters
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Not found!"));
+    QCOMPARE(window->monsters().selectedRow(), 9);
+    QCOMPARE(bar->state().ResultCount, 0);
+    QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
+    QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -421,7 +421,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
 {
     auto window = startOn("1001\r\n" + record(1002, "B"));
     QVERIFY(window);
-    window->monsters.setSubItem(2, 1, "EDITED");
+    window->monsters().setSubItem(2, 1, "EDITED");
     QVERIFY(window->isModified());
 
     const QString target = m_dir->filePath(QStringLiteral("saved.txt"));
@@ -432,7 +432,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
         filter = f;
         return target;
     });
-    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(filter, QStringLiteral("Monster Database(*.txt)"));
     QVERIFY(!window->isModified());
     QFile saved(target);
@@ -441,9 +441,9 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     QCOMPARE(saved.readAll(), "1001,\r\n" + expected);
     QVERIFY(m_messages.isEmpty());
     // Saving changes no counter.
-    QCOMPARE(window->lblMCount->text(), QStringLiteral("2"));
+    QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("2"));
 
-    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(offered.size(), 2);
     QCOMPARE(offered[1], target);
 }
@@ -452,11 +452,11 @@ void TestFrmMain::failedSaveIsReportedAndKeepsModified()
 {
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
-    window->monsters.setSubItem(1, 1, "EDITED");
+    window->monsters().setSubItem(1, 1, "EDITED");
     const QString folder = m_dir->filePath(QStringLiteral("a_folder"));
     QVERIFY(QDir().mkdir(folder));
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) { return folder; });
-    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
     QVERIFY2(m_messages[0].text.contains(QStringLiteral("a_folder")), qPrintable(m_messages[0].text));
@@ -470,7 +470,7 @@ void TestFrmMain::cancelledSaveWritesNothing()
     QVERIFY(window);
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     DialogHooks::setSaveFileHandler([](const QString &, const QString &, const QString &) { return QString(); });
-    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
     QVERIFY(m_messages.isEmpty());
 }
@@ -483,12 +483,12 @@ void TestFrmMain::loadsRealShiftJisDatabase()
     writeConfig("MonsterDatabaseFile=" + real.toUtf8() + "\r\n");
     auto window = start();
     QVERIFY(window);
-    QCOMPARE(window->lblMCount->text(), QStringLiteral("574"));
-    QCOMPARE(window->lblSize->text(), QString::number(QFileInfo(real).size()) + QStringLiteral(" bytes"));
-    QTRY_COMPARE(window->txtMonsterJName->text(), QStringLiteral("スコーピオン"));
-    const QModelIndex jname = window->lstMonster->model()->index(0, 2);
+    QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("574"));
+    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(QFileInfo(real).size()) + QStringLiteral(" bytes"));
+    QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterJName")->text(), QStringLiteral("スコーピオン"));
+    const QModelIndex jname = child<ListView>(window.get(), "lstMonster")->model()->index(0, 2);
     QCOMPARE(jname.data().toString(), QStringLiteral("スコーピオン"));
-    QCOMPARE(window->lstMonster->model()->headerData(54, Qt::Horizontal).toString(), QStringLiteral("MVP3per"));
+    QCOMPARE(child<ListView>(window.get(), "lstMonster")->model()->headerData(54, Qt::Horizontal).toString(), QStringLiteral("MVP3per"));
 }
 
 void TestFrmMain::standardShortcuts()
@@ -497,27 +497,27 @@ void TestFrmMain::standardShortcuts()
     QVERIFY(window);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    SearchBar *bar = window->searchBar;
+    SearchBar *bar = window->findChild<SearchBar *>();
 
     QTest::keySequence(window.get(), QKeySequence::Find);
-    QTRY_VERIFY(bar->txtKeyword->hasFocus());
-    QTest::keyClicks(bar->txtKeyword, QStringLiteral("PORING"));
-    bar->cmbMethod->setCurrentIndex(1);
+    QTRY_VERIFY(child<QLineEdit>(window.get(), "txtKeyword")->hasFocus());
+    QTest::keyClicks(child<QLineEdit>(window.get(), "txtKeyword"), QStringLiteral("PORING"));
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
     // Enter in the keyword box starts no search.
-    QTest::keyClick(bar->txtKeyword, Qt::Key_Return);
-    QCOMPARE(bar->lblCount->text(), QString());
+    QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QString());
 
-    QTRY_VERIFY(bar->btnSearch->isEnabled());
-    QTest::mouseClick(bar->btnSearch, Qt::LeftButton);
-    QTRY_VERIFY(bar->btnNext->isEnabled());
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindNext);
-    QCOMPARE(window->monsters.selectedRow(), 9);
+    QCOMPARE(window->monsters().selectedRow(), 9);
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
-    QCOMPARE(window->monsters.selectedRow(), 4);
+    QCOMPARE(window->monsters().selectedRow(), 4);
     // At the first match the previous arrow is disabled, and so is its shortcut.
-    QTRY_VERIFY(!bar->btnPrev->isEnabled());
+    QTRY_VERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
-    QCOMPARE(bar->CurrentRow, 4);
+    QCOMPARE(bar->state().CurrentRow, 4);
 
     int dialogs = 0;
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) {
@@ -527,7 +527,7 @@ void TestFrmMain::standardShortcuts()
     QTest::keySequence(window.get(), QKeySequence::Save);
     QCOMPARE(dialogs, 1);
 
-    window->monsters.setSubItem(1, 1, "EDITED");
+    window->monsters().setSubItem(1, 1, "EDITED");
     m_answer = QMessageBox::Cancel;
     const QKeySequence quit =
         QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -543,7 +543,7 @@ void TestFrmMain::closingEndsTheEditorToo()
 {
     auto window = startOn(searchFixture());
     QVERIFY(window);
-    QTest::mouseClick(window->btnModify, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     QPointer<frmEditor> editor = window->editor();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
@@ -556,7 +556,7 @@ void TestFrmMain::modifyOnEmptyListDoesNothing()
 {
     auto window = startOn("//only a comment\r\n");
     QVERIFY(window);
-    QTest::mouseClick(window->btnModify, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     QVERIFY(!window->editor());
     QVERIFY(m_messages.isEmpty());
 }

@@ -1,12 +1,13 @@
 #include "editor/itembuttons.h"
 
-#include "app/dialoghooks.h"
+#include "widgets/dialoghooks.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
+#include "support/controls.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -142,19 +143,19 @@ void tst_ItemButtons::buttonServesItsBox()
     ItemButtons::attach(editor);
     // Every other box holds another item, so a wrong box shows at once.
     for (int k = 0; k < MonsterFields::Count; ++k)
-        editor.txtProperty(k)->setText(QStringLiteral("1201"));
-    editor.txtProperty(box)->setText(QStringLiteral("502"));
+        propertyBox(&editor, k)->setText(QStringLiteral("1201"));
+    propertyBox(&editor, box)->setText(QStringLiteral("502"));
 
     Opening seen;
     whenOpen(seen, FlyWingRow);
-    editor.btnItmBrowser[size_t(button)]->click();
+    itemButton(&editor, button)->click();
 
     QVERIFY(seen.opened);
     QCOMPARE(seen.parent, &editor);
     QCOMPARE(seen.keyword, QStringLiteral("502"));
     QCOMPARE(seen.selectedID, QStringLiteral("502"));
     for (int k = 0; k < MonsterFields::Count; ++k)
-        QCOMPARE(editor.txtProperty(k)->text(), QLatin1String(k == box ? "601" : "1201"));
+        QCOMPARE(propertyBox(&editor, k)->text(), QLatin1String(k == box ? "601" : "1201"));
     QCOMPARE(ItemButtons::itemBrowser().txtIndex, box);
     QCOMPARE(m_messages, 0);
 }
@@ -193,7 +194,7 @@ void tst_ItemButtons::boxTextToItemID()
     ListStore monsters(MonsterFields::Count);
     frmEditor editor(monsters);
     frmItmBrowser browser;
-    QLineEdit *box = editor.txtProperty(MonsterFields::itemFieldBoxes[4]);
+    QLineEdit *box = propertyBox(&editor, MonsterFields::itemFieldBoxes[4]);
     if (!earlier.isNull()) {
         box->setText(earlier);
         Opening first;
@@ -226,18 +227,18 @@ void tst_ItemButtons::missingDatabase()
     ListStore monsters(MonsterFields::Count);
     frmEditor editor(monsters);
     ItemButtons::attach(editor);
-    editor.txtProperty(29)->setText(QStringLiteral("501"));
+    propertyBox(&editor, 29)->setText(QStringLiteral("501"));
 
     for (int click = 1; click <= 2; ++click) {
         bool modalSeen = false;
         QTimer::singleShot(0, qApp, [&modalSeen] { modalSeen = QApplication::activeModalWidget() != nullptr; });
-        editor.btnItmBrowser[0]->click();
+        itemButton(&editor, 0)->click();
         QCoreApplication::processEvents();
         QVERIFY(!modalSeen);
         QCOMPARE(m_messages, click);
     }
     QCOMPARE(text, QStringLiteral("Cannot find Item Database File!"));
-    QCOMPARE(editor.txtProperty(29)->text(), QStringLiteral("501"));
+    QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("501"));
     QVERIFY(editor.findChildren<QDialog *>().isEmpty());
 }
 
@@ -248,9 +249,9 @@ void tst_ItemButtons::oneBrowserForTheProgram()
     {
         frmEditor editor(monsters);
         ItemButtons::attach(editor);
-        editor.txtProperty(53)->setText(QStringLiteral("601"));
+        propertyBox(&editor, 53)->setText(QStringLiteral("601"));
         whenOpen(first, 0);
-        editor.btnItmBrowser[12]->click();
+        itemButton(&editor, 12)->click();
     }
     QVERIFY(first.opened);
     QCOMPARE(ItemButtons::itemBrowser().ItemID, qint16(601));
@@ -258,14 +259,14 @@ void tst_ItemButtons::oneBrowserForTheProgram()
     // Another editor window reaches the same browser, which remembers the ID.
     frmEditor editor(monsters);
     ItemButtons::attach(editor);
-    editor.txtProperty(29)->clear();
+    propertyBox(&editor, 29)->clear();
     Opening second;
     whenOpen(second, 2);
-    editor.btnItmBrowser[0]->click();
+    itemButton(&editor, 0)->click();
     QVERIFY(second.opened);
     QCOMPARE(second.keyword, QStringLiteral("601"));
     QCOMPARE(second.parent, &editor);
-    QCOMPARE(editor.txtProperty(29)->text(), QStringLiteral("501"));
+    QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("501"));
     QCOMPARE(&ItemButtons::itemBrowser(), &ItemButtons::itemBrowser());
 }
 
@@ -281,14 +282,14 @@ void tst_ItemButtons::chosenItemReachesTheMonsterRow()
     frmEditor editor(monsters);
     ItemButtons::attach(editor);
     editor.Modify();
-    QCOMPARE(editor.txtProperty(29)->text(), QStringLiteral("0"));
+    QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("0"));
 
     Opening seen;
     whenOpen(seen, FlyWingRow);
-    editor.btnItmBrowser[0]->click();
+    itemButton(&editor, 0)->click();
     QVERIFY(seen.opened);
     QCOMPARE(seen.selectedID, QStringLiteral("501"));
-    QCOMPARE(editor.txtProperty(29)->text(), QStringLiteral("601"));
+    QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("601"));
 
     editor.btnOkay_Click();
     QCOMPARE(monsters.cellText(1, 29), QStringLiteral("601"));

@@ -1,4 +1,4 @@
-#include "app/dialoghooks.h"
+#include "widgets/dialoghooks.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "app/assets.h"
+#include "widgets/assets.h"
 
 #include <QImageReader>
 #include <QString>

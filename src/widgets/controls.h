@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+class QColor;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Layouts are given in twips; 15 twips make one pixel at 96 dpi and Qt's high-dpi
+// scaling takes care of other screens.
+namespace Twips {
+
+constexpr int toPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+inline QRect rect(int left, int top, int width, int height)
+{
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+void place(QWidget *widget, int left, int top, int width, int height);
+// For labels that size themselves to their text.
+void placeAt(QWidget *widget, int left, int top);
+
+// Shrinks a control's font until the text fits the width in pixels: the layouts were
+// measured with a narrower font than most platforms have.
+void shrinkToFit(QWidget *widget, const QString &text, int widthPixels);
+
+// Every window opens centred on the screen.
+void centreOnScreen(QWidget *window);
+
+// A one-pixel horizontal line from x1 to x2 at y.
+QFrame *addLine(QWidget *parent, int x1, int x2, int y, const QColor &color);
+// The etched rule of the layouts: a light grey line over a line of a system colour.
+void addRule(QWidget *parent, int x1, int x2, int y1, int y2, QPalette::ColorRole lowerRole);
+
+} // namespace Twips
+
+// Making the controls of the layouts: each named by its objectName, placed in twips.
+namespace Controls {
+
+template<typename Widget>
+Widget *make(QWidget *parent, const QString &name)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A label that sizes itself to its text.
+QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top);
+
+// No button of the program is a default button: Enter in a box presses nothing.
+QPushButton *button(QWidget *parent, const QString &name, const QString &text);
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                    int height);
+
+// A box the user can select and copy from but not change, on a light grey background.
+void lock(QLineEdit *box);
+QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+
+} // namespace Controls
