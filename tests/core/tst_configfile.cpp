@@ -44,8 +44,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // The file written when there is none, pointing at the samples in that folder.
 QByteArray defaultFile(const QString &samples)
 {
-    return "//Option\r\nMonsterDatabaseFile=" + QFile::encodeName(samples) + "/mob_db.txt\r\nItemDatabaseFile="
-        + QFile::encodeName(samples) + "/item_db.txt\r\n";
+    return "//Option\r\nMonsterDatabaseFile=" + QFile::encodeName(samples)
+        + "/mob_db.txt\r\nItemDatabaseFile=" + QFile::encodeName(samples) + "/item_db.txt\r\n";
 }
 
 // Points the user's configuration folder at a folder of the test for as long as it lives.
@@ -108,6 +108,13 @@ QByteArray readAllKeys(const QString &folder)
         read << (result.ok ? QStringLiteral("ok") : result.error) << result.path << result.warning;
     }
     return read.join(QLatin1Char('\n')).toUtf8();
+}
+
+// What readAllKeys() gives when all three readers succeed without a warning.
+QStringList readsWell(const QString &monster, const QString &item, const QString &encoding)
+{
+    const QString ok = QStringLiteral("ok");
+    return {ok, monster, {}, ok, item, {}, ok, encoding, {}};
 }
 
 ProgramTree makeProgramTree(const QString &root, const General::ProgramFolderFacts &facts)
@@ -317,12 +324,10 @@ void tst_ConfigFile::place_data()
     QTest::newRow("built folder, later start") << true << true << true << false << true << false;
     QTest::newRow("program alone in a writable folder") << false << true << false << false << true << false;
     QTest::newRow("installed") << false << false << false << true << false << true;
-    QTest::newRow("installed, run by root or under the home folder")
-        << false << true << false << true << false << true;
+    QTest::newRow("installed, run by root or under the home folder") << false << true << false << true << false << true;
     QTest::newRow("installed, configuration beside it wins") << true << false << false << true << true << true;
     QTest::newRow("read-only copied folder") << false << false << true << false << false << false;
-    QTest::newRow("read-only copied folder with its configuration")
-        << true << false << true << false << true << false;
+    QTest::newRow("read-only copied folder with its configuration") << true << false << true << false << true << false;
     QTest::newRow("samples beside win over installed ones") << false << true << true << true << true << false;
     QTest::newRow("read-only folder, no samples anywhere") << false << false << false << false << false << false;
 }
@@ -391,11 +396,8 @@ void tst_ConfigFile::placeOnDisk()
 
     const QString samples = installedSamples ? tree.samplesInstalled : tree.samplesBeside;
     const QStringList expected = facts.configBeside
-        ? QStringList{QStringLiteral("ok"), QStringLiteral("beside"), {}, QStringLiteral("ok"), {}, {},
-                      QStringLiteral("ok"), QStringLiteral("beside-code"), {}}
-        : QStringList{QStringLiteral("ok"), samples + QStringLiteral("/mob_db.txt"), {},
-                      QStringLiteral("ok"), samples + QStringLiteral("/item_db.txt"), {},
-                      QStringLiteral("ok"), {}, {}};
+        ? readsWell(QStringLiteral("beside"), {}, QStringLiteral("beside-code"))
+        : readsWell(samples + QStringLiteral("/mob_db.txt"), samples + QStringLiteral("/item_db.txt"), {});
     QCOMPARE(QString::fromUtf8(out).split(QLatin1Char('\n')), expected);
     if (facts.configBeside)
         QCOMPARE(readFile(beside), besideText);
