@@ -4,8 +4,9 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# The CJK font lets the Japanese names of a real database show as text, not boxes.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" fonts-wqy-microhei
+# The CJK font lets the Japanese names of a real database show as text, not boxes;
+# qt6-wayland lets the program run in a Wayland session as in an X11 one.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" fonts-wqy-microhei qt6-wayland
 require_sample_db
 
 cd "$ZORVANE_ROOT"

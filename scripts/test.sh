@@ -5,7 +5,9 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev
+# The install test validates the desktop entry with desktop-file-utils and the AppStream
+# file with appstream.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream
 require_sample_db
 
 cd "$ZORVANE_ROOT"

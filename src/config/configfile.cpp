@@ -1,5 +1,6 @@
 #include "config/configfile.h"
 
+#include "config/configplace.h"
 #include "monster_db/general.h"
 #include "monster_db/textfile.h"
 
@@ -17,16 +18,16 @@ QString &programFolderOverride()
     return folder;
 }
 
-QString defaultPath(const QString &relative)
+QString defaultPath(const ConfigPlace &place, const QString &sample)
 {
-    return QDir::toNativeSeparators(JoinPath(ProgramFolder(), relative));
+    return QDir::toNativeSeparators(JoinPath(place.samples, sample));
 }
 
 const QString MonsterKey = QStringLiteral("MonsterDatabaseFile");
 const QString ItemKey = QStringLiteral("ItemDatabaseFile");
 const QString EncodingKey = QStringLiteral("Encoding");
-const QString MonsterDefault = QStringLiteral("db/mob_db.txt");
-const QString ItemDefault = QStringLiteral("db/item_db.txt");
+const QString MonsterSample = QStringLiteral("mob_db.txt");
+const QString ItemSample = QStringLiteral("item_db.txt");
 
 // Where the value starts: after the one character that follows the key, which may
 // take two UTF-16 units. Cutting between them would leave half a character in the path.
@@ -56,13 +57,14 @@ ConfigResult readKey(const QString &path, const QString &key)
     return result;
 }
 
-ConfigResult readPathKey(const QString &name, const QString &key, const QString &defaultRelative)
+ConfigResult readPathKey(const QString &name, const QString &key, const QString &sample)
 {
-    const QString path = JoinPath(ProgramFolder(), name);
+    const ConfigPlace place = FindConfigPlace(name);
+    const QString path = JoinPath(place.folder, name);
     if (!QFileInfo::exists(path)) {
         ConfigResult result;
         WriteDefaultConfig(name, &result.warning);
-        result.path = defaultPath(defaultRelative);
+        result.path = defaultPath(place, sample);
         return result;
     }
     return readKey(path, key);
@@ -91,10 +93,14 @@ QString JoinPath(const QString &folder, const QString &name)
 
 bool WriteDefaultConfig(const QString &name, QString *error)
 {
-    const QString path = JoinPath(ProgramFolder(), name);
+    const ConfigPlace place = FindConfigPlace(name);
+    const QString path = JoinPath(place.folder, name);
     QByteArray text = "//Option\r\n";
-    text += MonsterKey.toLatin1() + '=' + QFile::encodeName(defaultPath(MonsterDefault)) + "\r\n";
-    text += ItemKey.toLatin1() + '=' + QFile::encodeName(defaultPath(ItemDefault)) + "\r\n";
+    text += MonsterKey.toLatin1() + '=' + QFile::encodeName(defaultPath(place, MonsterSample)) + "\r\n";
+    text += ItemKey.toLatin1() + '=' + QFile::encodeName(defaultPath(place, ItemSample)) + "\r\n";
+    // The user's configuration folder may not exist yet; the program's folder always does.
+    if (!place.besideProgram)
+        QDir().mkpath(place.folder);
     QSaveFile file(path);
     // Unbuffered: commit() drops an error of the final flush.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && TextFile::writeAll(file, text, nullptr)
@@ -108,17 +114,17 @@ bool WriteDefaultConfig(const QString &name, QString *error)
 
 ConfigResult GetMonsterDatabasePath(const QString &name)
 {
-    return readPathKey(name, MonsterKey, MonsterDefault);
+    return readPathKey(name, MonsterKey, MonsterSample);
 }
 
 ConfigResult GetItemDatabasePath(const QString &name)
 {
-    return readPathKey(name, ItemKey, ItemDefault);
+    return readPathKey(name, ItemKey, ItemSample);
 }
 
 ConfigResult GetEncodingName(const QString &name)
 {
-    const QString path = JoinPath(ProgramFolder(), name);
+    const QString path = JoinPath(FindConfigPlace(name).folder, name);
     if (!QFileInfo::exists(path))
         return {};
     return readKey(path, EncodingKey);

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The configuration file "configration.cfg" in the program's folder: where the two
-// databases lie, and optionally the code page of both ("Encoding=NAME").
+// The configuration file "configration.cfg": where the two databases lie, and optionally
+// the code page of both ("Encoding=NAME"). It lies in the program's folder, or for an
+// installed program in the user's configuration folder (config/configplace.h).
 namespace General {
 
 inline const QString ConfigFileName = QStringLiteral("configration.cfg");

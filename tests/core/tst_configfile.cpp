@@ -1,7 +1,10 @@
 #include "config/configfile.h"
+#include "config/configplace.h"
+#include "support/childprocess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,11 +41,94 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The file written when there is none, for a program in folder.
-QByteArray defaultFile(const QString &folder)
+// The file written when there is none, pointing at the samples in that folder.
+QByteArray defaultFile(const QString &samples)
 {
-    return "//Option\r\nMonsterDatabaseFile=" + QFile::encodeName(folder) + "/db/mob_db.txt\r\nItemDatabaseFile="
-        + QFile::encodeName(folder) + "/db/item_db.txt\r\n";
+    return "//Option\r\nMonsterDatabaseFile=" + QFile::encodeName(samples)
+        + "/mob_db.txt\r\nItemDatabaseFile=" + QFile::encodeName(samples) + "/item_db.txt\r\n";
+}
+
+// Points the user's configuration folder at a folder of the test for as long as it lives.
+class UserConfigHome
+{
+public:
+    explicit UserConfigHome(const QString &folder)
+        : m_old(qgetenv("XDG_CONFIG_HOME"))
+        , m_wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~UserConfigHome()
+    {
+        if (m_wasSet)
+            qputenv("XDG_CONFIG_HOME", m_old);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    UserConfigHome(const UserConfigHome &) = delete;
+    UserConfigHome &operator=(const UserConfigHome &) = delete;
+
+    static QString configFile()
+    {
+        return General::JoinPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                 General::ConfigFileName);
+    }
+
+private:
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+// A program folder bin/ with what the test asks for around it: db/ beside it, the
+// installed samples, a configuration beside it.
+struct ProgramTree {
+    QString bin;
+    QString samplesBeside;
+    QString samplesInstalled;
+};
+
+// Lets everyone into the folder, and lets everyone make files there when writable.
+bool setOpenToAll(const QString &folder, bool writable)
+{
+    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (writable)
+        mode |= QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return QFile::setPermissions(folder, mode);
+}
+
+// What the three readers give the program in folder: for each, "ok" or the error, the
+// value and the warning, one a line.
+QByteArray readAllKeys(const QString &folder)
+{
+    General::SetProgramFolder(folder);
+    QStringList read;
+    for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
+        const General::ConfigResult result = get(General::ConfigFileName);
+        read << (result.ok ? QStringLiteral("ok") : result.error) << result.path << result.warning;
+    }
+    return read.join(QLatin1Char('\n')).toUtf8();
+}
+
+// What readAllKeys() gives when all three readers succeed without a warning.
+QStringList readsWell(const QString &monster, const QString &item, const QString &encoding)
+{
+    const QString ok = QStringLiteral("ok");
+    return {ok, monster, {}, ok, item, {}, ok, encoding, {}};
+}
+
+ProgramTree makeProgramTree(const QString &root, const General::ProgramFolderFacts &facts)
+{
+    ProgramTree tree;
+    tree.bin = QDir(root).filePath(QStringLiteral("bin"));
+    tree.samplesBeside = QDir(tree.bin).filePath(General::SamplesFolderName);
+    tree.samplesInstalled = General::InstalledSamplesFolder(tree.bin);
+    QDir().mkpath(tree.bin);
+    if (facts.samplesBeside)
+        QDir().mkpath(tree.samplesBeside);
+    if (facts.samplesInstalled)
+        QDir().mkpath(tree.samplesInstalled);
+    return tree;
 }
 
 const QByteArray Missing = "<missing>";
@@ -63,6 +149,11 @@ private Q_SLOTS:
     void joinPath();
     void defaultWithTrailingSeparator();
     void defaultCannotBeWritten();
+    void place_data();
+    void place();
+    void placeOnDisk_data();
+    void placeOnDisk();
+    void userConfigReadAgain();
 };
 
 void tst_ConfigFile::cleanup()
@@ -157,7 +248,7 @@ void tst_ConfigFile::readers()
     // A missing file is written with the defaults by the path readers only; an existing
     // one is never written.
     if (config == Missing)
-        QCOMPARE(readFile(file), reader == Encoding ? Missing : defaultFile(temp.path()));
+        QCOMPARE(readFile(file), reader == Encoding ? Missing : defaultFile(temp.path() + QStringLiteral("/db")));
     else
         QCOMPARE(readFile(file), config);
 }
@@ -188,7 +279,8 @@ void tst_ConfigFile::defaultWithTrailingSeparator()
     const General::ConfigResult result = General::GetMonsterDatabasePath(General::ConfigFileName);
     QVERIFY(result.ok);
     QCOMPARE(result.path, temp.path() + QStringLiteral("/db/mob_db.txt"));
-    QCOMPARE(readFile(QDir(temp.path()).filePath(General::ConfigFileName)), defaultFile(temp.path()));
+    QCOMPARE(readFile(QDir(temp.path()).filePath(General::ConfigFileName)),
+             defaultFile(temp.path() + QStringLiteral("/db")));
 }
 
 // On a full disk the default is still returned, the failure is told, and no cut-off
@@ -215,6 +307,126 @@ void tst_ConfigFile::defaultCannotBeWritten()
     QVERIFY2(result.warning.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.warning));
     QVERIFY(!QFile::exists(file));
     QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Where the configuration lies and where its defaults point, from what the program's
+// folder holds and whether the user may write there.
+void tst_ConfigFile::place_data()
+{
+    QTest::addColumn<bool>("configBeside");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("samplesBeside");
+    QTest::addColumn<bool>("samplesInstalled");
+    QTest::addColumn<bool>("besideProgram");    // else in the user's configuration folder
+    QTest::addColumn<bool>("installedSamples"); // else db/ beside the program
+
+    QTest::newRow("built folder, first start") << false << true << true << false << true << false;
+    QTest::newRow("built folder, later start") << true << true << true << false << true << false;
+    QTest::newRow("program alone in a writable folder") << false << true << false << false << true << false;
+    QTest::newRow("installed") << false << false << false << true << false << true;
+    QTest::newRow("installed, run by root or under the home folder") << false << true << false << true << false << true;
+    QTest::newRow("installed, configuration beside it wins") << true << false << false << true << true << true;
+    QTest::newRow("read-only copied folder") << false << false << true << false << false << false;
+    QTest::newRow("read-only copied folder with its configuration") << true << false << true << false << true << false;
+    QTest::newRow("samples beside win over installed ones") << false << true << true << true << true << false;
+    QTest::newRow("read-only folder, no samples anywhere") << false << false << false << false << false << false;
+}
+
+namespace {
+
+// The facts of the current row of place_data().
+General::ProgramFolderFacts fetchFacts()
+{
+    QFETCH(bool, configBeside);
+    QFETCH(bool, writable);
+    QFETCH(bool, samplesBeside);
+    QFETCH(bool, samplesInstalled);
+    return {configBeside, writable, samplesBeside, samplesInstalled};
+}
+
+} // namespace
+
+void tst_ConfigFile::place()
+{
+    QFETCH(bool, besideProgram);
+    QFETCH(bool, installedSamples);
+    const General::ProgramFolderFacts facts = fetchFacts();
+    QCOMPARE(General::ConfigBesideProgram(facts), besideProgram);
+    QCOMPARE(General::UsesInstalledSamples(facts), installedSamples);
+}
+
+void tst_ConfigFile::placeOnDisk_data()
+{
+    place_data();
+}
+
+// The same cases with real folders. The program reads as an ordinary user ("nobody"
+// when the test runs as root, for whom permission bits do not apply) in a child process.
+void tst_ConfigFile::placeOnDisk()
+{
+    QFETCH(bool, besideProgram);
+    QFETCH(bool, installedSamples);
+    const General::ProgramFolderFacts facts = fetchFacts();
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther));
+    const ProgramTree tree = makeProgramTree(temp.path(), facts);
+    const QString beside = QDir(tree.bin).filePath(General::ConfigFileName);
+    const QByteArray besideText = "MonsterDatabaseFile=beside\r\nEncoding=beside-code\r\n";
+    if (facts.configBeside)
+        QVERIFY(writeFile(beside, besideText));
+    // Anyone may make the user's configuration folder below home/.
+    const QString home = QDir(temp.path()).filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(setOpenToAll(home, true));
+    QVERIFY(setOpenToAll(tree.bin, facts.writable));
+    const auto restore = qScopeGuard([&] { setOpenToAll(tree.bin, true); });
+    const UserConfigHome userHome(QDir(home).filePath(QStringLiteral("config")));
+    const QString userFile = UserConfigHome::configFile();
+
+    const QByteArray out = inChild({true, 0}, [&] {
+        if (!QFileInfo::exists(tree.bin))
+            return QByteArray("<unreachable>");
+        return readAllKeys(tree.bin);
+    });
+    if (out == "<unreachable>")
+        QSKIP("the temporary folder is out of reach of an ordinary user (TMPDIR private to root)");
+    QVERIFY2(out != "<child failed>", "the child process could not give up root's rights");
+
+    const QString samples = installedSamples ? tree.samplesInstalled : tree.samplesBeside;
+    const QStringList expected = facts.configBeside
+        ? readsWell(QStringLiteral("beside"), {}, QStringLiteral("beside-code"))
+        : readsWell(samples + QStringLiteral("/mob_db.txt"), samples + QStringLiteral("/item_db.txt"), {});
+    QCOMPARE(QString::fromUtf8(out).split(QLatin1Char('\n')), expected);
+    if (facts.configBeside)
+        QCOMPARE(readFile(beside), besideText);
+    else
+        QCOMPARE(readFile(besideProgram ? beside : userFile), defaultFile(samples));
+    QCOMPARE(readFile(besideProgram ? userFile : beside), Missing);
+}
+
+// A later start of an installed program reads the configuration it wrote in the user's
+// folder, and leaves it as the user edited it.
+void tst_ConfigFile::userConfigReadAgain()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const ProgramTree tree = makeProgramTree(temp.path(), {false, true, false, true});
+    const UserConfigHome userHome(QDir(temp.path()).filePath(QStringLiteral("config")));
+    const QString userFile = UserConfigHome::configFile();
+    QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
+    const QByteArray text = "ItemDatabaseFile=/srv/athena/db/item_db.txt\r\nEncoding=windows-31j\r\n";
+    QVERIFY(writeFile(userFile, text));
+    General::SetProgramFolder(tree.bin);
+
+    const General::ConfigResult monster = General::GetMonsterDatabasePath(General::ConfigFileName);
+    QVERIFY(monster.ok);
+    QCOMPARE(monster.path, QString());
+    QCOMPARE(General::GetItemDatabasePath(General::ConfigFileName).path, QStringLiteral("/srv/athena/db/item_db.txt"));
+    QCOMPARE(General::GetEncodingName(General::ConfigFileName).path, QStringLiteral("windows-31j"));
+    QCOMPARE(readFile(userFile), text);
+    QCOMPARE(QDir(tree.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigFile)

@@ -1,0 +1,46 @@
+# Installing Zorvane as a desktop program, and its Debian package (cpack -G DEB).
+include(GNUInstallDirs)
+
+set(ZORVANE_APP_ID org.zorvane.Zorvane)
+set(ZORVANE_SAMPLE_DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvane/db)
+set(ZORVANE_MAINTAINER "${ZORVANE_AUTHOR}" CACHE STRING "Maintainer of the Debian package (Name <address>)")
+
+# The installed program finds its samples relative to itself, so the tree can move.
+file(RELATIVE_PATH samples_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/zorvane/db)
+target_compile_definitions(zorvane_core PRIVATE ZORVANE_INSTALLED_SAMPLES="${samples_from_program}")
+
+install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/zorvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# assets/icons/zorvane-N.png is the N x N icon of the hicolor theme.
+file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/icons/zorvane-*.png)
+foreach(icon ${icons})
+    string(REGEX REPLACE ".*-([0-9]+)\\.png$" "\\1" size ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME zorvane.png)
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/assets/zorvane.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${ZORVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${ZORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/db/mob_db.txt ${PROJECT_SOURCE_DIR}/db/item_db.txt
+        DESTINATION ${ZORVANE_SAMPLE_DESTINATION})
+
+set(CPACK_PACKAGE_NAME zorvane)
+set(CPACK_PACKAGE_VENDOR "${ZORVANE_AUTHOR}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for the monster database of an Athena game server")
+# Lines of a Debian description hold at most 80 characters.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Zorvane loads mob_db.txt, the monster database of an Athena game server, into\n"
+    "a list, finds monsters by ID or name, edits every field of one monster, fills\n"
+    "its drop fields from the server's item_db.txt and saves the list back, keeping\n"
+    "every byte it did not change.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZORVANE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# The platform plugins (X11) and qt6-wayland (Wayland sessions) are loaded at run time,
+# so no library link names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6core6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6widgets6 (>= ${Qt6_VERSION}), qt6-qpa-plugins (>= ${Qt6_VERSION}), qt6-wayland, libuchardet0, libc6, libstdc++6, libgcc-s1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
+include(CPack)

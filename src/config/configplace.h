@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Where "configration.cfg" lies and where its defaults point. A built or copied program
+// keeps it beside itself with the samples in db/ there. An installed program, whose
+// folder the user cannot write or whose samples lie in the installed data folder rather
+// than beside it, keeps it in the user's configuration folder instead; a configuration
+// beside the program still wins when it exists.
+namespace General {
+
+inline const QString SamplesFolderName = QStringLiteral("db");
+
+// What the choice depends on, as found on disk.
+struct ProgramFolderFacts {
+    bool configBeside = false;     // the configuration exists in the program's folder
+    bool writable = false;         // the user may create files in the program's folder
+    bool samplesBeside = false;    // db/ lies in the program's folder
+    bool samplesInstalled = false; // the installed sample folder exists
+};
+
+bool ConfigBesideProgram(const ProgramFolderFacts &facts);
+bool UsesInstalledSamples(const ProgramFolderFacts &facts);
+
+// The sample folder of an installed program in programFolder (../share/zorvane/db for
+// the usual layout), found relative to it so that the installed tree can move.
+QString InstalledSamplesFolder(const QString &programFolder);
+
+struct ConfigPlace {
+    QString folder;            // the folder that holds the configuration, or will
+    QString samples;           // the folder of the sample databases the defaults name
+    bool besideProgram = true; // folder is ProgramFolder()
+};
+
+// The place of the configuration file name for the program in ProgramFolder().
+ConfigPlace FindConfigPlace(const QString &name);
+
+} // namespace General
