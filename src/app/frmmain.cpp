@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,19 +174,23 @@ bool frmMain::Form_Load()
     return true;
 }
 
-bool frmMain::loadDatabase()
+bool frmMain::loadDatabase(const QString &ifNotLoaded)
 {
     if (mdbLoc.isEmpty() || !QFileInfo::exists(mdbLoc)) {
-        DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"));
+        DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
+                              missingFileDetails(mdbLoc) + ifNotLoaded);
+        return false;
+    }
+    // Loaded apart, so that a file that cannot be read leaves the list as it was.
+    ListStore loaded(MonsterFields::Count);
+    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
+    if (!result.ok) {
+        DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
     }
     m_loading = true;
-    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, m_monsters, m_encodingName);
+    m_monsters.take(loaded);
     m_loading = false;
-    if (!result.ok) {
-        DialogHooks::critical(this, Caption, result.error);
-        return false;
-    }
     m_modified = false;
     lblMCount->setText(QString::number(result.count));
     lblMCount->adjustSize();
@@ -194,13 +199,21 @@ bool frmMain::loadDatabase()
     return true;
 }
 
+QString frmMain::missingFileDetails(const QString &path) const
+{
+    const QString looked = path.isEmpty() ? tr("The configuration names no monster database.")
+                                          : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
+    return looked + QLatin1Char('\n')
+        + tr("Named in: %1").arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+}
+
 void frmMain::btnReload_Click()
 {
     if (!confirmDiscard())
         return;
-    m_monsters.clear();
-    if (!loadDatabase())
-        endProgram();
+    // The list in memory may be the only copy left: a file that is gone or cannot be read
+    // leaves it, and the program, as they were.
+    loadDatabase(QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
 }
 
 void frmMain::btnQuit_Click()
@@ -244,14 +257,19 @@ void frmMain::btnSave_Click()
 
 bool frmMain::confirmDiscard()
 {
-    if (!m_modified)
+    const bool editorHoldsEdits = m_editor && m_editor->hasUnwrittenEdits();
+    if (!m_modified && !editorHoldsEdits)
         return true;
+    QString text;
+    if (m_modified && editorHoldsEdits)
+        text = tr("The monster list has changes that have not been saved, and the editor holds changes that "
+                  "Okay has not written.\nDiscard them?");
+    else if (m_modified)
+        text = QStringLiteral("The monster list has changes that have not been saved.\nDiscard them?");
+    else
+        text = tr("The editor holds changes that Okay has not written.\nDiscard them?");
     const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-        this,
-        {QMessageBox::Warning, Caption,
-         QStringLiteral("The monster list has changes that have not been saved.\nDiscard them?"),
-         QMessageBox::Discard | QMessageBox::Cancel},
-        QMessageBox::Cancel);
+        this, {QMessageBox::Warning, Caption, text, QMessageBox::Discard | QMessageBox::Cancel}, QMessageBox::Cancel);
     return answer == QMessageBox::Discard;
 }
 

@@ -63,7 +63,10 @@ private:
     void buildSearchBar();
     void setTabOrder();
     void addShortcuts();
-    bool loadDatabase();
+    // Loads mdbLoc in place of the list. False, after a message that ends with
+    // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
+    bool loadDatabase(const QString &ifNotLoaded = {});
+    QString missingFileDetails(const QString &path) const;
     bool confirmDiscard();
     void endProgram();
 

@@ -91,6 +91,11 @@ QString JoinPath(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
+QString ConfigFilePath(const QString &name)
+{
+    return JoinPath(FindConfigPlace(name).folder, name);
+}
+
 bool WriteDefaultConfig(const QString &name, QString *error)
 {
     const ConfigPlace place = FindConfigPlace(name);

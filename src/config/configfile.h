@@ -15,6 +15,9 @@ void SetProgramFolder(const QString &folder);
 // folder + separator + name, with one separator even when the folder is the root.
 QString JoinPath(const QString &folder, const QString &name);
 
+// Where the configuration file of that name is read from, or will be written.
+QString ConfigFilePath(const QString &name);
+
 struct ConfigResult {
     bool ok = true;  // false when the file exists but cannot be read
     QString path;    // the value found, or the default

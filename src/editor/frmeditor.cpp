@@ -64,6 +64,16 @@ void frmEditor::setFieldText(int k, const QString &text)
     m_boxes.at(size_t(k))->setText(text);
 }
 
+bool frmEditor::hasUnwrittenEdits() const
+{
+    if (!isVisible())
+        return false;
+    for (int k = 0; k < MonsterFields::Count; ++k)
+        if (m_boxes[size_t(k)]->text() != m_shown[size_t(k)].text())
+            return true;
+    return false;
+}
+
 void frmEditor::buildGreeting()
 {
     auto *greeting = new QLabel(QStringLiteral("Welcome to monster modify interface!"), this);

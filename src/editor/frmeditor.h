@@ -40,6 +40,9 @@ public:
     // Called with the button's index when a "..." button is clicked.
     std::function<void(int)> onItemButton;
 
+    // True while the window is open with a box whose text Okay has not written.
+    bool hasUnwrittenEdits() const;
+
     // Fills the boxes from the list's selected row and shows the window, or brings it to
     // the front when it is open already. Does nothing when the list is empty.
     void Modify();

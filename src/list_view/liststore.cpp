@@ -75,6 +75,23 @@ void ListStore::add(RowBlock &&block)
     selectFirstRowOfEmptyList(oldCount);
 }
 
+void ListStore::take(ListStore &other)
+{
+    Q_ASSERT(other.m_columnCount == m_columnCount);
+    clear();
+    std::swap(m_file, other.m_file);
+    std::swap(m_rows, other.m_rows);
+    std::swap(m_pool, other.m_pool);
+    std::swap(m_head, other.m_head);
+    std::swap(m_tail, other.m_tail);
+    std::swap(m_lineEnd, other.m_lineEnd);
+    m_codec = other.m_codec;
+    other.clear();
+    if (count() > 0)
+        Q_EMIT rowsAppended(1, count());
+    selectFirstRowOfEmptyList(0);
+}
+
 void ListStore::selectFirstRowOfEmptyList(qsizetype oldCount)
 {
     if (oldCount == 0 && count() > 0)

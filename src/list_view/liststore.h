@@ -34,6 +34,9 @@ public:
     qsizetype add(QByteArrayView text);
     // Appends the rows of a loader in one step.
     void add(RowBlock &&block);
+    // Replaces the rows, the code page and all by those of other, which is left empty: a
+    // list loaded apart takes the place of this one only once loading went well.
+    void take(ListStore &other);
     // ListItems.Count
     qsizetype count() const { return qsizetype(m_rows.size()); }
 

@@ -35,19 +35,20 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message,
     if (messageHandler())
         return messageHandler()(message);
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+    box.setInformativeText(message.informative);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void critical(QWidget *parent, const QString &title, const QString &text)
+void critical(QWidget *parent, const QString &title, const QString &text, const QString &informative)
 {
-    showMessage(parent, {QMessageBox::Critical, title, text, QMessageBox::Ok});
+    showMessage(parent, {QMessageBox::Critical, title, text, QMessageBox::Ok, informative});
 }
 
-void warning(QWidget *parent, const QString &title, const QString &text)
+void warning(QWidget *parent, const QString &title, const QString &text, const QString &informative)
 {
-    showMessage(parent, {QMessageBox::Warning, title, text, QMessageBox::Ok});
+    showMessage(parent, {QMessageBox::Warning, title, text, QMessageBox::Ok, informative});
 }
 
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath,

@@ -16,6 +16,7 @@ struct Message {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QString informative; // the details under the text
 };
 
 using MessageHandler = std::function<QMessageBox::StandardButton(const Message &)>;
@@ -30,8 +31,8 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // One OK button and the critical icon.
-void critical(QWidget *parent, const QString &title, const QString &text);
-void warning(QWidget *parent, const QString &title, const QString &text);
+void critical(QWidget *parent, const QString &title, const QString &text, const QString &informative = {});
+void warning(QWidget *parent, const QString &title, const QString &text, const QString &informative = {});
 
 // Returns the chosen path, or an empty string when the user cancels.
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath,

@@ -7,6 +7,7 @@
 #include "support/controls.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,10 @@ private Q_SLOTS:
     void showsCounters_data();
     void showsCounters();
     void reloadShowsNewContent();
-    void reloadAfterDeletionEndsProgram();
+    void reloadOfLostFileKeepsList_data();
+    void reloadOfLostFileKeepsList();
+    void editorEditsCountAsUnsaved_data();
+    void editorEditsCountAsUnsaved();
     void quitAsksOnlyWithUnsavedEdits();
     void closeAsksOnlyWithUnsavedEdits();
     void searchButtonNeedsMethodAndKeyword();
@@ -227,21 +231,42 @@ void TestFrmMain::reloadShowsNewContent()
     QVERIFY(!window->hasEnded());
 }
 
-void TestFrmMain::reloadAfterDeletionEndsProgram()
+void TestFrmMain::reloadOfLostFileKeepsList_data()
 {
-    const QString path = writeDatabase(record(1001, "A"));
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("file deleted") << QStringLiteral("deleted");
+    QTest::newRow("file replaced by a folder") << QStringLiteral("folder");
+}
+
+// The list in memory may be the only copy left: Reload says why it cannot read the file,
+// naming it, and keeps the list, unsaved edits included, and the program running.
+void TestFrmMain::reloadOfLostFileKeepsList()
+{
+    QFETCH(QString, loss);
+    const QString path = writeDatabase(record(1001, "A") + record(1002, "B"));
     writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
     auto window = start();
     QVERIFY(window);
+    window->monsters().setSubItem(2, 1, "EDITED");
     QVERIFY(QFile::remove(path));
+    if (loss == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    m_answer = QMessageBox::Discard;
     QSignalSpy ended(window.get(), &frmMain::programEnded);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
-    QCOMPARE(window->monsters().count(), 0);
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
-    QCOMPARE(ended.size(), 1);
-    QVERIFY(window->hasEnded());
-    QVERIFY(!window->isVisible());
+    QCOMPARE(m_messages.size(), 2); // the unsaved-edits question, then why nothing was loaded
+    const DialogHooks::Message &message = m_messages[1];
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    const QString said = message.text + QLatin1Char('\n') + message.informative;
+    QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
+    if (loss == QLatin1String("deleted"))
+        QCOMPARE(message.text, QStringLiteral("Cannot find Monster Database File!"));
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(!window->hasEnded());
+    QCOMPARE(window->monsters().count(), 2);
+    QCOMPARE(window->monsters().subItem(2, 1), QByteArrayView("EDITED"));
+    QVERIFY(window->isModified());
+    QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("2"));
 }
 
 void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
@@ -279,6 +304,49 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     QTest::mouseClick(child<QPushButton>(second.get(), "btnQuit"), Qt::LeftButton);
     QVERIFY(second->hasEnded());
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestFrmMain::editorEditsCountAsUnsaved_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Quit") << QStringLiteral("btnQuit");
+    QTest::newRow("Reload") << QStringLiteral("btnReload");
+    QTest::newRow("close box") << QString();
+}
+
+// Text typed into the editor that Okay has not written is an unsaved edit too.
+void TestFrmMain::editorEditsCountAsUnsaved()
+{
+    QFETCH(QString, action);
+    auto window = startOn(record(1001, "A"));
+    QVERIFY(window);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+    frmEditor *editor = window->editor();
+    QVERIFY(editor && editor->isVisible());
+    const auto act = [&] {
+        if (action.isEmpty())
+            window->close();
+        else
+            QTest::mouseClick(child<QPushButton>(window.get(), qPrintable(action)), Qt::LeftButton);
+    };
+    act(); // nothing typed yet: no question
+    QVERIFY(m_messages.isEmpty());
+    if (action == QLatin1String("btnReload")) {
+        QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+        editor = window->editor();
+    } else {
+        window = startOn(record(1001, "A"));
+        QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+        editor = window->editor();
+    }
+    propertyBox(editor, 4)->setText(QStringLiteral("999"));
+    m_answer = QMessageBox::Cancel;
+    act();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].text.contains(QLatin1String("Okay")), qPrintable(m_messages[0].text));
+    QVERIFY(!window->hasEnded());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("999"));
 }
 
 void TestFrmMain::closeAsksOnlyWithUnsavedEdits()
