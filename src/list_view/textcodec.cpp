@@ -1,5 +1,14 @@
 #include "list_view/textcodec.h"
 
+#include "list_view/doublebytepage.h"
+#include "list_view/freshdecoder.h"
+
+#include <mutex>
+
+namespace {
+constexpr QChar Sub(0x1a);
+}
+
 struct TextCodec::Converters {
     explicit Converters(const QString &codecName)
         : requestedName(codecName.toLatin1())
@@ -27,16 +36,19 @@ struct TextCodec::Converters {
 
     QString decode(QByteArrayView bytes)
     {
-        decoder.resetState();
+        decoder.restart();
         return decoder.decode(bytes);
     }
 
     QByteArray requestedName;
-    QStringDecoder decoder;
+    FreshDecoder decoder;
     QStringEncoder encoder;
     bool asciiCompatible = false;
     bool singleByte = false;
     bool utf8 = false;
+    // Probed on first use: only searches ask, and only in pages of more than one byte.
+    std::once_flag pageProbed;
+    std::unique_ptr<DoubleBytePage> page;
 };
 
 TextCodec::TextCodec()
@@ -72,7 +84,7 @@ QString TextCodec::decode(QByteArrayView bytes) const
     if (bytes.isEmpty())
         return {};
     QString text = m_converters->decode(bytes);
-    if (m_converters->decoder.hasError())
+    if (m_converters->decoder.hasError() || text.contains(Sub))
         return decodeWithCuts(bytes).text;
     return text;
 }
@@ -94,10 +106,12 @@ TextCodec::Decoded TextCodec::decodeWithCuts(QByteArrayView bytes) const
         QString piece = decoder.decode(bytes.sliced(i, 1));
         if (piece.isEmpty())
             continue;
-        // The platform stands SUB in for a sequence it cannot decode: a control character
-        // that shows nothing. One that the file really holds stays.
-        if (piece.contains(QChar(0x1a)) && hasErrors(bytes.sliced(chunkStart, i + 1 - chunkStart)))
-            piece.replace(QChar(0x1a), QChar(QChar::ReplacementCharacter));
+        // The platform stands SUB in for a sequence it cannot decode (and some of its pages
+        // for the byte 7F): a control character that shows nothing. One that the file
+        // really holds, as the byte 1A, stays.
+        const QByteArrayView chunk = bytes.sliced(chunkStart, i + 1 - chunkStart);
+        if (piece.contains(Sub) && (chunk != QByteArrayView("\x1a") || hasErrors(chunk)))
+            piece.replace(Sub, QChar(QChar::ReplacementCharacter));
         decoded.text += piece;
         chunkStart = i + 1;
         decoded.cuts.push_back({decoded.text.size(), chunkStart});
@@ -132,4 +146,13 @@ bool TextCodec::bytesMatchAsCharacters() const
 bool TextCodec::isAsciiCompatible() const
 {
     return m_converters->asciiCompatible;
+}
+
+const DoubleBytePage *TextCodec::doubleBytePage() const
+{
+    Converters &c = *m_converters;
+    if (!isValid() || !c.asciiCompatible || c.singleByte || c.utf8)
+        return nullptr;
+    std::call_once(c.pageProbed, [&c] { c.page = DoubleBytePage::probe(c.requestedName.constData()); });
+    return c.page.get();
 }

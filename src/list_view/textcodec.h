@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+struct DoubleBytePage;
+
 // The 8-bit code page of one database file. Cells are kept as their bytes; this turns
 // them into characters for showing and comparing, and typed text back into bytes.
 class TextCodec
@@ -47,6 +49,10 @@ public:
     bool bytesMatchAsCharacters() const;
     // True when the bytes of printable ASCII, tab, CR and LF are those characters.
     bool isAsciiCompatible() const;
+    // Where the characters lie in the bytes of a double-byte page such as Shift-JIS;
+    // nullptr for UTF-8, single-byte pages and pages with longer characters. Kept for the
+    // life of the page.
+    const DoubleBytePage *doubleBytePage() const;
 
 private:
     struct Converters;

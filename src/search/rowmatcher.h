@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <limits>
 #include <optional>
-#include <string_view>
 
 #include "list_view/liststore.h"
+#include "search/keywordfinder.h"
 #include "search/textnumber.h"
 
 // Whether a row matches a method and keyword. Prepared once per search, so that the walk
@@ -22,37 +21,15 @@ public:
     bool matches(qsizetype row) const;
 
 private:
-    static bool isAscii(QByteArrayView bytes);
-    static bool containsBytes(QByteArrayView haystack, QByteArrayView needle);
     static bool isNumber(QByteArrayView cell, qint32 number);
-    bool containsKeyword(QByteArrayView cell) const;
 
     const ListStore &m_list;
     int m_column = -1;
-    bool m_byIndex = false;
-    std::optional<qint32> m_number;
-    QString m_keyword;
-    std::optional<QByteArray> m_encodedKeyword; // when the list's bytes can be searched directly
-    bool m_asciiKeyword = false;
-    bool m_bytesMatchAsCharacters = false;
+    std::optional<qint32> m_number;        // by index
+    std::optional<KeywordFinder> m_finder; // by name or JName
 };
 
 // Inline: the walks call these once a row.
-inline bool RowMatcher::isAscii(QByteArrayView bytes)
-{
-    unsigned char any = 0;
-    for (char c : bytes)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
-inline bool RowMatcher::containsBytes(QByteArrayView haystack, QByteArrayView needle)
-{
-    // Not memmem: it builds a shift table on every call, which costs far more than
-    // searching a cell of a few dozen bytes.
-    const std::string_view cell(haystack.data(), size_t(haystack.size()));
-    return cell.find(std::string_view(needle.data(), size_t(needle.size()))) != std::string_view::npos;
-}
 
 // Whether the cell reads as the number. Nearly every ID cell is plain digits, read here
 // directly; anything else takes the full conversion, so its rules still decide.
@@ -72,22 +49,7 @@ inline bool RowMatcher::isNumber(QByteArrayView cell, qint32 number)
 inline bool RowMatcher::matches(qsizetype row) const
 {
     const QByteArrayView cell = m_list.cell(row, m_column);
-    if (m_byIndex)
-        return m_number && isNumber(cell, *m_number);
-    return containsKeyword(cell);
-}
-
-inline bool RowMatcher::containsKeyword(QByteArrayView cell) const
-{
-    if (cell.isEmpty())
-        return false;
-    if (m_keyword.isEmpty())
-        return true;
-    if (m_bytesMatchAsCharacters)
-        return m_encodedKeyword && containsBytes(cell, *m_encodedKeyword);
-    // In a multi-byte code page an ASCII byte may be half of another character, so only
-    // a cell of ASCII alone can be searched as bytes.
-    if (m_encodedKeyword && isAscii(cell))
-        return containsBytes(cell, *m_encodedKeyword);
-    return m_list.codec().decode(cell).contains(m_keyword);
+    if (m_finder)
+        return m_finder->isIn(cell);
+    return m_number && isNumber(cell, *m_number);
 }

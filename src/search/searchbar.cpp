@@ -228,9 +228,11 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
 {
     SearchState &s = m_state;
     s.SearchMethod = method;
-    s.ResultCount = SearchEngine::CountMatches(method, keyword, m_list);
+    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list);
+    s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
-        s.LastRow = SearchEngine::FindMatch(method, keyword, s.ResultCount, s.FirstRow, m_list);
+        s.FirstRow = found.firstRow;
+        s.LastRow = found.lastRow;
         s.CurrentRow = s.FirstRow;
         if (feedback == Feedback::Announce)
             m_list.setFocus();

@@ -17,14 +17,26 @@ qsizetype selectFound(ListStore &list, qsizetype row)
 
 qsizetype CountMatches(int method, const QString &keyword, const ListStore &list)
 {
+    return SummarizeMatches(method, keyword, list).count;
+}
+
+MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list)
+{
     const RowMatcher matcher(method, keyword, list);
+    MatchSummary summary;
     if (!matcher.isValid())
-        return 0;
-    qsizetype matches = 0;
+        return summary;
     const qsizetype rows = list.count();
-    for (qsizetype row = 1; row <= rows; ++row)
-        matches += matcher.matches(row) ? 1 : 0;
-    return matches;
+    for (qsizetype row = 1; row <= rows; ++row) {
+        if (!matcher.matches(row))
+            continue;
+        if (summary.count++ == 0)
+            summary.firstRow = row;
+        summary.lastRow = row;
+    }
+    if (method == ByIndex)
+        summary.lastRow = summary.firstRow;
+    return summary;
 }
 
 qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow,

@@ -25,6 +25,16 @@ qsizetype CountMatches(int method, const QString &keyword, const ListStore &list
 qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow,
                     const ListStore &list);
 
+// What "Search!" needs, from one walk over the list: the number of matching rows, the
+// first match, and the row FindMatch gives for nth = that number (the last match; by
+// index the first). All 0 when no row matches.
+struct MatchSummary {
+    qsizetype count = 0;
+    qsizetype firstRow = 0;
+    qsizetype lastRow = 0;
+};
+MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list);
+
 // The first match below current, up to lastRow (and no further than the last row); it is
 // selected and the list asks for the focus. 0, with nothing changed, when there is none.
 qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow,

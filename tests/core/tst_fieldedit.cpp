@@ -30,6 +30,9 @@ void tst_FieldEdit::shown_data()
         << sjis << QByteArray("\x81 B") << QStringLiteral("\uFFFD B");
     QTest::newRow("a SUB character the file holds stays one")
         << QStringLiteral("windows-1252") << QByteArray("a\x1a") << QStringLiteral("a\x1a");
+    // The page's decoder has met bytes it cannot decode while being set up.
+    QTest::newRow("a SUB character in a double-byte page stays one")
+        << QStringLiteral("GBK") << QByteArray("\x81\x40\x1a") << QStringLiteral("丂\x1a");
     QTest::newRow("Shift-JIS, the byte 7F the platform cannot map") << sjis << QByteArray("a\x7f")
                                                                      << QStringLiteral("a\uFFFD");
     QTest::newRow("UTF-8, invalid bytes") << QStringLiteral("UTF-8") << QByteArray("\xff" "a")

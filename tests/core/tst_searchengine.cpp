@@ -1,12 +1,14 @@
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 using Cells = QList<QStringList>; // ID, Name, JName of each row
+using Bytes = QList<QByteArray>;   // the JName cells of rows, as a file holds them
 
 namespace {
 
@@ -35,6 +37,38 @@ std::unique_ptr<ListStore> makeList(const QString &codecName, const Cells &cells
         list->setFields(list->add(fields.first()), fields);
     }
     return list;
+}
+
+// Rows of the given JName bytes in the code page, numbered from 1001, Name "N".
+std::unique_ptr<ListStore> listOfBytes(const QString &codecName, const Bytes &jnames)
+{
+    auto list = std::make_unique<ListStore>(3);
+    list->setCodec(TextCodec::forName(codecName));
+    for (qsizetype i = 0; i < jnames.size(); ++i) {
+        const QByteArray id = QByteArray::number(1001 + i);
+        list->setFields(list->add(id), {id, "N", jnames[i]});
+    }
+    return list;
+}
+
+// What every search by name must find: the rows whose decoded cell holds the keyword.
+struct Found {
+    qsizetype count = 0;
+    qsizetype first = 0;
+    qsizetype last = 0;
+};
+
+Found decodedMatches(const ListStore &list, int column, const QString &keyword)
+{
+    Found found;
+    for (qsizetype row = 1; row <= list.count(); ++row) {
+        if (list.cell(row, column).isEmpty() || !list.cellText(row, column).contains(keyword))
+            continue;
+        if (found.count++ == 0)
+            found.first = row;
+        found.last = row;
+    }
+    return found;
 }
 
 // RowCount rows; the rows given carry the keyword: ID 1002, Name and JName holding KEY.
@@ -87,6 +121,12 @@ class tst_SearchEngine : public QObject
 private Q_SLOTS:
     void countMatches_data();
     void countMatches();
+    void countMatchesInBytes_data();
+    void countMatchesInBytes();
+    void sameAsDecodedText_data();
+    void sameAsDecodedText();
+    void summarizeMatches_data();
+    void summarizeMatches();
     void findMatch_data();
     void findMatch();
     void searchNext_data();
@@ -191,6 +231,25 @@ void tst_SearchEngine::countMatches_data()
     QTest::newRow("sjis: ID") << sjis << japanese << int(ByIndex) << QStringLiteral("1003") << qsizetype(1);
     QTest::newRow("sjis: character the page lacks") << sjis << japanese << int(ByJName) << QStringLiteral("€")
                                                     << qsizetype(0);
+    // A keyword's bytes count only where they begin and end on characters of the cell.
+    const Cells edges = {{QStringLiteral("1001"), QStringLiteral("A"), QStringLiteral("ソ")},
+                         {QStringLiteral("1002"), QStringLiteral("B"), QStringLiteral("ソポ")},
+                         {QStringLiteral("1003"), QStringLiteral("C"), QStringLiteral("\\ポ")},
+                         {QStringLiteral("1004"), QStringLiteral("D"), QStringLiteral("こ")},
+                         {QStringLiteral("1005"), QStringLiteral("E"), QStringLiteral("ｱｲ")},
+                         {QStringLiteral("1006"), QStringLiteral("F"), QStringLiteral("ソルジャー")}};
+    QTest::newRow("sjis: \\ never the second byte of ソ") << sjis << edges << int(ByJName) << QStringLiteral("\\")
+                                                          << qsizetype(1);
+    QTest::newRow("sjis: a keyword from the middle of ソポ") << sjis << edges << int(ByJName)
+                                                            << QStringLiteral("\\ポ") << qsizetype(1);
+    QTest::newRow("sjis: ｱ is not the second half of こ") << sjis << edges << int(ByJName) << QStringLiteral("ｱ")
+                                                         << qsizetype(1);
+    QTest::newRow("sjis: at the very start of cells") << sjis << edges << int(ByJName) << QStringLiteral("ソ")
+                                                      << qsizetype(3);
+    QTest::newRow("sjis: at the very end of cells") << sjis << edges << int(ByJName) << QStringLiteral("ポ")
+                                                    << qsizetype(2);
+    QTest::newRow("sjis: the whole cell, last character long") << sjis << edges << int(ByJName)
+                                                               << QStringLiteral("ソルジャー") << qsizetype(1);
     QTest::newRow("utf-8: Japanese keyword") << QString() << japanese << int(ByJName) << QStringLiteral("ポ")
                                              << qsizetype(2);
     QTest::newRow("utf-8: ASCII keyword") << QString() << japanese << int(ByJName) << QStringLiteral("|")
@@ -218,6 +277,142 @@ void tst_SearchEngine::countMatches()
              method == ByIndex && count > 0);
     if (count == 0)
         QCOMPARE(firstRow, qsizetype(-7));
+}
+
+// Cells as a file may hold them, bytes the page cannot decode included: the search finds
+// what their decoded text holds, and nothing else.
+void tst_SearchEngine::countMatchesInBytes_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<Bytes>("jnames");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<qsizetype>("count");
+
+    const QString sjis = QStringLiteral("windows-31j");
+    QTest::newRow("a lead byte before a blank leaves the blank") << sjis << Bytes{"\x81 AB", "AB"} << QStringLiteral(" A")
+                                                                 << qsizetype(1);
+    QTest::newRow("a lead byte cut off at the end") << sjis << Bytes{"AB\x83", "B"} << QStringLiteral("B")
+                                                    << qsizetype(2);
+    QTest::newRow("an unassigned pair takes its second byte") << sjis << Bytes{"\x85\x41\x83\x7c"}
+                                                              << QStringLiteral("A") << qsizetype(0);
+    QTest::newRow("a match after an unassigned pair") << sjis << Bytes{"\x85\x41\x83\x7c"} << QStringLiteral("ポ")
+                                                      << qsizetype(1);
+    QTest::newRow("a match before bytes the page cannot decode") << sjis << Bytes{"\x83\x7c\x85"}
+                                                                 << QStringLiteral("ポ") << qsizetype(1);
+    QTest::newRow("a character with two encodings is found in either") << sjis << Bytes{"\xed\x40", "\xfa\x5c", "x"}
+                                                                       << QStringLiteral("纊") << qsizetype(2);
+    QTest::newRow("the mark of undecodable bytes") << sjis << Bytes{"A\x81", "\x83\x7c", "\x85\x41"}
+                                                   << QString(QChar::ReplacementCharacter) << qsizetype(2);
+    QTest::newRow("gbk: the second byte of a character") << QStringLiteral("GBK") << Bytes{"\x81\x40", "@"}
+                                                         << QStringLiteral("@") << qsizetype(1);
+    QTest::newRow("big5: the second byte of a character") << QStringLiteral("Big5") << Bytes{"\xa4\x5c", "\\"}
+                                                          << QStringLiteral("\\") << qsizetype(1);
+    QTest::newRow("euc-jp: three-byte characters") << QStringLiteral("EUC-JP") << Bytes{"\x8f\xb0\xa1", "\xa4\xa2"}
+                                                   << QStringLiteral("あ") << qsizetype(1);
+}
+
+void tst_SearchEngine::countMatchesInBytes()
+{
+    QFETCH(QString, codec);
+    QFETCH(Bytes, jnames);
+    QFETCH(QString, keyword);
+    QFETCH(qsizetype, count);
+    const auto list = listOfBytes(codec, jnames);
+    QCOMPARE(decodedMatches(*list, ByJName, keyword).count, count);
+    QCOMPARE(SearchEngine::CountMatches(ByJName, keyword, *list), count);
+}
+
+void tst_SearchEngine::sameAsDecodedText_data()
+{
+    QTest::addColumn<QString>("codec");
+    for (const char *name : {"windows-31j", "GBK", "Big5", "EUC-KR", "windows-949", "EUC-JP", "GB18030", "windows-1252"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Random cells of ASCII, pairs of bytes and stray bytes, many of whose second bytes are
+// the ASCII of the keywords, searched for pieces of their own decoded text: the search by
+// bytes must find exactly the rows that the decoded text does.
+void tst_SearchEngine::sameAsDecodedText()
+{
+    QFETCH(QString, codec);
+    QRandomGenerator random(0x5EA4C4);
+    const QByteArray ascii = "ab\\|@[~ A";
+    const auto byteOf = [&random](int low, int high) { return char(random.bounded(low, high + 1)); };
+    Bytes cells;
+    for (int row = 0; row < 400; ++row) {
+        QByteArray cell;
+        for (int piece = random.bounded(9); piece > 0; --piece) {
+            const int kind = random.bounded(10);
+            if (kind < 4) {
+                cell += ascii[random.bounded(int(ascii.size()))];
+            } else if (kind < 9) {
+                cell += byteOf(0x81, 0xFE);
+                cell += random.bounded(2) ? ascii[random.bounded(int(ascii.size()))] : byteOf(0x40, 0xFE);
+            } else {
+                cell += byteOf(0x80, 0xFF);
+            }
+        }
+        cells.append(cell);
+    }
+    const auto list = listOfBytes(codec, cells);
+    QStringList keywords;
+    for (int k = 0; k < 150; ++k) {
+        const QString text = list->cellText(random.bounded(int(cells.size())) + 1, ByJName);
+        if (text.isEmpty())
+            continue;
+        const int from = random.bounded(int(text.size()));
+        keywords.append(text.mid(from, random.bounded(1, 4)));
+    }
+    keywords.append({QStringLiteral("\\"), QStringLiteral("@"), QStringLiteral("|"), QStringLiteral("a")});
+    for (const QString &keyword : std::as_const(keywords)) {
+        const Found expected = decodedMatches(*list, ByJName, keyword);
+        const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(ByJName, keyword, *list);
+        QVERIFY2(found.count == expected.count && found.firstRow == expected.first && found.lastRow == expected.last,
+                 qPrintable(QStringLiteral("%1: %2 matches from row %3 to %4, the decoded text %5 from %6 to %7")
+                                .arg(keyword).arg(found.count).arg(found.firstRow).arg(found.lastRow)
+                                .arg(expected.count).arg(expected.first).arg(expected.last)));
+    }
+}
+
+void tst_SearchEngine::summarizeMatches_data()
+{
+    QTest::addColumn<QList<int>>("matchRows");
+    QTest::addColumn<int>("method");
+
+    QTest::newRow("name, four") << QList<int>{4, 9, 12, 20} << int(ByName);
+    QTest::newRow("name, one") << QList<int>{7} << int(ByName);
+    QTest::newRow("name, first and last row") << QList<int>{1, RowCount} << int(ByName);
+    QTest::newRow("jname, two") << QList<int>{3, 8} << int(ByJName);
+    QTest::newRow("name, none") << QList<int>() << int(ByName);
+    QTest::newRow("index, three") << QList<int>{5, 6, 18} << int(ByIndex);
+    QTest::newRow("index, none") << QList<int>() << int(ByIndex);
+    QTest::newRow("method 3") << QList<int>{4, 9} << 3;
+    QTest::newRow("method -1") << QList<int>{4, 9} << -1;
+}
+
+// The one walk of "Search!" gives what counting and then finding the last match gave.
+void tst_SearchEngine::summarizeMatches()
+{
+    QFETCH(QList<int>, matchRows);
+    QFETCH(int, method);
+    const auto list = listWithMatches(matchRows);
+    const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
+    list->setSelected(SelectedBefore);
+    Watch watch(*list);
+    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, *list);
+    const qsizetype count = SearchEngine::CountMatches(method, keyword, *list);
+    qsizetype first = 0;
+    const qsizetype last = SearchEngine::FindMatch(method, keyword, count, first, *list);
+    QCOMPARE(found.count, count);
+    QCOMPARE(found.firstRow, count > 0 ? first : 0);
+    QCOMPARE(found.lastRow, last);
+    const bool searched = method == ByIndex || method == ByName || method == ByJName;
+    QCOMPARE(found.count, searched ? qsizetype(matchRows.size()) : 0);
+    QCOMPARE(found.firstRow, searched && !matchRows.isEmpty() ? qsizetype(matchRows.first()) : 0);
+    if (searched && !matchRows.isEmpty())
+        QCOMPARE(found.lastRow, qsizetype(method == ByIndex ? matchRows.first() : matchRows.last()));
+    QCOMPARE(list->selectedRow(), SelectedBefore);
+    QCOMPARE(watch.focus.count(), 0);
 }
 
 void tst_SearchEngine::findMatch_data()
