@@ -7,6 +7,7 @@
 
 namespace {
 const BenchFiles *currentFiles = nullptr;
+constexpr int MillionRecords = 1000000;
 }
 
 BenchFiles::BenchFiles()
@@ -17,7 +18,10 @@ BenchFiles::BenchFiles()
     }
     const QByteArray monsters = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords);
     const QByteArray items = DatabaseGenerator::itemDatabase(DatabaseGenerator::MaximalRecords);
-    if (!write(monsterPath(), monsters) || !write(itemPath(), items))
+    const QByteArray japanese = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords, "\n",
+                                                                   DatabaseGenerator::JNames::ShiftJis);
+    if (!write(monsterPath(), monsters, &m_error) || !write(itemPath(), items, &m_error)
+        || !write(shiftJisMonsterPath(), japanese, &m_error))
         return;
     m_monsterBytes = monsters.size();
     m_itemBytes = items.size();
@@ -36,11 +40,22 @@ const BenchFiles &BenchFiles::current()
     return *currentFiles;
 }
 
-bool BenchFiles::write(const QString &path, const QByteArray &bytes)
+bool BenchFiles::makeMillionMonsters(QString *error) const
+{
+    if (m_millionMonsterBytes > 0)
+        return true;
+    const QByteArray monsters = DatabaseGenerator::monsterDatabase(MillionRecords);
+    if (!write(millionMonsterPath(), monsters, error))
+        return false;
+    m_millionMonsterBytes = monsters.size();
+    return true;
+}
+
+bool BenchFiles::write(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
         return true;
-    m_error = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    *error = QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
 }

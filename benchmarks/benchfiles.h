@@ -8,7 +8,8 @@
 class BenchFiles
 {
 public:
-    // Writes the maximal monster and item databases. Check ok() afterwards.
+    // Writes the maximal monster and item databases, and the Japanese monster database.
+    // Check ok() afterwards.
     BenchFiles();
     ~BenchFiles();
     BenchFiles(const BenchFiles &) = delete;
@@ -19,19 +20,27 @@ public:
 
     QString monsterPath() const { return m_folder.filePath(QStringLiteral("mob_db.txt")); }
     QString itemPath() const { return m_folder.filePath(QStringLiteral("item_db.txt")); }
+    // The monster database with its JNames in katakana, in Shift-JIS.
+    QString shiftJisMonsterPath() const { return m_folder.filePath(QStringLiteral("sjis_mob_db.txt")); }
     // Where the save jobs write, so that the inputs stay as generated.
     QString savePath(const QString &name) const { return m_folder.filePath(name); }
     qint64 monsterBytes() const { return m_monsterBytes; }
+    // A monster database of a million records, some 200 MB, written on the first call of
+    // makeMillionMonsters (false, with the reason in *error, when it cannot be).
+    bool makeMillionMonsters(QString *error) const;
+    QString millionMonsterPath() const { return m_folder.filePath(QStringLiteral("million_mob_db.txt")); }
+    qint64 millionMonsterBytes() const { return m_millionMonsterBytes; }
     qint64 itemBytes() const { return m_itemBytes; }
 
     // The files of the running benchmark binary.
     static const BenchFiles &current();
 
 private:
-    bool write(const QString &path, const QByteArray &bytes);
+    static bool write(const QString &path, const QByteArray &bytes, QString *error);
 
     QTemporaryDir m_folder;
     QString m_error;
     qint64 m_monsterBytes = 0;
     qint64 m_itemBytes = 0;
+    mutable qint64 m_millionMonsterBytes = 0;
 };

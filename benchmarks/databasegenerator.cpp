@@ -1,7 +1,11 @@
 #include "databasegenerator.h"
 
+#include <QStringEncoder>
+
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace DatabaseGenerator {
@@ -24,7 +28,8 @@ public:
     int between(int low, int high) { return low + int(next() % std::uint64_t(high - low + 1)); }
     bool chance(int percent) { return between(1, 100) <= percent; }
     template<typename T, std::size_t N>
-    const T &pick(const std::array<T, N> &from) { return from[next() % N]; }
+    const T &pick(const std::array<T, N> &from) { return from[index(N)]; }
+    std::size_t index(std::size_t size) { return std::size_t(next() % size); }
 
 private:
     std::uint64_t m_state;
@@ -35,6 +40,15 @@ constexpr std::array<std::string_view, 40> Syllables = {
     "PO", "RI", "N", "SKEL", "ETON", "FA", "BRE", "LU", "NA", "TIC", "HOR", "NET", "SCOR", "PI",
     "ON", "MAN", "DRA", "KO", "ZE", "NO", "MU", "KA", "THA", "RA", "VE", "LO", "SPO", "RE",
     "WO", "LF", "ORC", "ISH", "MAR", "TIN", "ELD", "ER", "WIL", "LOW", "SA", "SHA"};
+
+// The same syllables in katakana, for the JNames of a Japanese database: none is ゴ, so
+// only the marked names hold the keyword there too.
+constexpr std::array<const char16_t *, 40> Kana = {
+    u"ポ", u"リ", u"ン", u"スケル", u"エトン", u"ファ", u"ブレ", u"ル", u"ナ", u"ティック", u"ホル", u"ネット",
+    u"スコル", u"ピ", u"オン", u"マン", u"ドラ", u"コ", u"ゼ", u"ノ", u"ム", u"カ", u"ソ", u"ラ",
+    u"ヴェ", u"ロ", u"スポ", u"レ", u"ウォ", u"ルフ", u"オーク", u"イッシュ", u"マー", u"ティン", u"エルド", u"アー",
+    u"ウィル", u"ロウ", u"サ", u"シャ"};
+static_assert(Kana.size() == Syllables.size());
 
 constexpr std::array<std::string_view, 40> ItemWords = {
     "Red", "Orange", "Yellow", "White", "Blue", "Green", "Apple", "Banana", "Grape", "Carrot",
@@ -83,12 +97,21 @@ private:
     bool m_started = false;
 };
 
-std::string monsterWord(Random &random)
+// A made-up word in capitals, and the same word in katakana.
+struct Word {
+    std::string latin;
+    std::u16string kana;
+};
+
+Word monsterWord(Random &random)
 {
-    std::string word;
+    Word word;
     const int syllables = random.between(2, 4);
-    for (int i = 0; i < syllables; ++i)
-        word += random.pick(Syllables);
+    for (int i = 0; i < syllables; ++i) {
+        const std::size_t syllable = random.index(Syllables.size());
+        word.latin += Syllables[syllable];
+        word.kana += Kana[syllable];
+    }
     return word;
 }
 
@@ -109,13 +132,19 @@ std::string titleCase(const std::string &name)
     return title;
 }
 
-std::string monsterName(Random &random, int record)
+// The Name of a record, and its JName in katakana, the words apart by "・".
+Word monsterName(Random &random, int record)
 {
-    if (record % MarkedEvery == MarkedEvery / 7)
-        return std::string(NameKeyword) + '_' + monsterWord(random);
-    std::string name = monsterWord(random);
-    if (random.chance(20))
-        name += '_' + monsterWord(random);
+    if (record % MarkedEvery == MarkedEvery / 7) {
+        const Word word = monsterWord(random);
+        return {std::string(NameKeyword) + '_' + word.latin, std::u16string(KanaKeyword) + u'・' + word.kana};
+    }
+    Word name = monsterWord(random);
+    if (random.chance(20)) {
+        const Word second = monsterWord(random);
+        name.latin += '_' + second.latin;
+        name.kana += u'・' + second.kana;
+    }
     return name;
 }
 
@@ -161,11 +190,17 @@ void addMvp(Line &line, Random &random, bool boss)
         line.number(random.between(501, 7200)).number(random.between(100, 6000));
 }
 
-void addMonster(QByteArray &out, Random &random, int record)
+void addMonster(QByteArray &out, Random &random, int record, QStringEncoder *japanese)
 {
-    const std::string name = monsterName(random, record);
+    const Word name = monsterName(random, record);
     Line line(out);
-    line.number(monsterId(record)).field(name).field(titleCase(name));
+    line.number(monsterId(record)).field(name.latin);
+    if (japanese) {
+        const QByteArray kana = japanese->encode(QStringView(name.kana));
+        line.field(std::string_view(kana.constData(), size_t(kana.size())));
+    } else {
+        line.field(titleCase(name.latin));
+    }
     // A few records stand in the file as bare placeholders, as real ones do.
     if (random.chance(3)) {
         line.empty(42).number(0).number(0).empty(8);
@@ -231,8 +266,11 @@ void addItem(QByteArray &out, Random &random, int item)
 
 } // namespace
 
-QByteArray monsterDatabase(int records, QByteArrayView lineEnd)
+QByteArray monsterDatabase(int records, QByteArrayView lineEnd, JNames jnames)
 {
+    std::optional<QStringEncoder> japanese;
+    if (jnames == JNames::ShiftJis)
+        japanese.emplace("Shift_JIS");
     Random random(0x5A0B1u);
     QByteArray out;
     out.reserve(qsizetype(records) * 200);
@@ -244,7 +282,7 @@ QByteArray monsterDatabase(int records, QByteArrayView lineEnd)
                "MVP2per,MVP3id,MVP3per")
         .append(lineEnd);
     for (int record = 0; record < records; ++record) {
-        addMonster(out, random, record);
+        addMonster(out, random, record, japanese ? &*japanese : nullptr);
         out.append(lineEnd);
     }
     return out;

@@ -1,15 +1,13 @@
-// Loading the maximal item database into the browser's three-column list, against
-// finding the first three commas of each line of the same file.
+// Loading the maximal item database into the browser's three-column list, against the
+// work no loader can leave out: reading the file, the UTF-8 test, every line end and the
+// first three commas of each line.
 #include "benchfiles.h"
 #include "loadjob.h"
-#include "rawfile.h"
 
 #include "item_db/itemloader.h"
 #include "list_view/liststore.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstring>
 
 namespace {
 
@@ -22,25 +20,11 @@ void LoadItems(benchmark::State &state)
              [](const QString &path, ListStore &list) { return General::LoadItemDatabase(path, list); });
 }
 
+// The third comma ends the JName, the last of the three columns.
 void LoadItemsFloor(benchmark::State &state)
 {
     const BenchFiles &files = BenchFiles::current();
-    const std::string path = files.itemPath().toStdString();
-    for (auto _ : state) {
-        const std::string data = RawFile::read(path);
-        std::size_t commas = 0;
-        const std::size_t lines = RawFile::forEachLine(data, [&commas](const char *c, const char *lineEnd) {
-            for (int k = 0; k < ItemColumns; ++k, ++c) {
-                c = static_cast<const char *>(std::memchr(c, ',', std::size_t(lineEnd - c)));
-                if (!c)
-                    break;
-                ++commas;
-            }
-        });
-        benchmark::DoNotOptimize(lines);
-        benchmark::DoNotOptimize(commas);
-    }
-    state.SetBytesProcessed(state.iterations() * files.itemBytes());
+    timeLoadFloor(state, files.itemPath(), files.itemBytes(), ItemColumns, LoadFloor::EmptyLines::AreRecords);
 }
 
 } // namespace

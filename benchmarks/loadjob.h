@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadfloor.h"
+
 #include "list_view/liststore.h"
 #include "monster_db/monsterloader.h"
 
@@ -7,10 +9,12 @@
 
 #include <QString>
 
-// Times a database loader: a fresh list each time, the file's bytes as the throughput.
+// Times a database loader: a fresh list each time, the file's bytes as the throughput and
+// the rows it made as a counter.
 template<typename Loader>
 void timeLoad(benchmark::State &state, int columns, const QString &path, qint64 bytes, Loader load)
 {
+    qsizetype records = 0;
     for (auto _ : state) {
         ListStore list(columns);
         const General::LoadResult result = load(path, list);
@@ -18,7 +22,25 @@ void timeLoad(benchmark::State &state, int columns, const QString &path, qint64 
             state.SkipWithError(qPrintable(result.error));
             break;
         }
-        benchmark::DoNotOptimize(list.count());
+        records = list.count();
+        benchmark::DoNotOptimize(records);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["records"] = double(records);
+}
+
+// Times the floor of a loader over the same file, with the same counters.
+inline void timeLoadFloor(benchmark::State &state, const QString &path, qint64 bytes, int commas,
+                          LoadFloor::EmptyLines emptyLines)
+{
+    const std::string file = path.toStdString();
+    LoadFloor::Figures figures;
+    for (auto _ : state) {
+        figures = LoadFloor::load(file, commas, emptyLines);
+        benchmark::DoNotOptimize(figures);
+    }
+    if (!figures.utf8)
+        state.SkipWithError("the floor found the file not to be UTF-8");
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["records"] = double(figures.records);
 }

@@ -1,16 +1,21 @@
 // Generates the databases, then runs the benchmarks with Google Benchmark's own options
-// (--benchmark_format=json and the rest).
+// (--benchmark_format=json and the rest). Started with FreshSave::ChildArgument, it is
+// instead the child process of the fresh-process job.
 #include "benchfiles.h"
+#include "freshsave.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], FreshSave::ChildArgument) == 0)
+        return FreshSave::loadAndSave(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

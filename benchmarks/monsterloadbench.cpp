@@ -1,8 +1,8 @@
-// Loading the maximal monster database into a list, against finding every comma and
-// line end of the same file with memchr.
+// Loading the maximal monster database into a list, against the work no loader can leave
+// out: reading the file, the UTF-8 test, every line end and the first three commas of each
+// record.
 #include "benchfiles.h"
 #include "loadjob.h"
-#include "rawfile.h"
 
 #include "list_view/liststore.h"
 #include "monster_db/monsterfields.h"
@@ -10,9 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 namespace {
+
+// A row keeps where its first three fields start, which the searches read: a monster
+// record's first three commas.
+constexpr int KnownCommas = 3;
 
 void LoadMonsters(benchmark::State &state)
 {
@@ -24,18 +26,7 @@ void LoadMonsters(benchmark::State &state)
 void LoadMonstersFloor(benchmark::State &state)
 {
     const BenchFiles &files = BenchFiles::current();
-    const std::string path = files.monsterPath().toStdString();
-    for (auto _ : state) {
-        const std::string data = RawFile::read(path);
-        std::size_t commas = 0;
-        const std::size_t lines = RawFile::forEachLine(data, [&commas](const char *c, const char *lineEnd) {
-            for (; (c = static_cast<const char *>(std::memchr(c, ',', std::size_t(lineEnd - c)))); ++c)
-                ++commas;
-        });
-        benchmark::DoNotOptimize(lines);
-        benchmark::DoNotOptimize(commas);
-    }
-    state.SetBytesProcessed(state.iterations() * files.monsterBytes());
+    timeLoadFloor(state, files.monsterPath(), files.monsterBytes(), KnownCommas, LoadFloor::EmptyLines::Skipped);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Saving the loaded maximal monster database, against one buffered write of the same
-// bytes.
+// Saving the loaded maximal monster database, against the plainest safe save of the same
+// bytes: one buffered write to a new file, fdatasync, and a rename over the old one.
 #include "benchfiles.h"
 #include "loadedmonsters.h"
 #include "rawfile.h"
@@ -40,7 +40,7 @@ void SaveMonstersFloor(benchmark::State &state)
     const std::string bytes = buffer.data().toStdString();
     const std::string target = BenchFiles::current().savePath(QStringLiteral("floor_mob_db.txt")).toStdString();
     for (auto _ : state) {
-        if (!RawFile::write(target, bytes)) {
+        if (!RawFile::replace(target, bytes)) {
             state.SkipWithError("cannot write the floor's file");
             break;
         }

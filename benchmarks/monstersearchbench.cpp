@@ -1,5 +1,5 @@
-// Counting and finding monsters by name and by ID over the maximal database, against
-// plain loops over the same cells taken out beforehand.
+// "Search!" by name, by ID and by JName in Shift-JIS over the maximal database, against
+// one plain walk over the same cells taken out beforehand.
 #include "databasegenerator.h"
 #include "loadedmonsters.h"
 
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,76 +29,102 @@ std::vector<std::string_view> columnCells(const ListStore &list, int column)
     return cells;
 }
 
-// What the search bar does for "Search!": count the matches, then find the last of them,
-// which gives the first one too.
-void search(benchmark::State &state, int method, const QString &keyword)
+std::vector<std::u16string> decodedCells(const ListStore &list, int column)
 {
-    const ListStore &list = LoadedMonsters::list();
-    qsizetype count = 0;
-    qsizetype found = 0;
+    std::vector<std::u16string> cells;
+    cells.reserve(std::size_t(list.count()));
+    for (qsizetype row = 1; row <= list.count(); ++row)
+        cells.push_back(list.cellText(row, column).toStdU16String());
+    return cells;
+}
+
+void report(benchmark::State &state, std::size_t count, std::size_t first, std::size_t nth)
+{
+    state.counters["matches"] = double(count);
+    state.counters["found_row"] = double(first);
+    state.counters["nth_row"] = double(nth);
+}
+
+// What "Search!" does: the count, the first match (which is selected) and the match the
+// arrows stop at, the last by name, the first by index.
+void search(benchmark::State &state, const ListStore &list, int method, const QString &keyword)
+{
+    SearchEngine::MatchSummary found;
     for (auto _ : state) {
-        count = SearchEngine::CountMatches(method, keyword, list);
-        qsizetype firstRow = 0;
-        SearchEngine::FindMatch(method, keyword, count, firstRow, list);
-        found = firstRow;
-        benchmark::DoNotOptimize(count);
+        found = SearchEngine::SummarizeMatches(method, keyword, list);
         benchmark::DoNotOptimize(found);
     }
-    state.counters["matches"] = double(count);
-    state.counters["found_row"] = double(found);
+    report(state, std::size_t(found.count), std::size_t(found.firstRow), std::size_t(found.lastRow));
+}
+
+// The floor of a search: one plain loop that counts the matching cells and remembers the
+// first match and the last (by index, the first is the one to stop at).
+enum class Nth { Last, First };
+
+template<typename Matches>
+void oneWalk(benchmark::State &state, std::size_t rows, Nth nth, Matches matches)
+{
+    std::size_t count = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (auto _ : state) {
+        count = first = last = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (!matches(i))
+                continue;
+            if (count++ == 0)
+                first = i + 1;
+            last = i + 1;
+        }
+        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(last);
+    }
+    report(state, count, first, nth == Nth::Last ? last : first);
 }
 
 void SearchByName(benchmark::State &state)
 {
-    search(state, SearchEngine::ByName, QString::fromLatin1(DatabaseGenerator::NameKeyword));
-}
-
-// The same two walks as "Search!" makes, as plain loops: count every match, then walk
-// again to the last one.
-template<typename Matches>
-void twoWalks(benchmark::State &state, std::size_t rows, Matches matches)
-{
-    std::size_t count = 0;
-    std::size_t found = 0;
-    for (auto _ : state) {
-        count = 0;
-        for (std::size_t i = 0; i < rows; ++i)
-            count += matches(i) ? 1 : 0;
-        found = 0;
-        for (std::size_t i = 0, seen = 0; i < rows && seen < count; ++i) {
-            if (!matches(i))
-                continue;
-            if (++seen == 1)
-                found = i + 1;
-        }
-        benchmark::DoNotOptimize(count);
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["matches"] = double(count);
-    state.counters["found_row"] = double(found);
+    search(state, LoadedMonsters::list(), SearchEngine::ByName, QString::fromLatin1(DatabaseGenerator::NameKeyword));
 }
 
 void SearchByNameFloor(benchmark::State &state)
 {
-    const std::vector<std::string_view> names = columnCells(LoadedMonsters::list(), 1);
+    const std::vector<std::string_view> names = columnCells(LoadedMonsters::list(), SearchEngine::ByName);
     const std::string_view keyword = DatabaseGenerator::NameKeyword;
-    twoWalks(state, names.size(), [&](std::size_t i) { return names[i].find(keyword) != std::string_view::npos; });
+    oneWalk(state, names.size(), Nth::Last,
+            [&](std::size_t i) { return names[i].find(keyword) != std::string_view::npos; });
 }
 
 void SearchByIndex(benchmark::State &state)
 {
-    search(state, SearchEngine::ByIndex, QString::number(IndexKeyword));
+    search(state, LoadedMonsters::list(), SearchEngine::ByIndex, QString::number(IndexKeyword));
 }
 
 void SearchByIndexFloor(benchmark::State &state)
 {
-    const std::vector<std::string_view> ids = columnCells(LoadedMonsters::list(), 0);
-    twoWalks(state, ids.size(), [&](std::size_t i) {
+    const std::vector<std::string_view> ids = columnCells(LoadedMonsters::list(), SearchEngine::ByIndex);
+    oneWalk(state, ids.size(), Nth::First, [&](std::size_t i) {
         int id = 0;
         const std::string_view cell = ids[i];
         const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), id);
         return error == std::errc() && end == cell.data() + cell.size() && id == IndexKeyword;
     });
+}
+
+void SearchByJNameShiftJis(benchmark::State &state)
+{
+    search(state, LoadedMonsters::shiftJisList(), SearchEngine::ByJName,
+           QString::fromUtf16(DatabaseGenerator::KanaKeyword));
+}
+
+// The JNames decoded beforehand, searched as UTF-16 text.
+void SearchByJNameShiftJisFloor(benchmark::State &state)
+{
+    const std::vector<std::u16string> jnames = decodedCells(LoadedMonsters::shiftJisList(), SearchEngine::ByJName);
+    const std::u16string_view keyword = DatabaseGenerator::KanaKeyword;
+    oneWalk(state, jnames.size(), Nth::Last,
+            [&](std::size_t i) { return std::u16string_view(jnames[i]).find(keyword) != std::u16string_view::npos; });
 }
 
 } // namespace
@@ -106,3 +133,5 @@ BENCHMARK(SearchByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByNameFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByIndex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByIndexFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchByJNameShiftJis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchByJNameShiftJisFloor)->Unit(benchmark::kMicrosecond);

@@ -7,21 +7,38 @@ namespace FieldScan {
 
 constexpr char Separator = ',';
 
+namespace Detail {
+
+// The first byte c among the sizeof(Word) bytes at p, or nullptr. A byte of x is zero where
+// the text holds c; the lowest flagged byte is always a true one.
+template<typename Word>
+inline const char *findInWord(const char *p, char c)
+{
+    constexpr Word Ones = Word(0x0101010101010101ull);
+    constexpr Word Highs = Word(0x8080808080808080ull);
+    const Word x = qFromLittleEndian<Word>(p) ^ Word(Ones * quint8(c));
+    const Word flagged = (x - Ones) & ~x & Highs;
+    return flagged ? p + qCountTrailingZeroBits(flagged) / 8 : nullptr;
+}
+
+} // namespace Detail
+
 // The first byte c in [from, end), or nullptr. Most fields are a few bytes long, shorter
-// than memchr takes to set up, and some run to dozens: eight bytes are tested at a time
-// in a plain register.
+// than memchr takes to set up, and some run to dozens: eight bytes are tested at a time in
+// a plain register, and the last ones in one more test that overlaps the bytes before
+// them, which hold no c, rather than one at a time.
 inline const char *findByte(const char *from, const char *end, char c)
 {
-    constexpr quint64 Ones = 0x0101010101010101ull;
-    constexpr quint64 Highs = 0x8080808080808080ull;
-    const quint64 pattern = Ones * quint64(quint8(c));
-    for (; end - from >= 8; from += 8) {
-        // A byte of x is zero where the text holds c; the lowest flagged byte is always a
-        // true one.
-        const quint64 x = qFromLittleEndian<quint64>(from) ^ pattern;
-        const quint64 flagged = (x - Ones) & ~x & Highs;
-        if (flagged)
-            return from + qCountTrailingZeroBits(flagged) / 8;
+    if (end - from >= 8) {
+        for (; end - from > 8; from += 8)
+            if (const char *hit = Detail::findInWord<quint64>(from, c))
+                return hit;
+        return Detail::findInWord<quint64>(end - 8, c);
+    }
+    if (end - from >= 4) {
+        if (const char *hit = Detail::findInWord<quint32>(from, c))
+            return hit;
+        return Detail::findInWord<quint32>(end - 4, c);
     }
     for (; from < end; ++from)
         if (*from == c)

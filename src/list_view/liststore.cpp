@@ -244,6 +244,19 @@ QByteArrayView ListStore::line(qsizetype row) const
     return QByteArrayView(lineStart(r), qsizetype(r.length));
 }
 
+QByteArrayView ListStore::bytesAsRead(qsizetype row) const
+{
+    const StoredRow &r = rowAt(row);
+    if (r.inPool())
+        return {};
+    // A row cut short at its last field has the rest of its line after it.
+    const QByteArrayView after = QByteArrayView(m_file).sliced(qsizetype(r.start) + r.length);
+    if (r.lineEnd == LineEnd::None ? !after.isEmpty() : lineEndAt(after) != r.lineEnd)
+        return {};
+    const qsizetype size = qsizetype(r.lead + r.length) + lineEndBytes(r.lineEnd).size();
+    return QByteArrayView(m_file).sliced(qsizetype(r.start - r.lead), size);
+}
+
 QByteArrayView ListStore::leadOf(const StoredRow &r) const
 {
     if (r.inPool())

@@ -87,6 +87,10 @@ public:
     // True for a row that the writer writes from its fields; false for one still as it
     // was read, which is written as its line was.
     bool isEdited(qsizetype row) const { return m_rows[size_t(row - 1)].isEdited(); }
+    // The row's lead, line and line end as one run of the bytes of the file it was read
+    // from, for a row still as it was read there; empty for any other row. The runs of rows
+    // that kept their order follow each other, so that a save can write them in one go.
+    QByteArrayView bytesAsRead(qsizetype row) const;
 
     // Edits that can be undone. A row as stored, kept whole; a new row of the given fields
     // (edited, with the list's line end and no lead); row n with new fields (its lead and

@@ -39,7 +39,9 @@ void RowBlock::addLine(qsizetype begin, qsizetype end, bool keepSurplus, bool pa
     Q_ASSERT(m_bytes.size() <= qsizetype(std::numeric_limits<quint32>::max()));
     const char *base = m_bytes.constData() + begin;
     const char *lineEnd = m_bytes.constData() + end;
-    StoredRow row;
+    // Filled where it stays: a row put together apart and then copied costs more than
+    // finding its fields.
+    StoredRow &row = m_rows.emplace_back();
     row.start = quint32(begin);
     row.length = quint32(end - begin);
     row.lead = quint32(begin - m_restStart);
@@ -48,6 +50,8 @@ void RowBlock::addLine(qsizetype begin, qsizetype end, bool keepSurplus, bool pa
     const char *pos = base;
     int field = 1;
     for (; field < m_maxFields; ++field) {
+        if (keepSurplus && field > int(row.head.size()))
+            break; // the rest is found when asked for
         const char *comma = FieldScan::findSeparator(pos, lineEnd);
         if (!comma)
             break;
@@ -55,8 +59,6 @@ void RowBlock::addLine(qsizetype begin, qsizetype end, bool keepSurplus, bool pa
         if (field <= int(row.head.size())) {
             const qsizetype offset = pos - base;
             row.head[size_t(field - 1)] = offset < StoredRow::Far ? quint16(offset) : StoredRow::Far;
-        } else if (keepSurplus) {
-            break; // the rest is found when asked for
         }
     }
     // Without the surplus the row ends where its last field does.
@@ -65,6 +67,5 @@ void RowBlock::addLine(qsizetype begin, qsizetype end, bool keepSurplus, bool pa
         if (comma)
             row.length = quint32(comma - base);
     }
-    m_rows.push_back(row);
     m_restStart = end + lineEndBytes(row.lineEnd).size();
 }

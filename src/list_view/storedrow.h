@@ -9,9 +9,33 @@
 // with the line ends it had.
 enum class LineEnd : quint8 { None, Lf, Cr, CrLf };
 
-QByteArrayView lineEndBytes(LineEnd end);
+// Inline, as both run once a row when loading and saving.
+inline QByteArrayView lineEndBytes(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::Cr:
+        return "\r";
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::None:
+        break;
+    }
+    return {};
+}
+
 // The line end at the start of the bytes: CR LF, CR or LF; None when they start otherwise.
-LineEnd lineEndAt(QByteArrayView bytes);
+inline LineEnd lineEndAt(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return LineEnd::None;
+    if (bytes[0] == '\n')
+        return LineEnd::Lf;
+    if (bytes[0] != '\r')
+        return LineEnd::None;
+    return bytes.size() > 1 && bytes[1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
+}
 
 // One row of a list as stored: 20 bytes, so that a file of many short lines needs not
 // much more memory than its own size. A row read from a file is a place in the file's

@@ -6,6 +6,8 @@
 
 #include <uchardet/uchardet.h>
 
+#include <cstring>
+
 namespace CodePage {
 namespace {
 
@@ -65,6 +67,21 @@ QString wideCodePageByMark(QByteArrayView line)
     return {};
 }
 
+// Qt's test, after a quicker pass over the ASCII that most database files are made of:
+// 32 bytes at a time, up to the first block that holds another byte.
+bool isValidUtf8(QByteArrayView data)
+{
+    const char *p = data.data();
+    const char *const end = p + data.size();
+    for (; end - p >= 32; p += 32) {
+        quint64 words[4];
+        std::memcpy(words, p, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull)
+            break;
+    }
+    return QByteArrayView(p, end).isValidUtf8();
+}
+
 } // namespace
 
 std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredName, QString *error)
@@ -77,7 +94,7 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
             *error = QCoreApplication::translate("CodePage", "the encoding \"%1\" is not known").arg(configuredName);
         return std::nullopt;
     }
-    if (data.isValidUtf8())
+    if (isValidUtf8(data))
         return TextCodec();
     const QString wide = wideCodePageByMark(firstRecordLine(data));
     if (!wide.isEmpty())

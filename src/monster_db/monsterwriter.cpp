@@ -1,7 +1,7 @@
 #include "monster_db/monsterwriter.h"
 
 #include "list_view/liststore.h"
-#include "monster_db/textfile.h"
+#include "monster_db/diskoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,23 +33,13 @@ QString writeTarget(const QString &fileName)
     return info.filePath();
 }
 
-bool flush(QIODevice &device, QByteArray &buffer, QString *reason)
-{
-    if (!TextFile::writeAll(device, buffer, reason))
-        return false;
-    // Keeps the buffer's memory: clear() would free it, and refilling fresh pages after
-    // every flush costs more than the writing.
-    buffer.resize(0);
-    return true;
-}
-
 // A line end where one is needed: after a line that had none, when more follows.
-void endLine(QByteArray &buffer, LineEnd own, LineEnd fallback, bool more)
+void endLine(DiskOutput &out, LineEnd own, LineEnd fallback, bool more)
 {
     if (own != LineEnd::None)
-        buffer.append(lineEndBytes(own));
+        out.add(lineEndBytes(own));
     else if (more)
-        buffer.append(lineEndBytes(fallback));
+        out.add(lineEndBytes(fallback));
 }
 
 bool endsWithLineEnd(QByteArrayView bytes)
@@ -61,26 +51,31 @@ bool endsWithLineEnd(QByteArrayView bytes)
 
 bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *reason)
 {
-    constexpr qsizetype BufferSize = 1 << 20;
-    QByteArray buffer;
-    buffer.reserve(BufferSize + 4096);
+    DiskOutput out(device, reason);
     const LineEnd fallback = list.defaultLineEnd();
-    buffer.append(list.head());
+    out.add(list.head());
     if (!list.head().isEmpty() && !endsWithLineEnd(list.head()) && list.count() > 0)
-        buffer.append(lineEndBytes(fallback));
+        out.add(lineEndBytes(fallback));
     for (qsizetype row = 1; row <= list.count(); ++row) {
-        buffer.append(list.lead(row));
-        buffer.append(list.line(row));
-        // A row still as it was read is written as its line was; an edited row without
-        // sub-items gets the comma that marks its one field.
+        const bool more = row < list.count() || !list.tail().isEmpty();
+        // A row still as it was read is written as its line was: in one piece with its
+        // lead and line end when it lies in the file it came from.
+        const QByteArrayView asRead = list.bytesAsRead(row);
+        if (!asRead.isEmpty()) {
+            out.add(asRead);
+            if (list.lineEnd(row) == LineEnd::None && more)
+                out.add(lineEndBytes(fallback));
+            continue;
+        }
+        out.add(list.lead(row));
+        out.add(list.line(row));
+        // An edited row without sub-items gets the comma that marks its one field.
         if (list.isEdited(row) && !list.hasSubItems(row))
-            buffer.append(',');
-        endLine(buffer, list.lineEnd(row), fallback, row < list.count() || !list.tail().isEmpty());
-        if (buffer.size() >= BufferSize && !flush(device, buffer, reason))
-            return false;
+            out.add(",");
+        endLine(out, list.lineEnd(row), fallback, more);
     }
-    buffer.append(list.tail());
-    return flush(device, buffer, reason);
+    out.add(list.tail());
+    return out.finish();
 }
 
 SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)

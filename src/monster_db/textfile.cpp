@@ -5,7 +5,30 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace TextFile {
+namespace {
+
+// A large file is read into memory the kernel hands out in large pages where it can: one
+// fault in place of five hundred, which in a fresh process is most of the time a read
+// takes. Nothing else in the program needs such pages.
+void askForLargePages(QByteArray &bytes)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr Large = 2 << 20;
+    const auto begin = (quintptr(bytes.data()) + Large - 1) & ~(Large - 1);
+    const auto end = (quintptr(bytes.data()) + quintptr(bytes.capacity())) & ~(Large - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+} // namespace
 
 QString errorText(const QString &fileName, const QString &reason)
 {
@@ -29,8 +52,10 @@ ReadResult read(QIODevice &device, const QString &fileName)
     constexpr qint64 ChunkSize = 1 << 20;
     // Room for the whole file and one byte more: one allocation, none to find the end, and
     // no shrinking copy afterwards (a copy that would double the peak for a large file).
-    if (!device.isSequential() && device.size() > 0)
+    if (!device.isSequential() && device.size() > 0) {
         result.bytes.reserve(device.size() - device.pos() + 1);
+        askForLargePages(result.bytes);
+    }
     for (;;) {
         const qsizetype before = result.bytes.size();
         const qsizetype room = result.bytes.capacity() - before;

@@ -59,7 +59,7 @@ KeywordFinder::KeywordFinder(const QString &keyword, const TextCodec &codec)
 void KeywordFinder::searchBytes(QByteArray bytes, qsizetype anchor, Way way)
 {
     m_bytes = std::move(bytes);
-    m_anchor = anchor;
+    m_needle = {m_bytes.constData(), m_bytes.size(), anchor};
     m_way = way;
 }
 
@@ -71,7 +71,7 @@ bool KeywordFinder::isOnBoundary(QByteArrayView cell) const
     const char *const begin = cell.data();
     const char *const end = begin + cell.size();
     const char *boundary = begin;
-    for (qsizetype at = find(cell, 0); at >= 0; at = find(cell, at + 1)) {
+    for (qsizetype at = m_needle.find(cell, 0); at >= 0; at = m_needle.find(cell, at + 1)) {
         const char *const start = begin + at;
         while (boundary < start) {
             const int length = m_page->characterLength(boundary, end);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "list_view/doublebytepage.h"
-#include "list_view/fieldscan.h"
 #include "list_view/textcodec.h"
 
 #include <QByteArray>
@@ -23,6 +22,12 @@ public:
     // An empty cell holds nothing, not even the empty keyword.
     bool isIn(QByteArrayView cell) const;
 
+    // Calls use(holds) with the test of this keyword, a callable that takes a cell and tells
+    // whether it holds the keyword, and returns what use returns. The test is chosen here
+    // once, so that a walk over many cells runs a loop made for it.
+    template<typename Use>
+    auto withTest(Use use) const;
+
 private:
     enum class Way {
         AnyText,           // the empty keyword: every cell with text
@@ -33,41 +38,53 @@ private:
         Nowhere,           // bytes are characters, and the page cannot write the keyword
     };
 
+    // The keyword's bytes, and the one of them looked for first.
+    struct Needle {
+        const char *bytes = nullptr;
+        qsizetype size = 0;
+        qsizetype anchor = 0;
+        qsizetype find(QByteArrayView cell, qsizetype from) const;
+    };
+
     static bool isAscii(QByteArrayView bytes);
     void searchBytes(QByteArray bytes, qsizetype anchor, Way way);
-    qsizetype find(QByteArrayView cell, qsizetype from) const;
     bool isOnBoundary(QByteArrayView cell) const;
     bool decodedHolds(QByteArrayView cell) const;
 
     Way m_way = Way::Decoded;
     QString m_keyword;
     TextCodec m_codec;
-    QByteArray m_bytes;     // the keyword in the page, for the ways by bytes
-    qsizetype m_anchor = 0; // the byte of m_bytes looked for first
+    QByteArray m_bytes; // the keyword in the page, for the ways by bytes
+    Needle m_needle;    // over m_bytes
     const DoubleBytePage *m_page = nullptr;
 };
 
-// Inline: the walks over a list call these once a row.
-inline bool KeywordFinder::isIn(QByteArrayView cell) const
+template<typename Use>
+auto KeywordFinder::withTest(Use use) const
 {
-    if (cell.isEmpty())
-        return false;
     switch (m_way) {
     case Way::AnyText:
-        return true;
+        return use([](QByteArrayView cell) { return !cell.isEmpty(); });
     case Way::Bytes:
-        return find(cell, 0) >= 0;
+        return use([needle = m_needle](QByteArrayView cell) { return needle.find(cell, 0) >= 0; });
     case Way::BytesOnBoundaries:
-        return isOnBoundary(cell);
+        return use([this](QByteArrayView cell) { return !cell.isEmpty() && isOnBoundary(cell); });
     case Way::AsciiBytes:
         // In a page of longer characters an ASCII byte may be part of another one.
-        return isAscii(cell) ? find(cell, 0) >= 0 : decodedHolds(cell);
+        return use([this](QByteArrayView cell) {
+            return !cell.isEmpty() && (isAscii(cell) ? m_needle.find(cell, 0) >= 0 : decodedHolds(cell));
+        });
     case Way::Decoded:
-        return decodedHolds(cell);
+        return use([this](QByteArrayView cell) { return !cell.isEmpty() && decodedHolds(cell); });
     case Way::Nowhere:
         break;
     }
-    return false;
+    return use([](QByteArrayView) { return false; });
+}
+
+inline bool KeywordFinder::isIn(QByteArrayView cell) const
+{
+    return withTest([cell](auto holds) { return holds(cell); });
 }
 
 inline bool KeywordFinder::isAscii(QByteArrayView bytes)
@@ -78,25 +95,23 @@ inline bool KeywordFinder::isAscii(QByteArrayView bytes)
     return any < 0x80;
 }
 
-// Where the keyword's bytes first stand in the cell at or after from; -1 when nowhere.
-// Not memmem or string_view::find: the first builds a table on every call, the second
-// stops at every byte equal to the keyword's first, which in Shift-JIS kana or UTF-8 CJK
-// begins nearly every character. The anchor is the last byte of the keyword's first
+// Where the keyword's bytes first stand in the cell at or after from; -1 when nowhere (as
+// in an empty cell). Not memmem, which builds a table on every call, nor string_view::find,
+// which stops at every byte equal to the keyword's first: in Shift-JIS kana or UTF-8 CJK
+// that begins nearly every character. The anchor is the last byte of the keyword's first
 // character, which differs far more from character to character.
-inline qsizetype KeywordFinder::find(QByteArrayView cell, qsizetype from) const
+inline qsizetype KeywordFinder::Needle::find(QByteArrayView cell, qsizetype from) const
 {
-    const qsizetype size = m_bytes.size();
     if (cell.size() - from < size)
         return -1;
     const char *const begin = cell.data();
-    const char *const keyword = m_bytes.constData();
-    const char anchor = keyword[m_anchor];
+    const char first = bytes[anchor];
     // From the anchor of a match at `from` to that of a match that ends with the cell.
-    const char *p = begin + from + m_anchor;
-    const char *const stop = begin + cell.size() - size + m_anchor + 1;
-    while ((p = FieldScan::findByte(p, stop, anchor))) {
-        const char *start = p - m_anchor;
-        if (std::memcmp(start, keyword, size_t(size)) == 0)
+    const char *p = begin + from + anchor;
+    const char *const stop = begin + cell.size() - size + anchor + 1;
+    while (p < stop && (p = static_cast<const char *>(std::memchr(p, first, size_t(stop - p))))) {
+        const char *start = p - anchor;
+        if (std::memcmp(start, bytes, size_t(size)) == 0)
             return start - begin;
         ++p;
     }

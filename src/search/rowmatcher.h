@@ -19,9 +19,16 @@ public:
     // False for a method that examines no row.
     bool isValid() const { return m_column >= 0; }
     bool matches(qsizetype row) const;
+    // Calls found(row) for each matching row from first to last, in order, until it returns
+    // false.
+    template<typename Found>
+    void forEachMatch(qsizetype first, qsizetype last, Found found) const;
 
 private:
     static bool isNumber(QByteArrayView cell, qint32 number);
+    // Calls use(matches), matches being the test of a row made for this method and keyword.
+    template<typename Use>
+    auto withTest(Use use) const;
 
     const ListStore &m_list;
     int m_column = -1;
@@ -46,10 +53,34 @@ inline bool RowMatcher::isNumber(QByteArrayView cell, qint32 number)
     return !cell.isEmpty() && value == number;
 }
 
+template<typename Use>
+auto RowMatcher::withTest(Use use) const
+{
+    const ListStore &list = m_list;
+    const int column = m_column;
+    if (m_finder)
+        return m_finder->withTest([&](auto holds) {
+            return use([&list, column, holds](qsizetype row) { return holds(list.cell(row, column)); });
+        });
+    const std::optional<qint32> number = m_number;
+    if (!number)
+        return use([](qsizetype) { return false; });
+    return use([&list, column, n = *number](qsizetype row) { return isNumber(list.cell(row, column), n); });
+}
+
 inline bool RowMatcher::matches(qsizetype row) const
 {
-    const QByteArrayView cell = m_list.cell(row, m_column);
-    if (m_finder)
-        return m_finder->isIn(cell);
-    return m_number && isNumber(cell, *m_number);
+    return isValid() && withTest([row](auto rowMatches) { return rowMatches(row); });
+}
+
+template<typename Found>
+void RowMatcher::forEachMatch(qsizetype first, qsizetype last, Found found) const
+{
+    if (!isValid())
+        return;
+    withTest([=](auto rowMatches) {
+        for (qsizetype row = first; row <= last; ++row)
+            if (rowMatches(row) && !found(row))
+                return;
+    });
 }

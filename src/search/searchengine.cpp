@@ -26,14 +26,12 @@ MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStor
     MatchSummary summary;
     if (!matcher.isValid())
         return summary;
-    const qsizetype rows = list.count();
-    for (qsizetype row = 1; row <= rows; ++row) {
-        if (!matcher.matches(row))
-            continue;
+    matcher.forEachMatch(1, list.count(), [&summary](qsizetype row) {
         if (summary.count++ == 0)
             summary.firstRow = row;
         summary.lastRow = row;
-    }
+        return true;
+    });
     if (method == ByIndex)
         summary.lastRow = summary.firstRow;
     return summary;
@@ -46,16 +44,15 @@ qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype
     if (!matcher.isValid())
         return 0;
     qsizetype seen = 0;
-    const qsizetype rows = list.count();
-    for (qsizetype row = 1; row <= rows; ++row) {
-        if (!matcher.matches(row))
-            continue;
+    qsizetype result = 0;
+    matcher.forEachMatch(1, list.count(), [&](qsizetype row) {
         if (++seen == 1)
             firstRow = row;
         if (method == ByIndex || seen == nth)
-            return row;
-    }
-    return 0;
+            result = row;
+        return result == 0;
+    });
+    return result;
 }
 
 qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow,
@@ -64,11 +61,12 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
     const RowMatcher matcher(method, keyword, list);
     if (!matcher.isValid())
         return 0;
-    const qsizetype last = qMin(lastRow, list.count());
-    for (qsizetype row = qMax<qsizetype>(current + 1, 1); row <= last; ++row)
-        if (matcher.matches(row))
-            return selectFound(list, row);
-    return 0;
+    qsizetype next = 0;
+    matcher.forEachMatch(qMax<qsizetype>(current + 1, 1), qMin(lastRow, list.count()), [&next](qsizetype row) {
+        next = row;
+        return false;
+    });
+    return next > 0 ? selectFound(list, next) : 0;
 }
 
 qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list)

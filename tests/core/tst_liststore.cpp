@@ -1,5 +1,6 @@
 #include "list_view/listmodel.h"
 #include "list_view/liststore.h"
+#include "monster_db/general.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void repeatedEditsOfOneRow();
     void editsMatchPlainModel();
     void addTextOfOwnRow();
+    void bytesAsRead_data();
+    void bytesAsRead();
     void cellTextUsesCodec();
     void codecChangeSignalsOnce();
     void codecRoundTrip_data();
@@ -388,6 +391,50 @@ void tst_ListStore::addTextOfOwnRow()
     QCOMPARE(list.count(), qsizetype(201));
     QCOMPARE(list.text(201), "1001");
     QCOMPARE(list.line(1), "1001,a");
+}
+
+void tst_ListStore::bytesAsRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("maxFields");
+    QTest::addColumn<bool>("keepSurplus");
+    QTest::addColumn<QByteArrayList>("runs"); // of each row, as read
+
+    QTest::newRow("lead and line end with each row")
+        << QByteArray("//head\n1,a\r\n\n//c\n2,b\n3,c") << Columns << true
+        << QByteArrayList{"1,a\r\n", "\n//c\n2,b\n", "3,c"};
+    QTest::newRow("CR line ends") << QByteArray("1\r2\r") << Columns << true << QByteArrayList{"1\r", "2\r"};
+    QTest::newRow("surplus kept") << QByteArray("1,a,b,c\n2\n") << 2 << true << QByteArrayList{"1,a,b,c\n", "2\n"};
+    // Rows that end at their last field leave the rest of their line out: no run.
+    QTest::newRow("cut at the last field") << QByteArray("1,a,b,c\n2,x\n3,y,z,w") << 3 << false
+                                           << QByteArrayList{"", "2,x\n", ""};
+}
+
+// A row still as it was read is one run of the file's bytes, the runs of neighbours one
+// after the other; an edited row, or one made apart, has none.
+void tst_ListStore::bytesAsRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, maxFields);
+    QFETCH(bool, keepSurplus);
+    QFETCH(QByteArrayList, runs);
+    RowBlock block(file, maxFields);
+    General::forEachLine(file, [&](qsizetype begin, qsizetype end) {
+        if (end > begin && !file.sliced(begin).startsWith("//"))
+            block.addLine(begin, end, keepSurplus);
+    });
+    ListStore list(Columns);
+    list.add(std::move(block));
+    QCOMPARE(list.count(), runs.size());
+    for (qsizetype row = 1; row <= list.count(); ++row) {
+        QCOMPARE(list.bytesAsRead(row).toByteArray(), runs[row - 1]);
+        if (row > 1 && !runs[row - 2].isEmpty() && !runs[row - 1].isEmpty())
+            QCOMPARE(list.bytesAsRead(row - 1).end(), list.bytesAsRead(row).begin());
+    }
+    list.setCell(1, 0, "9");
+    QVERIFY(list.bytesAsRead(1).isEmpty());
+    list.add("7");
+    QVERIFY(list.bytesAsRead(list.count()).isEmpty());
 }
 
 void tst_ListStore::cellTextUsesCodec()

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void rows();
     void roundTrip_data();
     void roundTrip();
+    void largeFileEdits_data();
+    void largeFileEdits();
     void deviceFails_data();
     void deviceFails();
     void deviceFull();
@@ -210,6 +212,41 @@ void tst_MonsterWriter::roundTrip()
     QCOMPARE(rowsOf(again), reloaded);
     // Saving what was loaded gives the same bytes again.
     QCOMPARE(write(again), saved);
+}
+
+void tst_MonsterWriter::largeFileEdits_data()
+{
+    QTest::addColumn<QList<int>>("edited"); // rows whose Name is typed anew
+
+    QTest::newRow("none") << QList<int>();
+    QTest::newRow("one in the middle") << QList<int>{9000};
+    QTest::newRow("the first and the last") << QList<int>{1, 20000};
+    QTest::newRow("every 97th") << [] {
+        QList<int> rows;
+        for (int row = 1; row <= 20000; row += 97)
+            rows.append(row);
+        return rows;
+    }();
+    QTest::newRow("a run of neighbours") << QList<int>{500, 501, 502, 503};
+}
+
+// Megabytes of rows, most of them written straight from the file's bytes in long runs,
+// the edited ones between them from their fields: every byte comes out once, in order.
+void tst_MonsterWriter::largeFileEdits()
+{
+    QFETCH(QList<int>, edited);
+    QList<QByteArray> lines;
+    for (int row = 1; row <= 20000; ++row)
+        lines.append(QByteArray::number(1000 + row) + ",NAME" + QByteArray::number(row) + ",JNAME,"
+                     + QByteArray(row % 50, 'x') + (row % 3 == 0 ? "\r\n" : "\n") + (row % 700 == 0 ? "//c\n" : ""));
+    ListStore list(MonsterFields::Count);
+    load("//head\n" + lines.join() + "//tail\n", list);
+    QCOMPARE(list.count(), qsizetype(20000));
+    for (int row : std::as_const(edited)) {
+        list.setCell(row, 1, "EDITED" + QByteArray::number(row));
+        lines[row - 1].replace("NAME" + QByteArray::number(row) + ',', "EDITED" + QByteArray::number(row) + ',');
+    }
+    QCOMPARE(write(list), "//head\n" + lines.join() + "//tail\n");
 }
 
 void tst_MonsterWriter::deviceFails_data()

@@ -1,0 +1,44 @@
+#include "freshsave.h"
+
+#include "list_view/liststore.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterwriter.h"
+
+#include <QProcess>
+
+#include <cstdio>
+
+namespace FreshSave {
+
+int loadAndSave(const QString &source, const QString &target)
+{
+    ListStore list(MonsterFields::Count);
+    const General::LoadResult loaded = General::LoadMonsterDatabase(source, list);
+    if (!loaded.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
+        return 1;
+    }
+    const General::SaveResult saved = General::SaveMonsterDatabase(target, list);
+    if (!saved.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(saved.error));
+        return 1;
+    }
+    return 0;
+}
+
+bool runChild(const QString &program, const QStringList &arguments, QString *error)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(program, arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        *error = QStringLiteral("%1 %2 failed: %3 (exit code %4)")
+                     .arg(program, arguments.join(QLatin1Char(' ')), child.errorString())
+                     .arg(child.exitCode());
+        return false;
+    }
+    return true;
+}
+
+} // namespace FreshSave

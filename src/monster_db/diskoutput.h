@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QIODevice;
+
+// Writes pieces of bytes to a device in order, at the pace the disk takes them. Pieces
+// that follow each other in memory, as the lines of a file still as it was read do, go
+// out together straight from where they lie; the others are gathered in a buffer first.
+// Whatever reaches a file is handed on to the disk at once, so that a sync at the end
+// waits for the last part alone rather than for the whole file. A piece must stay where
+// it is until finish().
+class DiskOutput
+{
+public:
+    DiskOutput(QIODevice &device, QString *reason);
+    DiskOutput(const DiskOutput &) = delete;
+    DiskOutput &operator=(const DiskOutput &) = delete;
+
+    void add(QByteArrayView piece);
+    // Writes what is still gathered; false, with the reason in *reason, when any write
+    // failed.
+    bool finish();
+
+private:
+    void endRun();
+    void writeBuffer();
+    void write(QByteArrayView bytes);
+
+    QIODevice &m_device;
+    QString *m_reason;
+    bool m_failed = false;
+    QByteArray m_buffer;
+    const char *m_runStart = nullptr; // the pieces so far that follow each other in memory
+    const char *m_runEnd = nullptr;
+    qint64 m_written = 0;
+    qint64 m_handedOn = 0; // bytes given to the disk to write
+};
