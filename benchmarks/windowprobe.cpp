@@ -3,7 +3,8 @@
 // used while the window stands idle. Prints one JSON object. Run under an X server
 // (scripts/measure_window.sh uses xvfb-run).
 //
-//   zorvane_window_probe generate FILE        writes the maximal monster database
+//   zorvane_window_probe generate FILE [RECORDS]   writes a monster database, the maximal
+//                                                  one of 32,767 records by default
 //   zorvane_window_probe measure DATABASE [IDLE_SECONDS]
 #include "widgets/programsetup.h"
 #include "databasegenerator.h"
@@ -40,10 +41,10 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
     return false;
 }
 
-int generate(const QString &path)
+int generate(const QString &path, int records)
 {
     QString error;
-    if (!writeFile(path, DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords), &error))
+    if (!writeFile(path, DatabaseGenerator::monsterDatabase(records), &error))
         return fail(error);
     return 0;
 }
@@ -93,7 +94,7 @@ int measure(const QString &database, int idleSeconds, const QElapsedTimer &since
 
 int usage()
 {
-    std::fprintf(stderr, "usage: zorvane_window_probe generate FILE\n"
+    std::fprintf(stderr, "usage: zorvane_window_probe generate FILE [RECORDS]\n"
                          "       zorvane_window_probe measure DATABASE [IDLE_SECONDS]\n");
     return 2;
 }
@@ -104,8 +105,13 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    if (argc == 3 && qstrcmp(argv[1], "generate") == 0)
-        return generate(QFile::decodeName(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "generate") == 0) {
+        bool numeric = true;
+        const int records = argc == 4 ? QByteArray(argv[3]).toInt(&numeric) : DatabaseGenerator::MaximalRecords;
+        if (!numeric || records < 0)
+            return usage();
+        return generate(QFile::decodeName(argv[2]), records);
+    }
     if ((argc != 3 && argc != 4) || qstrcmp(argv[1], "measure") != 0)
         return usage();
     bool numeric = true;

@@ -4,6 +4,7 @@
 
 #include "list_view/listview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -33,6 +34,7 @@ bool WindowRun::run(const QString &database, QString *error)
 {
     m_clock.start();
     const double mainToFormLoadMs = msecs(m_sinceMain);
+    const bool accessibleAtLoad = QAccessible::isActive();
     if (!m_window.Form_Load()) {
         *error = QStringLiteral("Form_Load failed on \"%1\"").arg(database);
         return false;
@@ -40,8 +42,11 @@ bool WindowRun::run(const QString &database, QString *error)
     m_figures = {{QStringLiteral("database"), database},
                  {QStringLiteral("bytes"), QFileInfo(database).size()},
                  {QStringLiteral("records"), qint64(m_window.monsters().count())},
-                 {QStringLiteral("form_load_ms"), msecs(m_clock)}};
+                 {QStringLiteral("form_load_ms"), msecs(m_clock)},
+                 {QStringLiteral("accessibility_at_load"), accessibleAtLoad}};
     m_window.show();
+    // As a desktop's window manager does with a new window; the virtual X server has none.
+    m_window.activateWindow();
     QObject::connect(&m_watcher, &FirstPaintWatcher::painted, &m_window,
                      [this, mainToFormLoadMs] { painted(mainToFormLoadMs); });
     QTimer::singleShot(GiveUpMs, &m_window, [] { QCoreApplication::exit(2); });
@@ -51,6 +56,7 @@ bool WindowRun::run(const QString &database, QString *error)
     }
     m_figures.insert(QStringLiteral("vmhwm_kib"), ProcessFigures::peakResidentKiB());
     m_figures.insert(QStringLiteral("platform"), QGuiApplication::platformName());
+    m_figures.insert(QStringLiteral("accessibility"), QAccessible::isActive());
     return true;
 }
 

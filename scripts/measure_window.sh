@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Measures the real main window under a virtual X server, on the maximal monster database
-# (32,767 records) against an empty one: the first paint, the peak memory, and the
-# processor load while the window stands idle. benchmarks/README.md says how to read it.
+# (32,767 records) against an empty one: the first paint without the accessibility bus and
+# with it (as on a desktop where a screen reader runs), the peak memory, and the processor
+# load while the window stands idle. benchmarks/README.md says how to read it.
 #
 # Settings, from the environment: ZORVANE_BUILD_DIR (default build), ZORVANE_PAINT_RUNS
-# (runs per database for the paint and memory figures, default 5), ZORVANE_IDLE_RUNS
-# (default 5) and ZORVANE_IDLE_SECONDS (default 10).
+# (runs per database and way for the paint and memory figures, default 5),
+# ZORVANE_IDLE_RUNS (default 5) and ZORVANE_IDLE_SECONDS (default 10).
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -16,7 +17,10 @@ idle_runs="${ZORVANE_IDLE_RUNS:-5}"
 idle_seconds="${ZORVANE_IDLE_SECONDS:-10}"
 
 # xvfb and xauth give xvfb-run its server; the benchmarks folder needs Google Benchmark.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3
+# The accessibility bus needs a D-Bus session (dbus-run-session, dbus-send) and AT-SPI's
+# bus launcher and registry; the screen reader's stand-in talks to them from Python.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3 \
+    dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi
 require_sample_db
 
 cd "$ZORVANE_ROOT"
@@ -30,7 +34,8 @@ trap 'rm -rf "$work"' EXIT
 : > "$work/empty_mob_db.txt"
 
 # A real X connection, as on a user's desktop: not the offscreen platform of the tests.
-unset QT_QPA_PLATFORM
+# Qt turns the accessibility bridge on whenever this variable is set, whatever its value.
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -38,10 +43,25 @@ probe_window() {
     xvfb-run -a -s "-screen 0 1280x1024x24" "$probe" measure "$@"
 }
 
-echo "Measuring the first paint and peak memory, $runs runs on each database..."
+# In a D-Bus session of its own with the accessibility bus started and a screen reader's
+# stand-in listening. The bus's daemons write to the log; the figures are the JSON line.
+probe_accessible_window() {
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
+        xvfb-run -a -s "-screen 0 1280x1024x24" \
+        /usr/bin/python3 "$ZORVANE_ROOT/scripts/screen_reader_stand_in.py" "$probe" measure "$@" \
+        2>> "$work/accessible.log" | grep '^{' || {
+        echo "The window did not run under the accessibility bus:" >&2
+        tail -n 20 "$work/accessible.log" >&2
+        return 1
+    }
+}
+
+echo "Measuring the first paint and peak memory, $runs runs on each database, without and with the accessibility bus..."
 for ((run = 1; run <= runs; ++run)); do
     probe_window "$work/empty_mob_db.txt" 0 >> "$work/empty.jsonl"
     probe_window "$work/mob_db.txt" 0 >> "$work/full.jsonl"
+    probe_accessible_window "$work/empty_mob_db.txt" 0 >> "$work/accessible_empty.jsonl"
+    probe_accessible_window "$work/mob_db.txt" 0 >> "$work/accessible_full.jsonl"
 done
 echo "Measuring the load of the idle window over $idle_seconds s, $idle_runs runs..."
 for ((run = 1; run <= idle_runs; ++run)); do
@@ -59,16 +79,25 @@ def median(rows, key):
     return statistics.median(row[key] for row in rows)
 
 empty, full, idle = runs("empty.jsonl"), runs("full.jsonl"), runs("idle.jsonl")
+accessible_empty, accessible_full = runs("accessible_empty.jsonl"), runs("accessible_full.jsonl")
+if not all(row["accessibility"] for row in accessible_empty + accessible_full):
+    sys.exit("The accessibility bridge did not come up in every run with the bus.")
 size = full[0]["bytes"]
 print(f"database: {full[0]['records']} records, {size} bytes; platform {full[0]['platform']}; "
       f"medians of {len(full)} runs")
 
-paint_empty, paint_full = median(empty, "first_paint_ms"), median(full, "first_paint_ms")
+def paint_ratio(label, empty_rows, full_rows):
+    paint_empty, paint_full = median(empty_rows, "first_paint_ms"), median(full_rows, "first_paint_ms")
+    ratio = paint_full / paint_empty
+    print(f"first paint from before Form_Load, {label}: empty {paint_empty:.1f} ms, full {paint_full:.1f} ms, "
+          f"ratio {ratio:.2f} (goal: at most 2) -> {'met' if ratio <= 2 else 'MISSED'}")
+
+paint_ratio("without the accessibility bus", empty, full)
+paint_ratio("with the accessibility bus and a screen reader", accessible_empty, accessible_full)
+print(f"  (Form_Load alone on the full database: {median(full, 'form_load_ms'):.1f} ms without the bus, "
+      f"{median(accessible_full, 'form_load_ms'):.1f} ms with it)")
 main_empty, main_full = median(empty, "first_paint_from_main_ms"), median(full, "first_paint_from_main_ms")
-print(f"first paint from before Form_Load: empty {paint_empty:.1f} ms, full {paint_full:.1f} ms, "
-      f"ratio {paint_full / paint_empty:.2f} (goal: at most 2) -> {'met' if paint_full <= 2 * paint_empty else 'MISSED'}")
-print(f"  (Form_Load alone on the full database: {median(full, 'form_load_ms'):.1f} ms)")
-print(f"first paint from the start of main: empty {main_empty:.1f} ms, full {main_full:.1f} ms, "
+print(f"first paint from the start of main, without the bus: empty {main_empty:.1f} ms, full {main_full:.1f} ms, "
       f"ratio {main_full / main_empty:.2f}")
 
 hwm_empty, hwm_full = median(empty, "vmhwm_kib"), median(full, "vmhwm_kib")
