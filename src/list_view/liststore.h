@@ -54,18 +54,20 @@ public:
     // Column 0 is the text, columns from 1 the sub-items.
     QByteArrayView cell(qsizetype row, int column) const
     {
-        // Searches read the first columns of every row: those of a loaded row that are
-        // followed by another field need no scanning.
         Q_ASSERT(row >= 1 && row <= count());
-        const StoredRow &r = m_rows[size_t(row - 1)];
-        if (!r.isEdited() && column >= 0 && column < int(r.head.size())) {
-            const quint32 begin = column == 0 ? 0 : r.head[size_t(column - 1)];
-            const quint32 next = r.head[size_t(column)];
-            if ((column == 0 || begin != StoredRow::NoField) && begin != StoredRow::Far
-                && next != StoredRow::NoField && next != StoredRow::Far)
-                return QByteArrayView(lineStart(r) + begin, qsizetype(next - 1 - begin));
-        }
-        return anyCell(r, column);
+        return cellOf(m_rows[size_t(row - 1)], m_file.constData(), column);
+    }
+    // Calls visit(row, cell) with the cell of the column in each row from first to last,
+    // in order, until it returns false: the walk of a search.
+    template<typename Visit>
+    void forEachCell(int column, qsizetype first, qsizetype last, Visit visit) const
+    {
+        Q_ASSERT(first >= 1 && last <= count());
+        const StoredRow *const rows = m_rows.data();
+        const char *const file = m_file.constData();
+        for (qsizetype row = first; row <= last; ++row)
+            if (!visit(row, cellOf(rows[row - 1], file, column)))
+                return;
     }
     void setCell(qsizetype row, int column, QByteArrayView bytes);
     // Replaces the whole row by the given fields: text first, then the sub-items.
@@ -141,6 +143,21 @@ private:
     const char *lineStart(const StoredRow &row) const
     {
         return row.inPool() ? m_pool[row.start].line.constData() : m_file.constData() + row.start;
+    }
+    // Searches read the first columns of every row: those of a loaded row that are
+    // followed by another field need no scanning.
+    QByteArrayView cellOf(const StoredRow &r, const char *file, int column) const
+    {
+        if (!r.isEdited() && column >= 0 && column < int(r.head.size())) {
+            const quint32 begin = column == 0 ? 0 : r.head[size_t(column - 1)];
+            const quint32 next = r.head[size_t(column)];
+            if ((column == 0 || begin != StoredRow::NoField) && begin != StoredRow::Far
+                && next != StoredRow::NoField && next != StoredRow::Far) {
+                const char *line = r.inPool() ? m_pool[r.start].line.constData() : file + r.start;
+                return QByteArrayView(line + begin, qsizetype(next - 1 - begin));
+            }
+        }
+        return anyCell(r, column);
     }
     const StoredRow &rowAt(qsizetype row) const;
     int fieldCount(const StoredRow &row) const;

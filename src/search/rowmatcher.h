@@ -4,9 +4,11 @@
 
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "list_view/liststore.h"
 #include "search/keywordfinder.h"
+#include "search/searchengine.h"
 #include "search/textnumber.h"
 
 // Whether a row matches a method and keyword. Prepared once per search, so that the walk
@@ -53,34 +55,42 @@ inline bool RowMatcher::isNumber(QByteArrayView cell, qint32 number)
     return !cell.isEmpty() && value == number;
 }
 
+// The test takes a cell of the method's column.
 template<typename Use>
 auto RowMatcher::withTest(Use use) const
 {
-    const ListStore &list = m_list;
-    const int column = m_column;
     if (m_finder)
-        return m_finder->withTest([&](auto holds) {
-            return use([&list, column, holds](qsizetype row) { return holds(list.cell(row, column)); });
-        });
+        return m_finder->withTest(use);
     const std::optional<qint32> number = m_number;
     if (!number)
-        return use([](qsizetype) { return false; });
-    return use([&list, column, n = *number](qsizetype row) { return isNumber(list.cell(row, column), n); });
+        return use([](QByteArrayView) { return false; });
+    return use([n = *number](QByteArrayView cell) { return isNumber(cell, n); });
 }
 
 inline bool RowMatcher::matches(qsizetype row) const
 {
-    return isValid() && withTest([row](auto rowMatches) { return rowMatches(row); });
+    return isValid() && withTest([this, row](auto cellMatches) { return cellMatches(m_list.cell(row, m_column)); });
 }
 
 template<typename Found>
 void RowMatcher::forEachMatch(qsizetype first, qsizetype last, Found found) const
 {
-    if (!isValid())
+    if (!isValid() || first > last)
         return;
-    withTest([=](auto rowMatches) {
-        for (qsizetype row = first; row <= last; ++row)
-            if (rowMatches(row) && !found(row))
-                return;
+    withTest([&](auto cellMatches) {
+        // The column a constant of the loop, which finds each cell in fewer steps.
+        const auto walk = [&](auto column) {
+            m_list.forEachCell(decltype(column)::value, first, last, [&](qsizetype row, QByteArrayView cell) {
+                return !cellMatches(cell) || found(row);
+            });
+        };
+        switch (m_column) {
+        case SearchEngine::ByIndex:
+            return walk(std::integral_constant<int, SearchEngine::ByIndex>());
+        case SearchEngine::ByName:
+            return walk(std::integral_constant<int, SearchEngine::ByName>());
+        default:
+            return walk(std::integral_constant<int, SearchEngine::ByJName>());
+        }
     });
 }
