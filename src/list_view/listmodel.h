@@ -16,6 +16,9 @@ class ListModel : public QAbstractTableModel
 public:
     ListModel(ListStore &store, QStringList headers, QObject *parent = nullptr);
 
+    // Answered from the model's own counts: a view asks once a row when it lays out a list.
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
