@@ -16,10 +16,14 @@ BenchFiles::BenchFiles()
         return;
     }
     const QByteArray monsters = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords);
+    const QByteArray shiftJisMonsters = DatabaseGenerator::monsterDatabase(
+        DatabaseGenerator::MaximalRecords, "\n", DatabaseGenerator::JNames::ShiftJis);
     const QByteArray items = DatabaseGenerator::itemDatabase(DatabaseGenerator::MaximalRecords);
-    if (!write(monsterPath(), monsters) || !write(itemPath(), items))
+    if (!write(monsterPath(), monsters) || !write(shiftJisMonsterPath(), shiftJisMonsters)
+        || !write(itemPath(), items))
         return;
     m_monsterBytes = monsters.size();
+    m_shiftJisMonsterBytes = shiftJisMonsters.size();
     m_itemBytes = items.size();
     currentFiles = this;
 }

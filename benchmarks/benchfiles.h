@@ -18,10 +18,13 @@ public:
     QString error() const { return m_error; }
 
     QString monsterPath() const { return m_folder.filePath(QStringLiteral("mob_db.txt")); }
+    // The same monsters with their JNames in Shift-JIS.
+    QString shiftJisMonsterPath() const { return m_folder.filePath(QStringLiteral("mob_db_sjis.txt")); }
     QString itemPath() const { return m_folder.filePath(QStringLiteral("item_db.txt")); }
     // Where the save jobs write, so that the inputs stay as generated.
     QString savePath(const QString &name) const { return m_folder.filePath(name); }
     qint64 monsterBytes() const { return m_monsterBytes; }
+    qint64 shiftJisMonsterBytes() const { return m_shiftJisMonsterBytes; }
     qint64 itemBytes() const { return m_itemBytes; }
 
     // The files of the running benchmark binary.
@@ -33,5 +36,6 @@ private:
     QTemporaryDir m_folder;
     QString m_error;
     qint64 m_monsterBytes = 0;
+    qint64 m_shiftJisMonsterBytes = 0;
     qint64 m_itemBytes = 0;
 };

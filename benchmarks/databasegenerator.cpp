@@ -1,5 +1,7 @@
 #include "databasegenerator.h"
 
+#include <QStringEncoder>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -35,6 +37,12 @@ constexpr std::array<std::string_view, 40> Syllables = {
     "PO", "RI", "N", "SKEL", "ETON", "FA", "BRE", "LU", "NA", "TIC", "HOR", "NET", "SCOR", "PI",
     "ON", "MAN", "DRA", "KO", "ZE", "NO", "MU", "KA", "THA", "RA", "VE", "LO", "SPO", "RE",
     "WO", "LF", "ORC", "ISH", "MAR", "TIN", "ELD", "ER", "WIL", "LOW", "SA", "SHA"};
+
+// The syllables in katakana, for the JNames of the Shift-JIS database.
+constexpr std::array<std::string_view, 40> Katakana = {
+    "ポ", "リ", "ン", "スケル", "エトン", "ファ", "ブレ", "ル", "ナ", "ティック", "ホー", "ネット", "スコー", "ピ",
+    "オン", "マン", "ドラ", "コ", "ゼ", "ノ", "ム", "カ", "サ", "ラ", "ヴェ", "ロ", "スポ", "レ",
+    "ウォ", "ルフ", "オーク", "イッシュ", "マー", "ティン", "エルド", "アー", "ウィル", "ロウ", "サ", "シャ"};
 
 constexpr std::array<std::string_view, 40> ItemWords = {
     "Red", "Orange", "Yellow", "White", "Blue", "Green", "Apple", "Banana", "Grape", "Carrot",
@@ -83,12 +91,16 @@ private:
     bool m_started = false;
 };
 
-std::string monsterWord(Random &random)
+// A made-up word, and the same word in katakana added to *katakana.
+std::string monsterWord(Random &random, std::string *katakana)
 {
     std::string word;
     const int syllables = random.between(2, 4);
-    for (int i = 0; i < syllables; ++i)
-        word += random.pick(Syllables);
+    for (int i = 0; i < syllables; ++i) {
+        const std::size_t syllable = random.next() % Syllables.size();
+        word += Syllables[syllable];
+        *katakana += Katakana[syllable];
+    }
     return word;
 }
 
@@ -109,13 +121,18 @@ std::string titleCase(const std::string &name)
     return title;
 }
 
-std::string monsterName(Random &random, int record)
+// The name of a monster, and its JName in katakana in *katakana.
+std::string monsterName(Random &random, int record, std::string *katakana)
 {
-    if (record % MarkedEvery == MarkedEvery / 7)
-        return std::string(NameKeyword) + '_' + monsterWord(random);
-    std::string name = monsterWord(random);
-    if (random.chance(20))
-        name += '_' + monsterWord(random);
+    if (record % MarkedEvery == MarkedEvery / 7) {
+        *katakana = "ゴブリン・";
+        return std::string(NameKeyword) + '_' + monsterWord(random, katakana);
+    }
+    std::string name = monsterWord(random, katakana);
+    if (random.chance(20)) {
+        *katakana += "・";
+        name += '_' + monsterWord(random, katakana);
+    }
     return name;
 }
 
@@ -161,11 +178,19 @@ void addMvp(Line &line, Random &random, bool boss)
         line.number(random.between(501, 7200)).number(random.between(100, 6000));
 }
 
-void addMonster(QByteArray &out, Random &random, int record)
+void addMonster(QByteArray &out, Random &random, int record, JNames jnames)
 {
-    const std::string name = monsterName(random, record);
+    std::string katakana;
+    const std::string name = monsterName(random, record, &katakana);
     Line line(out);
-    line.number(monsterId(record)).field(name).field(titleCase(name));
+    line.number(monsterId(record)).field(name);
+    if (jnames == JNames::ShiftJis) {
+        QStringEncoder shiftJis("windows-31j");
+        const QByteArray jname = shiftJis.encode(QString::fromStdString(katakana));
+        line.field(std::string_view(jname.constData(), std::size_t(jname.size())));
+    } else {
+        line.field(titleCase(name));
+    }
     // A few records stand in the file as bare placeholders, as real ones do.
     if (random.chance(3)) {
         line.empty(42).number(0).number(0).empty(8);
@@ -231,7 +256,7 @@ void addItem(QByteArray &out, Random &random, int item)
 
 } // namespace
 
-QByteArray monsterDatabase(int records, QByteArrayView lineEnd)
+QByteArray monsterDatabase(int records, QByteArrayView lineEnd, JNames jnames)
 {
     Random random(0x5A0B1u);
     QByteArray out;
@@ -244,7 +269,7 @@ QByteArray monsterDatabase(int records, QByteArrayView lineEnd)
                "MVP2per,MVP3id,MVP3per")
         .append(lineEnd);
     for (int record = 0; record < records; ++record) {
-        addMonster(out, random, record);
+        addMonster(out, random, record, jnames);
         out.append(lineEnd);
     }
     return out;

@@ -16,8 +16,12 @@ constexpr int MarkedEvery = 1000;
 // The ID of record n (0-based) of the monster database.
 constexpr int monsterId(int record) { return 1001 + record; }
 
+// How the JNames of the monster database are written: the Name in title case, or the
+// Name's syllables in katakana in Shift-JIS, as in the files servers ship.
+enum class JNames { Ascii, ShiftJis };
+
 // A monster database of the given number of 55-field records after two comment lines.
-QByteArray monsterDatabase(int records, QByteArrayView lineEnd = "\n");
+QByteArray monsterDatabase(int records, QByteArrayView lineEnd = "\n", JNames jnames = JNames::Ascii);
 // An item database of the given number of item lines of about 20 fields, with the
 // script blocks that hold commas, two comment lines and now and then an empty line.
 QByteArray itemDatabase(int items, QByteArrayView lineEnd = "\r\n");

@@ -2,8 +2,10 @@
 // rows a plain split of its lines gives; a few edits of sub-items change exactly those
 // cells; saving gives back the file byte for byte but for the edited rows, which are
 // written from their fields with their own line ends; loading the saved bytes gives the
-// same rows again; and saving those gives the same bytes. A file may be refused only for
-// its code page, with a message, and then the list stays empty.
+// same rows again; and saving those gives the same bytes. A file is refused exactly when
+// no code page is named and it is in UTF-16 or UTF-32, with a message, and then the list
+// stays empty; a page found is one of those the user can choose from and reads the whole
+// file without an invalid sequence.
 //
 // The input is the file, except its last byte or bytes, which choose the code page and up
 // to three edits. Edits stay off column 0 (the editor never changes the ID) and put no
@@ -153,16 +155,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!loaded.ok && loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;
     }
-    if (encoding.isEmpty())
-        FUZZ_CHECK(!loaded.ok || !FuzzSupport::startsWithWideMark(file));
+    // Only a file found to be in UTF-16 or UTF-32, where commas and line ends are not
+    // single bytes, is refused, and every such file is; never one in a named 8-bit page.
+    FUZZ_CHECK_SAID(loaded.ok == (!encoding.isEmpty() || !FuzzSupport::isWideTextFile(file)), loaded.error);
     if (!loaded.ok) {
-        // Only a file found to be in a code page such as UTF-16, where commas and line
-        // ends are not single bytes, is refused; never valid UTF-8, never a named 8-bit one.
-        FUZZ_CHECK_SAID(encoding.isEmpty() && !QByteArrayView(file).isValidUtf8(), loaded.error);
+        FUZZ_CHECK_SAID(loaded.error.contains(QLatin1String("UTF-16")) || loaded.error.contains(QLatin1String("UTF-32")),
+                        loaded.error);
         FUZZ_CHECK(loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;
     }
     FUZZ_CHECK(loaded.error.isEmpty());
+    // A page found is one the user could have chosen, and one that reads the whole file.
+    FUZZ_CHECK_SAID(!encoding.isEmpty() || FuzzSupport::isOffered(list.codec()), list.codec().name());
+    FUZZ_CHECK_SAID(!encoding.isEmpty() || FuzzSupport::decodesWithoutError(file, list.codec()), list.codec().name());
     FUZZ_CHECK(loaded.size == file.size());
     QList<Row> rows = expectedRows(file);
     FUZZ_CHECK(loaded.count == rows.size());

@@ -345,14 +345,14 @@ void tst_HostileFiles::binaryJunk_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("encoding");
-    QTest::addColumn<QString>("outcome"); // "loads", "refused" or "either"
+    QTest::addColumn<QString>("outcome"); // "loads" or "refused"
     QByteArray utf16 = "\xff\xfe";
     for (char c : QByteArray("1001,PORING,Poring\r\n"))
         utf16 += QByteArray(1, c) + '\0';
     QTest::newRow("1 MB of NUL bytes") << QByteArray(MB, '\0') << QString() << "loads";
     QTest::newRow("NUL bytes between lines") << QByteArray("\0\n\0\0\r\n1001,\0,x\0\r\0", 15) << QString() << "loads";
-    QTest::newRow("random bytes") << junk(MB, 1, true) << QString() << "either";
-    QTest::newRow("random bytes, no line end") << junk(MB, 2, false) << QString() << "either";
+    QTest::newRow("random bytes") << junk(MB, 1, true) << QString() << "loads";
+    QTest::newRow("random bytes, no line end") << junk(MB, 2, false) << QString() << "loads";
     QTest::newRow("random bytes read as Shift-JIS") << junk(256 * 1024, 3, true) << "windows-31j" << "loads";
     QTest::newRow("random bytes read as UTF-8") << junk(256 * 1024, 4, true) << "UTF-8" << "loads";
     QTest::newRow("an unknown code page") << QByteArray("1001,A\n") << "no-such-code-page" << "refused";
@@ -361,6 +361,15 @@ void tst_HostileFiles::binaryJunk_data()
     QTest::newRow("UTF-16 mark after a comment") << "//header\n" + utf16 << QString() << "refused";
     QTest::newRow("UTF-16 mark alone") << QByteArray("\xfe\xff") << QString() << "refused";
     QTest::newRow("UTF-32 mark") << QByteArray("\0\0\xfe\xff\0\0\0,", 8) << QString() << "refused";
+    QByteArray utf16be;
+    for (char c : QByteArray("1001,PORING,Poring\r\n"))
+        utf16be += QByteArray(1, '\0') + c;
+    QTest::newRow("UTF-16 without a mark") << utf16be << QString() << "refused";
+    QTest::newRow("UTF-16 without a mark after a comment") << "//header\n" + utf16be << QString() << "refused";
+    QTest::newRow("UTF-32 without a mark") << QByteArray("1\0\0\0" "0\0\0\0,\0\0\0", 12) << QString() << "refused";
+    // Zero bytes between the characters of a field other than the ID are bytes like any.
+    QTest::newRow("zero bytes between the characters of a name")
+        << QByteArray("1001,\0P\0O\0R\0I\0N\0G\r\n1002,\0P\0O\r\n", 30) << QString() << "loads";
 }
 
 // Junk loads, each line a row kept byte for byte, or is refused with a message; and what
