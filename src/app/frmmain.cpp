@@ -1,53 +1,96 @@
 #include "app/frmmain.h"
 
-#include "widgets/assets.h"
-#include "widgets/controls.h"
-#include "widgets/dialoghooks.h"
 #include "app/frmabout.h"
 #include "app/mascot.h"
+#include "app/recentfiles.h"
+#include "app/rowcommand.h"
+#include "app/statusline.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
+#include "item_db/frmitmbrowser.h"
 #include "list_view/listview.h"
+#include "list_view/rowsort.h"
+#include "monster_db/codepage.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "monster_db/monsterrows.h"
 #include "monster_db/monsterwriter.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
+#include "widgets/anchorlayout.h"
+#include "widgets/assets.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/usersettings.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
-#include <QShortcut>
+#include <QUndoStack>
 
 namespace {
 
 const QString Caption = QStringLiteral("Zorvane for Athena Server");
+const QString SaveFilter = QStringLiteral("Monster Database(*.txt)");
+constexpr int ClientWidth = 7695;
+constexpr int ClientHeight = 6960;
+// The columns that stay in place when the list scrolls sideways: ID and Name.
+constexpr int FrozenColumnCount = 2;
+
+// The local file a drop brings, if it brings exactly one.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    return data->urls().constFirst().toLocalFile();
+}
 
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
+    , m_history(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
     setWindowIcon(appIcon());
+    setAcceptDrops(true);
     buildLayout();
     buildSearchBar();
     setTabOrder();
-    addShortcuts();
     m_mascot = new Mascot(iOutPut, this);
 
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_actions = MainActions::build(menuBar, m_history->createUndoAction(this, tr("&Undo")),
+                                   m_history->createRedoAction(this, tr("&Redo")));
+    m_actions.addListKeys(lstMonster);
+    m_status = new StatusLine(this);
+    auto *layout = new AnchorLayout(this, QSize(Twips::toPixels(ClientWidth),
+                                                Twips::toPixels(ClientHeight) + m_status->sizeHint().height()));
+    layout->setMenuBar(menuBar);
+    anchorControls(layout);
+    connectActions();
+
     connect(&m_monsters, &ListStore::rowsChanged, this, [this] {
-        if (!m_loading)
-            m_modified = true;
+        if (!m_loading && !m_monsters.isApplying())
+            m_modifiedOutsideHistory = true;
+        m_status->showModified(isModified());
     });
+    connect(&m_monsters, &ListStore::edited, this, [this] { lblMCount->setText(QString::number(m_monsters.count())); });
+    connect(m_history, &QUndoStack::cleanChanged, this, [this] { m_status->showModified(isModified()); });
     connect(btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
     connect(btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
     connect(btnAbout, &QPushButton::clicked, this, &frmMain::btnAbout_Click);
@@ -65,10 +108,18 @@ frmEditor *frmMain::editor() const
     return m_editor;
 }
 
+bool frmMain::isModified() const
+{
+    return m_modifiedOutsideHistory || !m_history->isClean();
+}
+
+void frmMain::setStartOptions(const StartOptions &options)
+{
+    m_startOptions = options;
+}
+
 void frmMain::buildLayout()
 {
-    setFixedSize(Twips::toPixels(7695), Twips::toPixels(6960));
-
     Label8 = Controls::label(this, QStringLiteral("Label8"), Caption, 240, 120);
     QFont titleFont = Label8->font();
     titleFont.setPointSize(12);
@@ -99,6 +150,8 @@ void frmMain::buildLayout()
     lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
+    lstMonster->freezeColumns(FrozenColumnCount);
+    lstMonster->offerSorting(true);
 
     Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
     Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
@@ -120,6 +173,37 @@ void frmMain::buildSearchBar()
                               SearchBarLayout::mainWindow());
 }
 
+// When the window grows the list takes the room; what stands under it stays at the
+// bottom, what stands right of it at the right, and the rules span the width.
+void frmMain::anchorControls(AnchorLayout *layout)
+{
+    using A = AnchorLayout;
+    const auto anchorsOf = [this](QWidget *control) -> A::Anchors {
+        const QString name = control->objectName();
+        if (control == lstMonster)
+            return A::GrowWidth | A::GrowHeight;
+        if (control == m_status)
+            return A::Bottom | A::GrowWidth;
+        if (name == QLatin1String("btnQuit"))
+            return A::Right | A::Bottom;
+        if (control->geometry().top() >= lstMonster->geometry().bottom()) {
+            const bool rule = qobject_cast<QFrame *>(control) && control->metaObject() == &QFrame::staticMetaObject;
+            return rule ? A::Bottom | A::GrowWidth : A::Bottom;
+        }
+        if (control->metaObject() == &QFrame::staticMetaObject)
+            return A::GrowWidth;
+        if (control->geometry().left() >= Frame1->geometry().right())
+            return A::Right;
+        return {};
+    };
+    m_status->setGeometry(0, Twips::toPixels(ClientHeight), Twips::toPixels(ClientWidth), m_status->sizeHint().height());
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || qobject_cast<QMenuBar *>(control))
+            continue;
+        layout->anchor(control, anchorsOf(control));
+    }
+}
+
 void frmMain::setTabOrder()
 {
     QList<QWidget *> order = {lstMonster, btnSave, btnReload, btnQuit, btnModify, btnAbout};
@@ -129,20 +213,58 @@ void frmMain::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void frmMain::addShortcuts()
+void frmMain::connectActions()
 {
-    auto add = [this](QKeySequence::StandardKey key, auto slot) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, slot);
-    };
-    add(QKeySequence::Save, [this] { btnSave_Click(); });
-    add(QKeySequence::Find, [this] { searchBar->focusKeyword(); });
-    add(QKeySequence::FindNext, [this] { searchBar->findNext(); });
-    add(QKeySequence::FindPrevious, [this] { searchBar->findPrevious(); });
-    // Some platforms give Quit no key of their own.
-    auto *quit = new QShortcut(QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)),
-                               this);
-    connect(quit, &QShortcut::activated, this, [this] { btnQuit_Click(); });
+    const MainActions &a = m_actions;
+    connect(a.open, &QAction::triggered, this, &frmMain::open);
+    connect(a.save, &QAction::triggered, this, &frmMain::save);
+    connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
+    connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
+    connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
+    connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
+    connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
+    connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
+    connect(a.deleteRows, &QAction::triggered, this, &frmMain::deleteMonsters);
+    connect(a.modify, &QAction::triggered, this, &frmMain::btnModify_Click);
+    connect(a.find, &QAction::triggered, searchBar, &SearchBar::focusKeyword);
+    connect(a.findNext, &QAction::triggered, searchBar, &SearchBar::findNext);
+    connect(a.findPrevious, &QAction::triggered, searchBar, &SearchBar::findPrevious);
+    connect(a.about, &QAction::triggered, this, &frmMain::btnAbout_Click);
+    connect(a.recent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
+
+    connect(lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
+    connect(lstMonster, &ListView::sortRequested, this, &frmMain::sortMonsters);
+    lstMonster->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstMonster, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const std::unique_ptr<QMenu> menu = listMenu();
+        menu->exec(lstMonster->viewport()->mapToGlobal(at));
+    });
+}
+
+std::unique_ptr<QMenu> frmMain::listMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("listMenu"));
+    menu->addActions({m_actions.modify, m_actions.newRow, m_actions.duplicateRow, m_actions.deleteRows});
+    menu->addSeparator();
+    menu->addActions({m_actions.undo, m_actions.redo});
+    return menu;
+}
+
+void frmMain::fillRecentMenu()
+{
+    QMenu *menu = m_actions.recent;
+    menu->clear();
+    const QStringList files = RecentFiles::list();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+        action->setObjectName(QStringLiteral("actionRecent%1").arg(i));
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] { openFile(file); });
+    }
+    menu->setEnabled(true);
+    if (files.isEmpty())
+        menu->addAction(tr("No files yet"))->setEnabled(false);
 }
 
 bool frmMain::Form_Load()
@@ -160,15 +282,18 @@ bool frmMain::Form_Load()
     }
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
-    mdbLoc = config.path;
+    mdbLoc = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
     const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    m_encodingName = encoding.path;
+    m_encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    ItemButtons::itemBrowser().itemDatabaseFile = m_startOptions.itemDatabaseFile;
+    ItemButtons::itemBrowser().encodingName = m_startOptions.encodingName;
     if (!loadDatabase())
         return false;
+    restoreWindowState();
     lstMonster->setFocus(Qt::OtherFocusReason);
     Twips::centreOnScreen(this);
     return true;
@@ -189,13 +314,14 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
         return false;
     }
     m_loading = true;
+    m_history->clear();
     m_monsters.take(loaded);
     m_loading = false;
-    m_modified = false;
-    lblMCount->setText(QString::number(result.count));
-    lblMCount->adjustSize();
-    lblSize->setText(QString::number(result.size) + QStringLiteral(" bytes"));
-    lblSize->adjustSize();
+    m_modifiedOutsideHistory = false;
+    m_fileSize = result.size;
+    showCounters();
+    showFileState();
+    RecentFiles::add(mdbLoc);
     return true;
 }
 
@@ -203,8 +329,24 @@ QString frmMain::missingFileDetails(const QString &path) const
 {
     const QString looked = path.isEmpty() ? tr("The configuration names no monster database.")
                                           : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
+    if (!m_startOptions.databaseFile.isEmpty() && path == m_startOptions.databaseFile)
+        return looked + QLatin1Char('\n') + tr("Named on the command line.");
     return looked + QLatin1Char('\n')
         + tr("Named in: %1").arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+}
+
+void frmMain::showCounters()
+{
+    lblMCount->setText(QString::number(m_monsters.count()));
+    lblMCount->adjustSize();
+    lblSize->setText(QString::number(m_fileSize) + QStringLiteral(" bytes"));
+    lblSize->adjustSize();
+}
+
+void frmMain::showFileState()
+{
+    m_status->showFile(QFileInfo(mdbLoc).absoluteFilePath(), m_monsters.codec().name(), m_monsters.lineEndStyle());
+    m_status->showModified(isModified());
 }
 
 void frmMain::btnReload_Click()
@@ -214,6 +356,46 @@ void frmMain::btnReload_Click()
     // The list in memory may be the only copy left: a file that is gone or cannot be read
     // leaves it, and the program, as they were.
     loadDatabase(QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
+}
+
+void frmMain::open()
+{
+    const QString path = DialogHooks::getOpenFileName(this, tr("Open Monster Database"), mdbLoc, SaveFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool frmMain::openFile(const QString &path)
+{
+    if (!confirmDiscard())
+        return false;
+    const QString previous = mdbLoc;
+    mdbLoc = path;
+    if (loadDatabase(QLatin1Char('\n') + tr("The list open before stays as it was.")))
+        return true;
+    mdbLoc = previous;
+    return false;
+}
+
+void frmMain::reopenWithCodePage()
+{
+    const QList<CodePage::Choice> choices = CodePage::choices();
+    QStringList names;
+    int current = 0;
+    for (const CodePage::Choice &choice : choices) {
+        if (TextCodec::forName(choice.name).name() == m_monsters.codec().name())
+            current = int(names.size());
+        names.append(choice.label);
+    }
+    const QString chosen = DialogHooks::chooseItem(this, tr("Reopen with Code Page"),
+                                                   tr("Read %1 as:").arg(QFileInfo(mdbLoc).fileName()), names,
+                                                   current);
+    if (chosen.isEmpty() || !confirmDiscard())
+        return;
+    const QString previous = m_encodingName;
+    m_encodingName = choices.at(names.indexOf(chosen)).name;
+    if (!loadDatabase(QLatin1Char('\n') + tr("The list stays as it was.")))
+        m_encodingName = previous;
 }
 
 void frmMain::btnQuit_Click()
@@ -234,48 +416,145 @@ void frmMain::btnModify_Click()
     if (!m_editor) {
         m_editor = new frmEditor(m_monsters);
         m_editor->setWindowIcon(appIcon());
+        m_editor->applyEdit = [this](RowEdit &&edit) { pushEdit(std::move(edit), tr("Modify")); };
         ItemButtons::attach(*m_editor);
     }
     m_editor->Modify();
 }
 
+void frmMain::pushEdit(RowEdit &&edit, const QString &what)
+{
+    m_history->push(new RowCommand(m_monsters, std::move(edit), what));
+}
+
+void frmMain::newMonster()
+{
+    pushEdit(MonsterRows::appendNew(m_monsters), tr("New Monster"));
+    m_monsters.setSelected(m_monsters.count());
+    btnModify_Click();
+}
+
+void frmMain::duplicateMonster()
+{
+    const qsizetype row = m_monsters.selectedRow();
+    if (row < 1)
+        return;
+    pushEdit(MonsterRows::duplicate(m_monsters, row), tr("Duplicate Monster"));
+    m_monsters.setSelected(row + 1);
+}
+
+void frmMain::deleteMonsters()
+{
+    const QList<qsizetype> rows = lstMonster->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const QString text = rows.size() == 1 ? tr("Delete the monster %1?").arg(m_monsters.cellText(rows[0], 0))
+                                          : tr("Delete these %1 monsters?").arg(rows.size());
+    const QMessageBox::StandardButton answer = DialogHooks::showMessage(
+        this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::No}, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    pushEdit(m_monsters.removal(rows), rows.size() == 1 ? tr("Delete Monster") : tr("Delete %1 Monsters").arg(rows.size()));
+}
+
+void frmMain::sortMonsters(int column, Qt::SortOrder order)
+{
+    pushEdit(RowEdit::ofOrder(sortedOrder(m_monsters, column, order)),
+             tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
+}
+
 void frmMain::btnSave_Click()
 {
-    const QString initial = m_saveFileName.isEmpty() ? QFileInfo(mdbLoc).absolutePath() : m_saveFileName;
-    const QString fileName = DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"), initial,
-                                                          QStringLiteral("Monster Database(*.txt)"));
-    if (fileName.isEmpty())
-        return;
-    m_saveFileName = fileName;
+    saveAs();
+}
+
+bool frmMain::save()
+{
+    if (mdbLoc.isEmpty())
+        return saveAs();
+    return saveTo(mdbLoc);
+}
+
+bool frmMain::saveAs()
+{
+    const QString fileName = askSaveFileName();
+    if (fileName.isEmpty() || !saveTo(fileName))
+        return false;
+    // The file saved is the one open from now on: Save writes it and Reload reads it.
+    mdbLoc = fileName;
+    RecentFiles::add(mdbLoc);
+    showFileState();
+    return true;
+}
+
+QString frmMain::askSaveFileName()
+{
+    QString fileName = DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"),
+                                                    QFileInfo(mdbLoc).absoluteFilePath(), SaveFilter,
+                                                    QStringLiteral("txt"));
+    // "out1" is meant as out1.txt, as the filter says.
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && !QFileInfo(fileName).isDir())
+        fileName += QStringLiteral(".txt");
+    return fileName;
+}
+
+bool frmMain::saveTo(const QString &fileName)
+{
     const General::SaveResult result = General::SaveMonsterDatabase(fileName, m_monsters);
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error);
-        return;
+        return false;
     }
-    m_modified = false;
+    m_history->setClean();
+    m_modifiedOutsideHistory = false;
+    showFileState();
+    return true;
 }
 
 bool frmMain::confirmDiscard()
 {
     const bool editorHoldsEdits = m_editor && m_editor->hasUnwrittenEdits();
-    if (!m_modified && !editorHoldsEdits)
+    const bool modified = isModified();
+    if (!modified && !editorHoldsEdits)
         return true;
     QString text;
-    if (m_modified && editorHoldsEdits)
+    if (modified && editorHoldsEdits)
         text = tr("The monster list has changes that have not been saved, and the editor holds changes that "
-                  "Okay has not written.\nDiscard them?");
-    else if (m_modified)
-        text = QStringLiteral("The monster list has changes that have not been saved.\nDiscard them?");
+                  "Okay has not written.\nSave the list?");
+    else if (modified)
+        text = tr("The monster list has changes that have not been saved.\nSave them?");
     else
         text = tr("The editor holds changes that Okay has not written.\nDiscard them?");
+    // Only the list can be saved from here; the editor's text is written by its Okay.
+    const QMessageBox::StandardButtons buttons = modified ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                                                          : QMessageBox::Discard | QMessageBox::Cancel;
     const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-        this, {QMessageBox::Warning, Caption, text, QMessageBox::Discard | QMessageBox::Cancel}, QMessageBox::Cancel);
+        this, {QMessageBox::Warning, Caption, text, buttons}, modified ? QMessageBox::Save : QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return save();
     return answer == QMessageBox::Discard;
+}
+
+void frmMain::restoreWindowState()
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    const QByteArray geometry = settings->value(QStringLiteral("mainWindow/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    lstMonster->restoreColumns(settings->value(QStringLiteral("mainWindow/columns")).toByteArray());
+}
+
+void frmMain::saveWindowState()
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    settings->setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("mainWindow/columns"), lstMonster->saveColumns());
 }
 
 void frmMain::endProgram()
 {
     m_ended = true;
+    saveWindowState();
     delete m_editor;
     close();
     Q_EMIT programEnded();
@@ -291,4 +570,19 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
     if (!m_ended)
         endProgram();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFile(file);
 }

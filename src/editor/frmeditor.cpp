@@ -49,8 +49,16 @@ frmEditor::frmEditor(ListStore &monsters)
 
     // After a reload the position Index may name another monster; Okay must not write there.
     connect(&m_monsters, &ListStore::aboutToClear, this, [this] {
-        m_listCleared = true;
+        m_rowGone = RowGone::Reloaded;
         forgetShownBytes();
+    });
+    // Rows added, deleted or sorted: the window keeps to its monster, wherever it goes.
+    connect(&m_monsters, &ListStore::edited, this, [this](const RowMap &map) {
+        if (m_rowGone != RowGone::No || Index < 1)
+            return;
+        Index = map.map(Index);
+        if (Index == 0)
+            m_rowGone = RowGone::Deleted;
     });
 }
 
@@ -183,7 +191,7 @@ void frmEditor::Modify()
     Index = row;
     // A row of the 55-column list carries at most 54 sub-items; more would have no box.
     pCount = qMin(m_monsters.subItemCount(row), MonsterFields::Count - 1);
-    m_listCleared = false;
+    m_rowGone = RowGone::No;
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
     open();
@@ -219,9 +227,12 @@ void frmEditor::btnOkay_Click()
     if (!isVisible())
         return;
     if (!rowStillThere()) {
+        const QString why = m_rowGone == RowGone::Deleted ? tr("it was deleted after Modify")
+                                                          : tr("the list was reloaded after Modify");
         DialogHooks::warning(this, windowTitleText(),
-                             tr("The monster this window shows is no longer in the list: the list was reloaded "
-                                "after Modify. Nothing was written. The values stay here until you press Cancel."));
+                             tr("The monster this window shows is no longer in the list: %1. Nothing was written. "
+                                "The values stay here until you press Cancel.")
+                                 .arg(why));
         return;
     }
     const std::optional<QList<QByteArray>> bytes = encodedBoxes();
@@ -234,8 +245,17 @@ void frmEditor::btnOkay_Click()
     const QList<QByteArray> fields =
         OkayRule::rowAfterOkay(current, *bytes, OkayRule::writtenFieldCount(texts, pCount));
     // An Okay that changes nothing must not mark the list as changed.
-    if (fields != current)
-        m_monsters.setFields(Index, fields);
+    if (fields != current) {
+        RowEdit::Splice splice;
+        splice.at = Index - 1;
+        splice.removed.push_back(m_monsters.storedRow(Index));
+        splice.inserted.push_back(m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
+        RowEdit edit = RowEdit::ofSplices({std::move(splice)});
+        if (applyEdit)
+            applyEdit(std::move(edit));
+        else
+            m_monsters.apply(edit);
+    }
     close();
 }
 
@@ -246,7 +266,7 @@ void frmEditor::btnCancel_Click()
 
 bool frmEditor::rowStillThere() const
 {
-    return !m_listCleared && Index >= 1 && Index <= m_monsters.count();
+    return m_rowGone == RowGone::No && Index >= 1 && Index <= m_monsters.count();
 }
 
 std::optional<QList<QByteArray>> frmEditor::encodedBoxes()

@@ -1,7 +1,9 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "widgets/dialoghooks.h"
+#include "widgets/anchorlayout.h"
 #include "widgets/controls.h"
+#include "widgets/usersettings.h"
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
 #include "list_view/liststore.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,11 +23,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
 const QString Caption = QStringLiteral("Zorvane");
 const QString MissingFile = QStringLiteral("Cannot find Item Database File!");
+constexpr int ClientWidth = 5055;
+constexpr int ClientHeight = 6975;
 constexpr qint16 FirstItemID = 501;
 
 QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int width)
@@ -51,6 +57,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
@@ -60,11 +67,13 @@ private Q_SLOTS:
 private:
     void buildLayout();
     void buildSearchBar();
-    void fail(const QString &text);
+    void anchorControls();
+    void fail(const QString &text, const QString &details = {});
 
     frmItmBrowser &m_browser;
     ListStore m_items{General::ItemColumnCount};
     QGroupBox *Frame1;
+    QLabel *lblItemMissing;
     ListView *lstItem;
     QLineEdit *txtItmID;
     QLineEdit *txtItmName;
@@ -81,11 +90,13 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
     setObjectName(QStringLiteral("frmItmBrowser"));
     setWindowTitle(QStringLiteral("Item Browser"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(Twips::toPixels(5055), Twips::toPixels(6975));
     buildLayout();
     buildSearchBar();
+    anchorControls();
     connect(btnOK, &QPushButton::clicked, this, &ItemBrowserWindow::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &ItemBrowserWindow::btnCancel_Click);
+    // Enter or a double-click on an item picks it, as Okay does.
+    connect(lstItem, &ListView::rowActivated, this, &ItemBrowserWindow::btnOK_Click);
     lstItem->setFocus(Qt::OtherFocusReason);
     // The search state outlives the window.
     searchBar->setState(browser.searchState);
@@ -94,6 +105,9 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
 ItemBrowserWindow::~ItemBrowserWindow()
 {
     m_browser.searchState = searchBar->state();
+    const std::unique_ptr<QSettings> settings = userSettings();
+    settings->setValue(QStringLiteral("itemBrowser/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("itemBrowser/columns"), lstItem->saveColumns());
     // The view must go before the item list it shows.
     delete lstItem;
 }
@@ -104,6 +118,8 @@ void ItemBrowserWindow::buildLayout()
     Frame1->setTitle(QStringLiteral("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
+    lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
+    Twips::place(lblItemMissing, 240, 1230, 4575, 195);
 
     lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
@@ -121,16 +137,48 @@ void ItemBrowserWindow::buildLayout()
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
 }
 
+// The window grows from its layout's size: the list takes the room, what stands under it
+// stays at the bottom, Okay and Cancel at the bottom right.
+void ItemBrowserWindow::anchorControls()
+{
+    using A = AnchorLayout;
+    auto *layout = new AnchorLayout(this, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight)));
+    const int listBottom = lstItem->geometry().bottom();
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool rule = control->metaObject() == &QFrame::staticMetaObject;
+        A::Anchors anchors;
+        if (control == lstItem)
+            anchors = A::GrowWidth | A::GrowHeight;
+        else if (control == btnOK || control == btnCancel)
+            anchors = A::Right | A::Bottom;
+        else if (control->geometry().top() > listBottom)
+            anchors = rule ? A::Bottom | A::GrowWidth : A::Bottom;
+        else if (rule)
+            anchors = A::GrowWidth;
+        layout->anchor(control, anchors);
+    }
+    const std::unique_ptr<QSettings> settings = userSettings();
+    restoreGeometry(settings->value(QStringLiteral("itemBrowser/geometry")).toByteArray());
+    lstItem->restoreColumns(settings->value(QStringLiteral("itemBrowser/columns")).toByteArray());
+}
+
+void ItemBrowserWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The item the browser opened on is the one the user is to see.
+    lstItem->scrollTo(lstItem->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
 void ItemBrowserWindow::buildSearchBar()
 {
     searchBar = new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName},
                               SearchBarLayout::itemBrowser());
 }
 
-void ItemBrowserWindow::fail(const QString &text)
+void ItemBrowserWindow::fail(const QString &text, const QString &details)
 {
     // The window is not shown yet: the message belongs to the caller.
-    DialogHooks::critical(parentWidget(), Caption, text);
+    DialogHooks::critical(parentWidget(), Caption, text, details);
 }
 
 bool ItemBrowserWindow::Form_Load()
@@ -139,26 +187,39 @@ bool ItemBrowserWindow::Form_Load()
     state.FirstRow = state.ResultCount = 0;
     searchBar->setState(state);
 
-    const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
-    if (!config.warning.isEmpty())
-        DialogHooks::warning(parentWidget(), Caption, config.warning);
-    if (!config.ok) {
-        fail(config.error);
-        return false;
+    QString path = m_browser.itemDatabaseFile;
+    QString namedIn = tr("Named on the command line.");
+    if (path.isEmpty()) {
+        const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
+        if (!config.warning.isEmpty())
+            DialogHooks::warning(parentWidget(), Caption, config.warning);
+        if (!config.ok) {
+            fail(config.error);
+            return false;
+        }
+        path = config.path;
+        namedIn = tr("Named in: %1")
+                      .arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
     }
-    if (config.path.isEmpty() || !QFileInfo::exists(config.path)) {
-        fail(MissingFile);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        const QString looked = path.isEmpty() ? tr("The configuration names no item database.")
+                                              : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
+        fail(MissingFile, looked + QLatin1Char('\n') + namedIn);
         return false;
     }
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
-    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
-    if (!encoding.ok) {
-        fail(encoding.error);
-        return false;
+    QString encodingName = m_browser.encodingName;
+    if (encodingName.isEmpty()) {
+        const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+        if (!encoding.ok) {
+            fail(encoding.error);
+            return false;
+        }
+        encodingName = encoding.path;
     }
-    const General::LoadResult load = General::LoadItemDatabase(config.path, m_items, encoding.path);
+    const General::LoadResult load = General::LoadItemDatabase(path, m_items, encodingName);
     if (!load.ok) {
         fail(load.error);
         return false;
@@ -169,6 +230,9 @@ bool ItemBrowserWindow::Form_Load()
     searchBar->setKeyword(keyword);
     searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
     searchBar->chooseMethod(SearchEngine::ByIndex);
+    // The selection stays where it was; the user is told why.
+    if (searchBar->state().FirstRow == 0)
+        lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_browser.ItemID));
     return true;
 }
 
@@ -182,9 +246,9 @@ bool ItemBrowserWindow::event(QEvent *event)
 
 void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Escape closes nothing here: only Cancel and the close box do.
+    // Escape is Cancel: nothing typed here is lost by it.
     if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
+        btnCancel_Click();
         return;
     }
     QDialog::keyPressEvent(event);

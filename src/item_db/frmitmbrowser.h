@@ -30,6 +30,11 @@ public:
     // caller's boxes only through this.
     std::function<void(int k, const QString &id)> writeBox;
 
+    // The item database and code page given on the command line; when empty, the
+    // configuration's are read at each opening.
+    QString itemDatabaseFile;
+    QString encodingName;
+
     // The search bar's state as the last opening left it; each opening sets it afresh.
     SearchState searchState{0, 0, 0, 0, 0};
 

@@ -409,7 +409,18 @@ void ListStore::apply(RowEdit &edit)
     if (selected == 0 && oldSelected > 0)
         selected = count();
     m_selected = selected;
+    m_applying = true;
     Q_EMIT edited(map);
+    // The rows a run kept have new cells, as after setFields.
+    qsizetype shift = 0;
+    for (const RowMap::Run &run : map.runs()) {
+        const qsizetype kept = qMin(run.removed, run.inserted);
+        const qsizetype first = run.at + shift + (run.inserted - kept) + 1;
+        if (kept > 0)
+            Q_EMIT rowsChanged(first, first + kept - 1);
+        shift += run.inserted - run.removed;
+    }
+    m_applying = false;
     if (m_selected != oldSelected && m_selected > 0)
         Q_EMIT selectionChanged(m_selected);
 }
@@ -473,6 +484,47 @@ void ListStore::applyOrder(RowEdit &edit)
     }
     m_rows.swap(rows);
     order.swap(inverse);
+}
+
+namespace {
+
+// Adds the line ends of the bytes to the set of kinds seen, one bit a kind.
+void noteLineEnds(QByteArrayView bytes, unsigned &seen)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const LineEnd end = lineEndAt(bytes.sliced(i));
+        if (end == LineEnd::None)
+            continue;
+        seen |= 1u << unsigned(end);
+        i += lineEndBytes(end).size() - 1;
+    }
+}
+
+} // namespace
+
+LineEndStyle ListStore::lineEndStyle() const
+{
+    unsigned seen = 0;
+    noteLineEnds(m_head, seen);
+    for (const StoredRow &row : m_rows) {
+        if (row.lineEnd != LineEnd::None)
+            seen |= 1u << unsigned(row.lineEnd);
+        if (row.lead > 0 || row.inPool())
+            noteLineEnds(leadOf(row), seen);
+    }
+    noteLineEnds(m_tail, seen);
+    switch (seen) {
+    case 0:
+        return LineEndStyle::None;
+    case 1u << unsigned(LineEnd::Lf):
+        return LineEndStyle::Lf;
+    case 1u << unsigned(LineEnd::CrLf):
+        return LineEndStyle::CrLf;
+    case 1u << unsigned(LineEnd::Cr):
+        return LineEndStyle::Cr;
+    default:
+        return LineEndStyle::Mixed;
+    }
 }
 
 QString ListStore::cellText(qsizetype row, int column) const

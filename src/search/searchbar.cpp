@@ -93,8 +93,6 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
-    m_keywordBox = Twips::rect(layout.keyword.x(), layout.keyword.y(), layout.keyword.width(),
-                               layout.keyword.height());
     keywordLabel->setText(QStringLiteral("Keyword"));
     Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
     placeRect(txtKeyword, layout.keyword);
@@ -115,6 +113,12 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     connect(&m_followUp, &QTimer::timeout, this, &SearchBar::tButton_Timer);
 
     connect(btnSearch, &QPushButton::clicked, this, &SearchBar::btnSearch_Click);
+    // Enter in the keyword box is "Search!", when the button could be pressed.
+    connect(txtKeyword, &QLineEdit::returnPressed, this, [this] {
+        tButton_Timer();
+        if (btnSearch->isEnabled())
+            btnSearch->click();
+    });
     connect(btnNext, &QPushButton::clicked, this, &SearchBar::btnNext_Click);
     connect(btnPrev, &QPushButton::clicked, this, &SearchBar::btnPrev_Click);
     connect(cmbMethod, &QComboBox::currentTextChanged, this, &SearchBar::requestTick);
@@ -123,6 +127,13 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     connect(&list, &ListStore::rowsChanged, this, &SearchBar::requestTick);
     connect(&list, &ListStore::rowsAppended, this, &SearchBar::requestTick);
     connect(&list, &ListStore::cleared, this, &SearchBar::requestTick);
+    // Rows added, deleted or sorted: the rows of the search are the same rows after it.
+    connect(&list, &ListStore::edited, this, [this](const RowMap &map) {
+        m_state.CurrentRow = map.map(m_state.CurrentRow);
+        m_state.FirstRow = map.map(m_state.FirstRow);
+        m_state.LastRow = map.map(m_state.LastRow);
+        requestTick();
+    });
     requestTick();
 }
 
@@ -141,18 +152,30 @@ void SearchBar::setFonts(QGroupBox *frame)
     }
 }
 
-// The method names are wider in most platform fonts than the box was drawn for; the
-// drop-down list keeps the full size.
+// The method names are wider in most platform fonts than the box was drawn for: the box
+// grows to show them whole and the keyword box, right of it, gives up the room. Only when
+// that would leave the keyword box too narrow does the type shrink.
 void SearchBar::fitMethodBox()
 {
-    const QFont listFont = cmbMethod->font();
-    QString longest;
-    for (const QString &method : std::as_const(m_methods))
-        if (QFontMetrics(listFont).horizontalAdvance(method) > QFontMetrics(listFont).horizontalAdvance(longest))
-            longest = method;
-    constexpr int ArrowAndMargins = 30;
-    Twips::shrinkToFit(cmbMethod, longest, cmbMethod->width() - ArrowAndMargins);
-    cmbMethod->view()->setFont(listFont);
+    constexpr int NarrowestKeywordBox = 48;
+    const int extra = cmbMethod->sizeHint().width() - cmbMethod->width();
+    const int given = qMax(0, qMin(extra, txtKeyword->width() - NarrowestKeywordBox));
+    if (given > 0) {
+        cmbMethod->resize(cmbMethod->width() + given, cmbMethod->height());
+        keywordLabel->move(keywordLabel->x() + given, keywordLabel->y());
+        txtKeyword->setGeometry(txtKeyword->x() + given, txtKeyword->y(), txtKeyword->width() - given,
+                                txtKeyword->height());
+    }
+    if (given < extra) {
+        QString longest;
+        for (const QString &method : std::as_const(m_methods))
+            if (cmbMethod->fontMetrics().horizontalAdvance(method) > cmbMethod->fontMetrics().horizontalAdvance(longest))
+                longest = method;
+        const QFont listFont = cmbMethod->font();
+        constexpr int ArrowAndMargins = 30;
+        Twips::shrinkToFit(cmbMethod, longest, cmbMethod->width() - ArrowAndMargins);
+        cmbMethod->view()->setFont(listFont);
+    }
 }
 
 // The label stands at its place when its text fits before the frame's edge; a longer
@@ -169,7 +192,8 @@ void SearchBar::showCount(const QString &text)
     const int right = lblCount->parentWidget()->width() - 4;
     if (lblCount->geometry().right() <= right)
         return;
-    const int leftmost = m_keywordBox.right() + 4;
+    // The row above the keyword box is free but for its caption.
+    const int leftmost = keywordLabel->geometry().right() + 8;
     Twips::shrinkToFit(lblCount, text, right - leftmost);
     lblCount->adjustSize();
     lblCount->move(qMax(leftmost, right - lblCount->width()), m_countPosition.y());

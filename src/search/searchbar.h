@@ -109,7 +109,6 @@ private:
     ListStore &m_list;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;
-    QRect m_keywordBox;     // where the count label may not reach, in pixels
     QPoint m_countPosition; // where the count label stands when its text fits
     std::optional<QFont> m_countFont;
     QTimer m_followUp;

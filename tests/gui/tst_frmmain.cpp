@@ -5,10 +5,14 @@
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 #include "support/controls.h"
+#include "widgets/programsetup.h"
+#include "support/usersettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +50,7 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,6 +75,7 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void loadsRealShiftJisDatabase();
     void standardShortcuts();
+    void searchBarTextsShowWhole();
     void closingEndsTheEditorToo();
     void modifyOnEmptyListDoesNothing();
 
@@ -85,8 +91,14 @@ private:
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 };
 
+void TestFrmMain::initTestCase()
+{
+    isolateUserSettings();
+}
+
 void TestFrmMain::init()
 {
+    clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     General::SetProgramFolder(m_dir->path());
@@ -282,7 +294,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     m_answer = QMessageBox::Cancel;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].buttons, QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(m_messages[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(!window->hasEnded());
 
     // Reload asks the same question; Cancel keeps the edit.
@@ -571,12 +583,11 @@ void TestFrmMain::standardShortcuts()
     QTRY_VERIFY(child<QLineEdit>(window.get(), "txtKeyword")->hasFocus());
     QTest::keyClicks(child<QLineEdit>(window.get(), "txtKeyword"), QStringLiteral("PORING"));
     child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
-    // Enter in the keyword box starts no search.
-    QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
-    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QString());
-
+    // Enter in the keyword box is "Search!".
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
-    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 3 results"));
+    QCOMPARE(window->monsters().selectedRow(), 4);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindNext);
     QCOMPARE(window->monsters().selectedRow(), 9);
@@ -587,12 +598,20 @@ void TestFrmMain::standardShortcuts()
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
     QCOMPARE(bar->state().CurrentRow, 4);
 
+    // Save writes the open file; Save As asks for a name.
     int dialogs = 0;
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) {
         ++dialogs;
         return QString();
     });
+    window->monsters().setSubItem(2, 1, "SAVED");
     QTest::keySequence(window.get(), QKeySequence::Save);
+    QCOMPARE(dialogs, 0);
+    QVERIFY(!window->isModified());
+    QFile saved(window->mdbLoc);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains(",SAVED,"));
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(dialogs, 1);
 
     window->monsters().setSubItem(1, 1, "EDITED");
@@ -605,6 +624,38 @@ void TestFrmMain::standardShortcuts()
     m_answer = QMessageBox::Discard;
     QTest::keySequence(window.get(), quit);
     QVERIFY(window->hasEnded());
+}
+
+// At the program's own font no text of the bar is cut or shrunk: the method box shows its
+// longest method, the count label the count of a list of 32,767 matches.
+void TestFrmMain::searchBarTextsShowWhole()
+{
+    const QFont before = QApplication::font();
+    applyProgramLook();
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QByteArray data;
+    for (int row = 0; row < 32767; ++row)
+        data += QByteArray::number(1001 + row) + ",PORING,J\n";
+    auto window = startOn(data);
+    QVERIFY(window);
+    auto *method = child<QComboBox>(window.get(), "cmbMethod");
+    QCOMPARE(method->font(), child<QGroupBox>(window.get(), "Frame1")->findChild<QLineEdit *>()->font());
+    for (int i = 0; i < method->count(); ++i)
+        QVERIFY2(method->fontMetrics().horizontalAdvance(method->itemText(i)) < method->width() - 20,
+                 qPrintable(method->itemText(i)));
+    const QRect keyword = child<QLineEdit>(window.get(), "txtKeyword")->geometry();
+    QVERIFY(keyword.left() > method->geometry().right());
+
+    method->setCurrentIndex(1);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING"));
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    auto *count = child<QLabel>(window.get(), "lblCount");
+    QCOMPARE(count->text(), QStringLiteral("Total 32767 results"));
+    QCOMPARE(count->font(), child<QLabel>(window.get(), "Label1")->font());
+    QVERIFY(count->fontMetrics().horizontalAdvance(count->text()) <= count->width());
+    QVERIFY(count->geometry().right() < count->parentWidget()->width());
+    QVERIFY(count->geometry().left() > child<QLabel>(window.get(), "Label2")->geometry().right());
 }
 
 void TestFrmMain::closingEndsTheEditorToo()

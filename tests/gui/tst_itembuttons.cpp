@@ -8,6 +8,7 @@
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "support/controls.h"
+#include "support/usersettings.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +28,7 @@ class tst_ItemButtons : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -90,8 +92,14 @@ void whenOpen(Opening &seen, int pick)
 
 } // namespace
 
+void tst_ItemButtons::initTestCase()
+{
+    isolateUserSettings();
+}
+
 void tst_ItemButtons::init()
 {
+    clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     General::SetProgramFolder(m_dir->path());
