@@ -1,10 +1,12 @@
 #include "app/frmmain.h"
 #include "app/programsetup.h"
+#include "monster_db/safesave.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    SafeSave::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
