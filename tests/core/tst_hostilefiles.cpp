@@ -7,6 +7,7 @@
 #include "monster_db/textfile.h"
 #include "support/childprocess.h"
 #include "support/faildevice.h"
+#include "support/files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -22,9 +23,7 @@
 #include <algorithm>
 #include <functional>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,37 +46,14 @@ constexpr qint64 LargeDatabaseSize = 200 * MB;
 
 const QByteArray OldContent = "//the user's file\r\n1001,OLD_MONSTER,Old,1,2,3\r\n1002,\r\n";
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Every entry below the folder, with the bytes of each file and the target of each link:
-// a failed save must leave it exactly as it was, with no partial or temporary file.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = QDir(folder).relativeFilePath(info.filePath());
-        if (info.isSymLink())
-            entries[name] = "link to " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            entries[name] = "folder";
-        else
-            entries[name] = readFile(info.filePath());
-    }
-    return entries;
-}
+// Every entry below the folder: a failed save must leave it exactly as it was.
+using TestFiles::snapshot;
 
 // The record lines of a file by a byte-by-byte walk: CR LF, CR and LF end a line; empty
 // and comment lines hold no record.
@@ -231,21 +207,6 @@ qint64 bytesRead()
         if (line.startsWith("rchar:"))
             return line.mid(6).trimmed().toLongLong();
     return -1;
-}
-
-bool makeSocket(const QString &path)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound;
 }
 
 } // namespace
@@ -528,7 +489,7 @@ void tst_HostileFiles::notAFile()
     if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     else if (kind == QLatin1String("socket"))
-        QVERIFY(makeSocket(path));
+        QVERIFY(TestFiles::makeSocket(path));
     else if (kind.startsWith(QLatin1String("link to ")))
         QVERIFY(QFile::link(kind.mid(8), path));
     else
@@ -804,6 +765,12 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     auto expected = snapshot(temp.path());
+    const auto inodeOf = [&dir](const QString &name) {
+        struct stat status = {};
+        ::stat(QFile::encodeName(dir.filePath(name)).constData(), &status);
+        return status.st_ino;
+    };
+    const ino_t inode = inodeOf(QStringLiteral("ro/mob_db.txt"));
     // Writing in place keeps a copy of the old content in the cache folder first.
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
@@ -831,6 +798,7 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
         QVERIFY2(error.size() > QDir::toNativeSeparators(path).size() + 16, qPrintable(error));
     } else {
         expected[receiver] = "1001,NEW\r\n";
+        QCOMPARE(inodeOf(receiver), inode);
     }
     QCOMPARE(snapshot(temp.path()), expected);
     QDirIterator kept(cache.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);

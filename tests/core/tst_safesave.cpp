@@ -16,10 +16,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -105,21 +103,6 @@ bool hasUnnamedTemporaryFiles(const QString &folder)
 #endif
 }
 
-bool makeSocket(const QString &path)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound;
-}
-
 } // namespace
 
 // Saving keeps the file what it was: its owner, group, mode and names, or, when the save
@@ -138,8 +121,6 @@ private Q_SLOTS:
     void hardLinks();
     void notRegularFile_data();
     void notRegularFile();
-    void unwritableFolder_data();
-    void unwritableFolder();
     void anotherUsersFile_data();
     void anotherUsersFile();
     void inPlaceFailureRestores_data();
@@ -311,7 +292,7 @@ void tst_SafeSave::notRegularFile()
     if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(native.constData(), 0644), 0);
     } else if (kind == QLatin1String("socket")) {
-        QVERIFY(makeSocket(node));
+        QVERIFY(TestFiles::makeSocket(node));
     } else if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         // The same as /dev/null, made here so that a failing save cannot replace the real one.
         QSKIP("making a device node needs root");
@@ -330,65 +311,6 @@ void tst_SafeSave::notRegularFile()
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(TestFiles::snapshot(temp.path()), before);
-}
-
-void tst_SafeSave::unwritableFolder_data()
-{
-    // In "ro/", which the user may not write: "db.txt" (mode 0666), "locked.txt" (0444, the
-    // user may not write it); "link.txt" beside "ro/" points to "ro/db.txt".
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("receiver"); // empty: the save must fail
-    QTest::newRow("a writable file") << QStringLiteral("ro/db.txt") << QStringLiteral("ro/db.txt");
-    QTest::newRow("a link to a writable file") << QStringLiteral("link.txt") << QStringLiteral("ro/db.txt");
-    QTest::newRow("a file the user may not write") << QStringLiteral("ro/locked.txt") << QString();
-    QTest::newRow("a new file") << QStringLiteral("ro/new.txt") << QString();
-}
-
-// No temporary file can be made beside the file: a file the user may write is written in
-// place. Runs as "nobody" under root, whom no permission bit stops.
-void tst_SafeSave::unwritableFolder()
-{
-    QFETCH(QString, target);
-    QFETCH(QString, receiver);
-    QTemporaryDir temp;
-    QVERIFY(openToOthers(temp));
-    QDir dir(temp.path());
-    QVERIFY(dir.mkdir(QStringLiteral("ro")));
-    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/db.txt")), OldContent));
-    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
-    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("ro/db.txt"))).constData(), 0666), 0);
-    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("ro/locked.txt"))).constData(), 0444), 0);
-    QVERIFY(QFile::link(QStringLiteral("ro/db.txt"), dir.filePath(QStringLiteral("link.txt"))));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const auto restore = qScopeGuard([&dir] {
-        QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    });
-    const ino_t inode = statusOf(dir.filePath(QStringLiteral("ro/db.txt"))).st_ino;
-    auto expected = TestFiles::snapshot(temp.path());
-
-    const QString path = dir.filePath(target);
-    const QByteArray out = inChild({true, 0, 60}, [&] {
-        if (!QFileInfo::exists(dir.filePath(QStringLiteral("ro/db.txt"))))
-            return QByteArray("<unreachable>");
-        return encode(SafeSave::write(path, writing(NewContent)));
-    });
-    if (out == "<unreachable>")
-        QSKIP("the temporary folder is out of reach of an ordinary user (TMPDIR private to root)");
-    QVERIFY2(out != "<child failed>", "the child process could not give up root's rights");
-    const QString error = QString::fromUtf8(out.mid(1));
-    QVERIFY2(out.startsWith(receiver.isEmpty() ? '0' : '1'), qPrintable(error));
-    if (receiver.isEmpty()) {
-        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-        QVERIFY2(error.contains(reasonOf(EACCES)), qPrintable(error));
-    } else {
-        expected[receiver] = NewContent;
-        QCOMPARE(statusOf(dir.filePath(receiver)).st_ino, inode);
-        QCOMPARE(statusOf(dir.filePath(receiver)).st_uid, geteuid());
-    }
-    QCOMPARE(TestFiles::snapshot(temp.path()), expected);
-    QCOMPARE(cacheFiles(), QStringList());
 }
 
 void tst_SafeSave::anotherUsersFile_data()

@@ -8,7 +8,12 @@
 #include <QMap>
 #include <QString>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // Reading, writing and comparing the files a test made.
 namespace TestFiles {
@@ -47,6 +52,22 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
             entries[name] = read(info.filePath());
     }
     return entries;
+}
+
+// Makes a Unix socket at the path, as a server would, and leaves it there.
+inline bool makeSocket(const QString &path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
 }
 
 } // namespace TestFiles
