@@ -142,6 +142,17 @@ private:
     int m_fd;
 };
 
+// The data on the disk before the file is renamed into place or its kept copy is relied on,
+// as QSaveFile did; fdatasync where there is one, since the size is all the metadata needed.
+int syncData(int fd)
+{
+#ifdef Q_OS_LINUX
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
+#endif
+}
+
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -339,7 +350,7 @@ public:
         }
         m_path = path;
         m_size = copyRange(source, m_fd.get(), -1);
-        if (m_size < 0 || ::fdatasync(m_fd.get()) != 0) {
+        if (m_size < 0 || syncData(m_fd.get()) != 0) {
             *reason = quoted(path, systemReason(errno));
             return false;
         }
@@ -352,7 +363,7 @@ public:
     {
         const qint64 length = qMin(touched, m_size);
         if (copyRange(m_fd.get(), target, length) != length || ::ftruncate(target, off_t(m_size)) != 0
-            || ::fdatasync(target) != 0) {
+            || syncData(target) != 0) {
             *reason = systemReason(errno);
             m_kept = true;
             return false;
@@ -446,8 +457,9 @@ SaveResult replace(const QString &fileName, const Target &target, const WriteCon
     QString reason;
     if (!writeContent(sink, &reason))
         return failure(fileName, reason);
-    // After the content: writing may clear set-user-ID and set-group-ID bits.
-    if ((target.exists && ::fchmod(temp.fd(), target.info.st_mode & 07777) != 0) || ::fdatasync(temp.fd()) != 0)
+    // After the content: writing may clear set-user-ID and set-group-ID bits. fchmod rather
+    // than QFile::setPermissions, which has no place for those bits nor the sticky one.
+    if ((target.exists && ::fchmod(temp.fd(), target.info.st_mode & 07777) != 0) || syncData(temp.fd()) != 0)
         return failure(fileName, systemReason(errno));
     const FileStamp stamp = sink.stamp(file);
     if (const int error = temp.replace(target.path))
@@ -477,7 +489,7 @@ SaveResult writeInPlace(const QString &fileName, const Target &target, const Wri
     bool ok = writeContent(sink, &reason);
     if (ok) {
         truncated = ::ftruncate(fd.get(), off_t(sink.written())) == 0;
-        ok = truncated && ::fdatasync(fd.get()) == 0;
+        ok = truncated && syncData(fd.get()) == 0;
         if (!ok)
             reason = systemReason(errno);
     }
