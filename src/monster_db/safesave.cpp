@@ -183,7 +183,9 @@ qint64 copyRange(int from, int to, qint64 length)
         if (got == 0)
             break;
         for (ssize_t put = 0; put < got;) {
-            const ssize_t n = retried([&] { return ::pwrite(to, buffer.constData() + put, size_t(got - put), off_t(done + put)); });
+            const ssize_t n = retried([&] {
+                return ::pwrite(to, buffer.constData() + put, size_t(got - put), off_t(done + put));
+            });
             if (n < 0)
                 return -1;
             put += n;
@@ -267,7 +269,9 @@ private:
         // Naming it later goes through /proc.
         if (!unnamedTemporaryFiles || ::access("/proc/self/fd", X_OK) != 0)
             return EOPNOTSUPP;
-        m_fd.reset(retried([&] { return ::open(native(m_folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); }));
+        m_fd.reset(retried([&] {
+            return ::open(native(m_folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        }));
         if (!m_fd.isOpen())
             return errno;
         ::flock(m_fd.get(), LOCK_EX);
@@ -337,8 +341,9 @@ public:
             *reason = QCoreApplication::translate("General", "there is no cache folder");
             return false;
         }
-        QDir().mkpath(folder);
-        const QString path = folder + QLatin1Char('/') + QFileInfo(target).fileName() + QLatin1Char('.')
+        QDir().mkpath(folder); // when it cannot be made, opening the copy says why
+        // The name cut so that the whole stays within the 255 bytes a name may have.
+        const QString path = folder + QLatin1Char('/') + QFileInfo(target).fileName().left(100) + QLatin1Char('.')
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('.')
             + randomSuffix() + QStringLiteral(".old");
         m_fd.reset(retried([&] {
@@ -362,8 +367,10 @@ public:
     bool restore(int target, qint64 touched, QString *reason)
     {
         const qint64 length = qMin(touched, m_size);
-        if (copyRange(m_fd.get(), target, length) != length || ::ftruncate(target, off_t(m_size)) != 0
-            || syncData(target) != 0) {
+        const qint64 copied = copyRange(m_fd.get(), target, length);
+        if (copied >= 0 && copied < length)
+            errno = EIO; // the copy came out shorter than it was made
+        if (copied != length || ::ftruncate(target, off_t(m_size)) != 0 || syncData(target) != 0) {
             *reason = systemReason(errno);
             m_kept = true;
             return false;
@@ -469,7 +476,9 @@ SaveResult replace(const QString &fileName, const Target &target, const WriteCon
 
 SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
 {
-    Descriptor fd(retried([&] { return ::open(native(target.path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));
+    Descriptor fd(retried([&] {
+        return ::open(native(target.path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    }));
     struct stat info;
     if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0)
         return failure(fileName, systemReason(errno));

@@ -258,7 +258,9 @@ void tst_FileStamp::matches()
     }
 
     // In a child with a time limit: a check that opened the FIFO would wait for ever.
-    const QByteArray out = inChild({false, 0, 20}, [&] { return QByteArray(FileStamps::matches(path, stamp) ? "1" : "0"); });
+    const QByteArray out = inChild({false, 0, 20}, [&] {
+        return QByteArray(FileStamps::matches(path, stamp) ? "1" : "0");
+    });
     QCOMPARE(out, QByteArray(same ? "1" : "0"));
 }
 

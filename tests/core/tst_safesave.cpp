@@ -449,7 +449,8 @@ void tst_SafeSave::restoreFails()
     QVERIFY2(error.contains(QLatin1String("Putting the old content back failed too")), qPrintable(error));
     const QStringList kept = cacheFiles();
     QCOMPARE(kept.size(), 1);
-    QVERIFY2(error.contains(QLatin1Char('"') + QDir::toNativeSeparators(kept[0]) + QLatin1Char('"')), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1Char('"') + QDir::toNativeSeparators(kept[0]) + QLatin1Char('"')),
+             qPrintable(error));
     QCOMPARE(TestFiles::read(kept[0]), OldLarge);
     QCOMPARE(QFileInfo(kept[0]).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
@@ -515,7 +516,9 @@ void tst_SafeSave::noTemporaryLeft()
     if (ok)
         expected[QStringLiteral("mob_db.txt")] = NewContent;
 
-    const QByteArray out = inChild({false, limit, 60}, [&] { return encode(SafeSave::write(path, writing(NewContent))); });
+    const QByteArray out = inChild({false, limit, 60}, [&] {
+        return encode(SafeSave::write(path, writing(NewContent)));
+    });
     QVERIFY2(out.startsWith(ok ? '1' : '0'), out.constData());
     if (!ok)
         QVERIFY2(out.contains(reasonOf(EFBIG).toUtf8()), out.constData());
