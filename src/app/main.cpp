@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
+#include "monster_db/safesave.h"
 #include "widgets/programsetup.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ CommandLine readCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    SafeSave::ignoreFileSizeSignal();
     const CommandLine line = readCommandLine(argc, argv);
     if (line.exits()) {
         std::fputs(qPrintable(line.output), line.isError ? stderr : stdout);

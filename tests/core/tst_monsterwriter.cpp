@@ -274,7 +274,9 @@ void tst_MonsterWriter::save_data()
     QTest::newRow("symlink to a folder") << QStringLiteral("dirlink") << false << QString() << false;
     QTest::newRow("read-only file") << QStringLiteral("locked.txt") << false << QString() << true;
     QTest::newRow("read-only folder, new file") << QStringLiteral("ro/new.txt") << false << QString() << true;
-    QTest::newRow("read-only folder, existing file") << QStringLiteral("ro/old.txt") << false << QString() << true;
+    // The file may be written, its folder not: it is written in place.
+    QTest::newRow("read-only folder, existing file") << QStringLiteral("ro/old.txt") << true
+                                                     << QStringLiteral("ro/old.txt") << true;
 }
 
 void tst_MonsterWriter::save()
@@ -308,6 +310,7 @@ void tst_MonsterWriter::save()
                                   | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const bool receivedBefore = !receiver.isEmpty() && QFileInfo::exists(dir.filePath(receiver));
 
     ListStore list(MonsterFields::Count);
     load("1001,NEW\n1002", list);
@@ -330,11 +333,12 @@ void tst_MonsterWriter::save()
     // Whatever did not receive the list is as it was, and nothing was left behind.
     if (receiver != QLatin1String("old.txt"))
         QCOMPARE(readFile(dir.filePath(QStringLiteral("old.txt"))), OldContent);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
+    if (receiver != QLatin1String("ro/old.txt"))
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("locked.txt"))), OldContent);
     QStringList after = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     QStringList expectedAfter = before;
-    if (receiver == target && !before.contains(receiver))
+    if (receiver == target && !receivedBefore)
         expectedAfter.append(receiver);
     after.sort();
     expectedAfter.sort();
