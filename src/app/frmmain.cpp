@@ -12,6 +12,7 @@
 #include "list_view/listview.h"
 #include "list_view/rowsort.h"
 #include "monster_db/codepage.h"
+#include "monster_db/filestamp.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterrows.h"
@@ -101,6 +102,8 @@ frmMain::frmMain(QWidget *parent)
 frmMain::~frmMain()
 {
     delete m_editor;
+    // The view must go before the list it shows, which is a member.
+    delete lstMonster;
 }
 
 frmEditor *frmMain::editor() const
@@ -319,6 +322,7 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
     m_loading = false;
     m_modifiedOutsideHistory = false;
     m_fileSize = result.size;
+    m_onDisk = {mdbLoc, result.stamp};
     showCounters();
     showFileState();
     RecentFiles::add(mdbLoc);
@@ -345,7 +349,8 @@ void frmMain::showCounters()
 
 void frmMain::showFileState()
 {
-    m_status->showFile(QFileInfo(mdbLoc).absoluteFilePath(), m_monsters.codec().name(), m_monsters.lineEndStyle());
+    m_status->showFile(QFileInfo(mdbLoc).absoluteFilePath(), CodePage::label(m_monsters.codec()),
+                       m_monsters.lineEndStyle());
     m_status->showModified(isModified());
 }
 
@@ -381,12 +386,9 @@ void frmMain::reopenWithCodePage()
 {
     const QList<CodePage::Choice> choices = CodePage::choices();
     QStringList names;
-    int current = 0;
-    for (const CodePage::Choice &choice : choices) {
-        if (TextCodec::forName(choice.name).name() == m_monsters.codec().name())
-            current = int(names.size());
+    for (const CodePage::Choice &choice : choices)
         names.append(choice.label);
-    }
+    const int current = int(qMax<qsizetype>(0, CodePage::indexOf(m_monsters.codec())));
     const QString chosen = DialogHooks::chooseItem(this, tr("Reopen with Code Page"),
                                                    tr("Read %1 as:").arg(QFileInfo(mdbLoc).fileName()), names,
                                                    current);
@@ -500,15 +502,33 @@ QString frmMain::askSaveFileName()
 
 bool frmMain::saveTo(const QString &fileName)
 {
+    if (!confirmOverwriteOfChangedFile(fileName))
+        return false;
     const General::SaveResult result = General::SaveMonsterDatabase(fileName, m_monsters);
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error);
         return false;
     }
+    m_onDisk = {fileName, result.stamp};
     m_history->setClean();
     m_modifiedOutsideHistory = false;
     showFileState();
     return true;
+}
+
+// Another program may have changed the file since it was loaded or last saved here: its
+// change must not vanish without a word.
+bool frmMain::confirmOverwriteOfChangedFile(const QString &fileName)
+{
+    if (m_onDisk.path.isEmpty() || QFileInfo(fileName).absoluteFilePath() != QFileInfo(m_onDisk.path).absoluteFilePath()
+        || FileStamps::matches(fileName, m_onDisk.stamp))
+        return true;
+    const QString text = tr("%1 has been changed or removed by another program since it was loaded or last "
+                            "saved here.\nOverwrite it with the list?")
+                             .arg(QDir::toNativeSeparators(fileName));
+    const QMessageBox::StandardButton answer = DialogHooks::showMessage(
+        this, {QMessageBox::Warning, Caption, text, QMessageBox::Save | QMessageBox::Cancel}, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
 }
 
 bool frmMain::confirmDiscard()

@@ -2,6 +2,7 @@
 
 #include "app/mainactions.h"
 #include "list_view/liststore.h"
+#include "monster_db/filestamp.h"
 #include "monster_db/monsterfields.h"
 
 #include <QPointer>
@@ -113,6 +114,7 @@ private:
     bool saveAs();
     bool saveTo(const QString &fileName);
     QString askSaveFileName();
+    bool confirmOverwriteOfChangedFile(const QString &fileName);
     // Asks what becomes of unsaved edits: true when they were saved or may go.
     bool confirmDiscard();
     void endProgram();
@@ -144,6 +146,11 @@ private:
 
     StartOptions m_startOptions;
     qint64 m_fileSize = 0;
+    // The file as it was when it was loaded or last saved here.
+    struct OnDisk {
+        QString path;
+        FileStamp stamp;
+    } m_onDisk;
     QString m_encodingName;
     QPointer<frmEditor> m_editor;
     // An edit made straight in the list rather than through the history.

@@ -329,4 +329,19 @@ QList<Choice> choices()
     return list;
 }
 
+qsizetype indexOf(const TextCodec &codec)
+{
+    const QList<Choice> list = choices();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (TextCodec::forName(list[i].name).name() == codec.name())
+            return i;
+    return -1;
+}
+
+QString label(const TextCodec &codec)
+{
+    const qsizetype index = indexOf(codec);
+    return index >= 0 ? choices().at(index).label : codec.name();
+}
+
 } // namespace CodePage

@@ -27,5 +27,10 @@ struct Choice {
 // The code pages database files come in, in the order a list shows them, those the
 // platform cannot convert left out.
 QList<Choice> choices();
+// Where the codec stands among the choices (several names can name one page), -1 when it
+// is none of them.
+qsizetype indexOf(const TextCodec &codec);
+// The codec's label among the choices, or its own name.
+QString label(const TextCodec &codec);
 
 } // namespace CodePage

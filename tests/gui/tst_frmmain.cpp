@@ -6,6 +6,7 @@
 #include "search/searchbar.h"
 #include "support/controls.h"
 #include "widgets/programsetup.h"
+#include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 
 #include <QApplication>
@@ -80,15 +81,17 @@ private Q_SLOTS:
     void modifyOnEmptyListDoesNothing();
 
 private:
-    void writeConfig(const QByteArray &lines);
-    QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"));
-    std::unique_ptr<frmMain> start(bool expectLoaded = true);
-    // Starts the window on a configuration that names this database.
-    std::unique_ptr<frmMain> startOn(const QByteArray &database);
+    void writeConfig(const QByteArray &lines) { m_fixture.writeConfig(lines); }
+    QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"))
+    {
+        return m_fixture.writeDatabase(data, name);
+    }
+    std::unique_ptr<frmMain> start(bool expectLoaded = true) { return m_fixture.start(expectLoaded); }
+    std::unique_ptr<frmMain> startOn(const QByteArray &database) { return m_fixture.startOn(database); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QList<DialogHooks::Message> m_messages;
-    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+    MainWindowFixture m_fixture;
+    QList<DialogHooks::Message> &m_messages = m_fixture.messages;
+    QMessageBox::StandardButton &m_answer = m_fixture.answer;
 };
 
 void TestFrmMain::initTestCase()
@@ -98,65 +101,19 @@ void TestFrmMain::initTestCase()
 
 void TestFrmMain::init()
 {
-    clearUserSettings();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
-    m_messages.clear();
-    m_answer = QMessageBox::Ok;
-    DialogHooks::setMessageHandler([this](const DialogHooks::Message &message) {
-        m_messages.append(message);
-        return m_answer;
-    });
+    m_fixture.setUp();
 }
 
 void TestFrmMain::cleanup()
 {
-    DialogHooks::setMessageHandler({});
-    DialogHooks::setSaveFileHandler({});
-    General::SetProgramFolder({});
-}
-
-void TestFrmMain::writeConfig(const QByteArray &lines)
-{
-    QFile file(m_dir->filePath(General::ConfigFileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines);
-}
-
-QString TestFrmMain::writeDatabase(const QByteArray &data, const QString &name)
-{
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        qFatal("cannot write the fixture");
-    return path;
-}
-
-std::unique_ptr<frmMain> TestFrmMain::start(bool expectLoaded)
-{
-    auto window = std::make_unique<frmMain>();
-    const bool loaded = window->Form_Load();
-    if (loaded != expectLoaded)
-        qWarning("Form_Load returned %d", loaded);
-    if (loaded) {
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    return loaded == expectLoaded ? std::move(window) : nullptr;
-}
-
-std::unique_ptr<frmMain> TestFrmMain::startOn(const QByteArray &database)
-{
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(database).toUtf8() + "\r\n");
-    return start();
+    m_fixture.tearDown();
 }
 
 void TestFrmMain::startsWithoutConfigurationOrDatabase()
 {
     auto window = start(false);
     QVERIFY(window);
-    QVERIFY(QFile::exists(m_dir->filePath(General::ConfigFileName)));
+    QVERIFY(QFile::exists(m_fixture.dir().filePath(General::ConfigFileName)));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
     QCOMPARE(m_messages[0].title, QStringLiteral("Zorvane for Athena Server"));
@@ -168,7 +125,7 @@ void TestFrmMain::startsWithoutConfigurationOrDatabase()
 void TestFrmMain::startsWithoutDatabaseKey()
 {
     writeDatabase(record(1001, "A"));
-    writeConfig("//Option\r\nItemDatabaseFile=" + m_dir->filePath("item_db.txt").toUtf8() + "\r\n");
+    writeConfig("//Option\r\nItemDatabaseFile=" + m_fixture.dir().filePath("item_db.txt").toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
     QCOMPARE(window->mdbLoc, QString());
@@ -178,8 +135,8 @@ void TestFrmMain::startsWithoutDatabaseKey()
 
 void TestFrmMain::refusesUnreadableDatabase()
 {
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.txt")));
-    writeConfig("MonsterDatabaseFile=" + m_dir->filePath("folder.txt").toUtf8() + "\r\n");
+    QVERIFY(QDir(m_fixture.dir().path()).mkdir(QStringLiteral("folder.txt")));
+    writeConfig("MonsterDatabaseFile=" + m_fixture.dir().filePath("folder.txt").toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
     QCOMPARE(m_messages.size(), 1);
@@ -504,7 +461,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     window->monsters().setSubItem(2, 1, "EDITED");
     QVERIFY(window->isModified());
 
-    const QString target = m_dir->filePath(QStringLiteral("saved.txt"));
+    const QString target = m_fixture.dir().filePath(QStringLiteral("saved.txt"));
     QStringList offered;
     QString filter;
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &selected, const QString &f) {
@@ -533,7 +490,7 @@ void TestFrmMain::failedSaveIsReportedAndKeepsModified()
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
     window->monsters().setSubItem(1, 1, "EDITED");
-    const QString folder = m_dir->filePath(QStringLiteral("a_folder"));
+    const QString folder = m_fixture.dir().filePath(QStringLiteral("a_folder"));
     QVERIFY(QDir().mkdir(folder));
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) { return folder; });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
@@ -548,10 +505,10 @@ void TestFrmMain::cancelledSaveWritesNothing()
 {
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
-    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    const QStringList before = QDir(m_fixture.dir().path()).entryList(QDir::Files);
     DialogHooks::setSaveFileHandler([](const QString &, const QString &, const QString &) { return QString(); });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QCOMPARE(QDir(m_fixture.dir().path()).entryList(QDir::Files), before);
     QVERIFY(m_messages.isEmpty());
 }
 
