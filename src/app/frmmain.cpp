@@ -237,21 +237,14 @@ void frmMain::connectActions()
 
     connect(lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
     connect(lstMonster, &ListView::sortRequested, this, &frmMain::sortMonsters);
-    lstMonster->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstMonster, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        const std::unique_ptr<QMenu> menu = listMenu();
-        menu->exec(lstMonster->viewport()->mapToGlobal(at));
-    });
-}
-
-std::unique_ptr<QMenu> frmMain::listMenu()
-{
-    auto menu = std::make_unique<QMenu>(this);
+    auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("listMenu"));
     menu->addActions({m_actions.modify, m_actions.newRow, m_actions.duplicateRow, m_actions.deleteRows});
     menu->addSeparator();
     menu->addActions({m_actions.undo, m_actions.redo});
-    return menu;
+    lstMonster->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstMonster, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(lstMonster->viewport()->mapToGlobal(at)); });
 }
 
 void frmMain::fillRecentMenu()

@@ -97,7 +97,6 @@ private:
     void showCounters();
     void showFileState();
     void fillRecentMenu();
-    std::unique_ptr<QMenu> listMenu();
 
     // Edits of the list go through the history, so that they can be undone.
     void pushEdit(RowEdit &&edit, const QString &what);

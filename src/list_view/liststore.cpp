@@ -393,6 +393,10 @@ RowEdit ListStore::removal(QList<qsizetype> rows)
 void ListStore::apply(RowEdit &edit)
 {
     const RowMap map = edit.map(count());
+    // Views move their current row on their own while rows go; the selection follows the
+    // rule below, from where it was before the edit.
+    const qsizetype oldSelected = m_selected;
+    m_applying = true;
     Q_EMIT aboutToEdit(map);
     if (!edit.m_order.empty())
         applyOrder(edit);
@@ -401,7 +405,6 @@ void ListStore::apply(RowEdit &edit)
     if (edit.m_tail)
         std::swap(*edit.m_tail, m_tail);
 
-    const qsizetype oldSelected = m_selected;
     qsizetype selected = 0;
     // A selected row that goes passes the selection to the row that comes in its place.
     for (qsizetype row = oldSelected; row >= 1 && row <= map.oldCount() && selected == 0; ++row)
@@ -409,7 +412,6 @@ void ListStore::apply(RowEdit &edit)
     if (selected == 0 && oldSelected > 0)
         selected = count();
     m_selected = selected;
-    m_applying = true;
     Q_EMIT edited(map);
     // The rows a run kept have new cells, as after setFields.
     qsizetype shift = 0;

@@ -106,7 +106,7 @@ public:
     // its row; a removed selected row passes the selection to the row now in its place.
     // Rows the edit replaced are told as changed too.
     void apply(RowEdit &edit);
-    // True while apply tells what it did.
+    // True while apply runs and tells what it did.
     bool isApplying() const { return m_applying; }
 
     // The cell as characters of the list's code page.

@@ -172,17 +172,22 @@ void ListView::showStoreSelection(qsizetype row)
     m_syncing = true;
     const QModelIndex index = m_model->index(int(row - 1), 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // The row the program selects is the one the user is to see; the columns stay as the
-    // user scrolled them.
-    const int across = horizontalScrollBar()->value();
-    scrollTo(index, QAbstractItemView::EnsureVisible);
-    horizontalScrollBar()->setValue(across);
+    // The row the program selects is the one the user is to see, amid its neighbours when
+    // it lay out of sight; the columns stay as the user scrolled them.
+    const QRect shown = visualRect(index);
+    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1) {
+        const int across = horizontalScrollBar()->value();
+        scrollTo(index, QAbstractItemView::PositionAtCenter);
+        horizontalScrollBar()->setValue(across);
+    }
     m_syncing = false;
 }
 
 void ListView::takeViewSelection(const QModelIndex &current)
 {
-    if (m_syncing || !current.isValid())
+    // While an edit is told the view moves its current row on its own; the store knows
+    // where its selection goes.
+    if (m_syncing || m_store.isApplying() || !current.isValid())
         return;
     m_syncing = true;
     m_store.setSelected(current.row() + 1);
