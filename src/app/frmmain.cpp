@@ -98,14 +98,18 @@ void frmMain::buildLayout()
 
     lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
+    lstMonster->setAccessibleName(QStringLiteral("Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
 
-    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
+    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
+    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
     txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
     txtMonsterName = Controls::lockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
     txtMonsterJName = Controls::lockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
+    Controls::tieCaption(idCaption, txtMonsterID);
+    Controls::tieCaption(nameCaption, txtMonsterName);
+    Controls::tieCaption(jnameCaption, txtMonsterJName);
     Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
 
     btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
@@ -136,9 +140,7 @@ void frmMain::addShortcuts()
         connect(shortcut, &QShortcut::activated, this, slot);
     };
     add(QKeySequence::Save, [this] { btnSave_Click(); });
-    add(QKeySequence::Find, [this] { searchBar->focusKeyword(); });
-    add(QKeySequence::FindNext, [this] { searchBar->findNext(); });
-    add(QKeySequence::FindPrevious, [this] { searchBar->findPrevious(); });
+    searchBar->addShortcuts(this);
     // Some platforms give Quit no key of their own.
     auto *quit = new QShortcut(QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)),
                                this);

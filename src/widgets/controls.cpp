@@ -93,6 +93,19 @@ QColor lockedBackground(const QPalette &palette, QPalette::ColorGroup group)
     return palette.color(group, QPalette::Base);
 }
 
+// A caption as a screen reader says it: without the access key's mark ("&&" stands for
+// "&") and the blanks that place it.
+QString spokenCaption(const QString &text)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        spoken += text[i];
+    }
+    return spoken.trimmed();
+}
+
 } // namespace
 
 namespace Twips {
@@ -155,6 +168,13 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     label->setText(text);
     Twips::placeAt(label, left, top);
     return label;
+}
+
+void tieCaption(QLabel *caption, QWidget *control)
+{
+    caption->setBuddy(control);
+    // Qt would name the control by the caption's text, blanks and all.
+    control->setAccessibleName(spokenCaption(caption->text()));
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)

@@ -59,6 +59,11 @@ Widget *make(QWidget *parent, const QString &name)
 // A label that sizes itself to its text.
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top);
 
+// Ties a caption to the control it names: the caption's access key, where it has one, goes
+// to the control, and a screen reader announces the control by the caption, without its
+// leading blanks.
+void tieCaption(QLabel *caption, QWidget *control);
+
 // No button of the program is a default button: Enter in a box presses nothing.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
