@@ -152,16 +152,20 @@ void frmMain::buildLayout()
 
     lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
+    lstMonster->setAccessibleName(QStringLiteral("Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
     lstMonster->freezeColumns(FrozenColumnCount);
     lstMonster->offerSorting(true);
 
-    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
+    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
+    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
     txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
     txtMonsterName = Controls::lockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
     txtMonsterJName = Controls::lockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
+    Controls::tieCaption(idCaption, txtMonsterID);
+    Controls::tieCaption(nameCaption, txtMonsterName);
+    Controls::tieCaption(jnameCaption, txtMonsterJName);
     Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
 
     btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);

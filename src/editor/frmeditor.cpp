@@ -126,6 +126,7 @@ void frmEditor::addLabel(int k, const QRect &box)
     label->setTextFormat(Qt::PlainText);
     label->setToolTip(QString::fromUtf16(field.tooltip));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Controls::tieCaption(label, m_boxes[size_t(k)]);
     const QSize hint = label->sizeHint();
     const int right = box.left() - Twips::toPixels(LabelGap);
     QRect area(right - hint.width(), box.top(), hint.width(), qMax(hint.height(), box.height()));
@@ -163,6 +164,7 @@ void frmEditor::buildButtons()
     for (int i = 0; i < int(btnItmBrowser.size()); ++i) {
         const MonsterFields::Field &field = MonsterFields::fields[size_t(MonsterFields::itemFieldBoxes[size_t(i)])];
         QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
+        button->setAccessibleName(tr("Pick item for %1").arg(QLatin1String(field.name)));
         Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (onItemButton)

@@ -123,15 +123,19 @@ void ItemBrowserWindow::buildLayout()
 
     lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
+    lstItem->setAccessibleName(QStringLiteral("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
-    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
-    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
-    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
+    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
+    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
     txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
     txtItmName = makeLockedBox(this, QStringLiteral("txtItmName"), 1440, 1575);
     txtItmJName = makeLockedBox(this, QStringLiteral("txtItmJName"), 3120, 1695);
+    Controls::tieCaption(idCaption, txtItmID);
+    Controls::tieCaption(nameCaption, txtItmName);
+    Controls::tieCaption(jnameCaption, txtItmJName);
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
@@ -173,6 +177,7 @@ void ItemBrowserWindow::buildSearchBar()
 {
     searchBar = new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName},
                               SearchBarLayout::itemBrowser());
+    searchBar->addShortcuts(this);
 }
 
 void ItemBrowserWindow::fail(const QString &text, const QString &details)

@@ -5,14 +5,21 @@
 #include "search/searchengine.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
+
+// The arrows' names for a screen reader, which would read their signs as shapes; the item
+// browser shows them as tips too.
+const QString PreviousName = QStringLiteral("Search Previous");
+const QString NextName = QStringLiteral("Search Next");
 
 void placeRect(QWidget *widget, const QRect &twips)
 {
@@ -68,8 +75,8 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     layout.previous = {4080, 720, 255, 255};
     layout.next = {4440, 720, 255, 255};
     layout.arrowsOnWindow = true;
-    layout.previousTip = QStringLiteral("Search Previous");
-    layout.nextTip = QStringLiteral("Search Next");
+    layout.previousTip = PreviousName;
+    layout.nextTip = NextName;
     return layout;
 }
 
@@ -90,18 +97,22 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
 {
     Label1->setText(layout.methodCaption);
     Twips::placeAt(Label1, layout.methodLabel.x(), layout.methodLabel.y());
+    Controls::tieCaption(Label1, cmbMethod);
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
     keywordLabel->setText(QStringLiteral("Keyword"));
     Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
+    Controls::tieCaption(keywordLabel, txtKeyword);
     placeRect(txtKeyword, layout.keyword);
     Twips::placeAt(lblCount, layout.count.x(), layout.count.y());
     m_countPosition = lblCount->pos();
     placeRect(btnSearch, layout.search);
     btnPrev->setToolTip(layout.previousTip);
+    btnPrev->setAccessibleName(PreviousName);
     placeRect(btnPrev, layout.previous);
     btnNext->setToolTip(layout.nextTip);
+    btnNext->setAccessibleName(NextName);
     placeRect(btnNext, layout.next);
 
     setFonts(frame);
@@ -186,7 +197,14 @@ void SearchBar::showCount(const QString &text)
     if (!m_countFont)
         m_countFont = lblCount->font();
     lblCount->setFont(*m_countFont);
+    // A new text the label tells a screen reader itself; the same text after another search
+    // it would pass over, though it is news all the same.
+    const bool sameText = lblCount->text() == text;
     lblCount->setText(text);
+    if (sameText) {
+        QAccessibleEvent news(lblCount, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&news);
+    }
     lblCount->move(m_countPosition);
     lblCount->adjustSize();
     const int right = lblCount->parentWidget()->width() - 4;
@@ -236,6 +254,16 @@ void SearchBar::findPrevious()
 {
     if (btnPrev->isEnabled())
         btnPrev->click();
+}
+
+void SearchBar::addShortcuts(QWidget *window)
+{
+    const auto add = [this, window](QKeySequence::StandardKey key, void (SearchBar::*action)()) {
+        connect(new QShortcut(key, window), &QShortcut::activated, this, action);
+    };
+    add(QKeySequence::Find, &SearchBar::focusKeyword);
+    add(QKeySequence::FindNext, &SearchBar::findNext);
+    add(QKeySequence::FindPrevious, &SearchBar::findPrevious);
 }
 
 QList<QWidget *> SearchBar::focusChain() const

@@ -75,6 +75,9 @@ public:
     void focusKeyword();
     void findNext();
     void findPrevious();
+    // Gives the window the keys for these three: Find, Find Next and Find Previous as the
+    // platform has them (Ctrl+F, F3 and Shift+F3 on most).
+    void addShortcuts(QWidget *window);
 
     // The bar's controls in their tab order.
     QList<QWidget *> focusChain() const;

@@ -6,6 +6,7 @@
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
 #include "support/controls.h"
+#include "support/itembrowser.h"
 #include "support/usersettings.h"
 
 #include <QApplication>
@@ -92,20 +93,6 @@ qsizetype selectedRow(const QWidget *window)
 QRect twips(int left, int top, int width, int height)
 {
     return Twips::rect(left, top, width, height);
-}
-
-// Runs action on the browser once its modal loop runs, then closes it if the action did
-// not, so that a failing test cannot hang.
-void whenOpen(std::function<void(QDialog *)> action)
-{
-    QTimer::singleShot(0, qApp, [action] {
-        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (window && window->objectName() != QLatin1String("frmItmBrowser"))
-            window = nullptr;
-        action(window);
-        if (window && window->isVisible())
-            window->reject();
-    });
 }
 
 void clickRow(QDialog *window, int row)
