@@ -2,6 +2,7 @@
 
 #include "widgets/dialoghooks.h"
 #include "widgets/controls.h"
+#include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
 
@@ -43,6 +44,10 @@ frmEditor::frmEditor(ListStore &monsters)
     buildGreeting();
     Twips::addRule(this, 240, 8520, 480, 495, QPalette::Base);
     buildBoxes();
+    std::vector<QLineEdit *> itemBoxes;
+    for (int box : MonsterFields::itemFieldBoxes)
+        itemBoxes.push_back(m_boxes[size_t(box)]);
+    m_itemNames = new ItemNameHints(itemBoxes, this);
     buildButtons();
     buildLabels();
     setFocusOrder();
@@ -211,11 +216,18 @@ void frmEditor::fill(int k, QByteArrayView bytes)
     m_shown[size_t(k)] = std::move(shown);
 }
 
+void frmEditor::setItemNamesLoader(ItemNameHints::Loader load)
+{
+    m_itemNames->setLoader(std::move(load));
+}
+
 void frmEditor::open()
 {
     if (isVisible()) {
         raise();
     } else {
+        // The item database is read once at each opening, and again when its file changes.
+        m_itemNames->reload();
         Twips::centreOnScreen(this);
         show();
         m_boxes[0]->setFocus();

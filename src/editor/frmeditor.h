@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/fieldedit.h"
+#include "editor/itemnamehints.h"
 #include "list_view/rowedit.h"
 #include "monster_db/monsterfields.h"
 
@@ -43,6 +44,9 @@ public:
     // Applies Okay's edit of the row; when unset, Okay applies it to the list itself.
     std::function<void(RowEdit &&)> applyEdit;
 
+    // Where the names beside the item IDs come from.
+    void setItemNamesLoader(ItemNameHints::Loader load);
+
     // True while the window is open with a box whose text Okay has not written.
     bool hasUnwrittenEdits() const;
 
@@ -81,6 +85,7 @@ private:
     QPushButton *btnOkay;
     QPushButton *btnCancel;
 
+    ItemNameHints *m_itemNames = nullptr;
     ListStore &m_monsters;
     std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
     // What Modify put into each box: the row's bytes and the text the box showed for them.

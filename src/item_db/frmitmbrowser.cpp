@@ -6,6 +6,7 @@
 #include "widgets/usersettings.h"
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
+#include "item_db/itemnames.h"
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
@@ -192,39 +193,24 @@ bool ItemBrowserWindow::Form_Load()
     state.FirstRow = state.ResultCount = 0;
     searchBar->setState(state);
 
-    QString path = m_browser.itemDatabaseFile;
-    QString namedIn = tr("Named on the command line.");
-    if (path.isEmpty()) {
-        const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
-        if (!config.warning.isEmpty())
-            DialogHooks::warning(parentWidget(), Caption, config.warning);
-        if (!config.ok) {
-            fail(config.error);
-            return false;
-        }
-        path = config.path;
-        namedIn = tr("Named in: %1")
-                      .arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+    const frmItmBrowser::ItemDatabase database = m_browser.itemDatabase();
+    if (!database.warning.isEmpty())
+        DialogHooks::warning(parentWidget(), Caption, database.warning);
+    if (!database.error.isEmpty()) {
+        fail(database.error);
+        return false;
     }
+    const QString &path = database.path;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         const QString looked = path.isEmpty() ? tr("The configuration names no item database.")
                                               : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
-        fail(MissingFile, looked + QLatin1Char('\n') + namedIn);
+        fail(MissingFile, looked + QLatin1Char('\n') + database.namedIn);
         return false;
     }
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
-    QString encodingName = m_browser.encodingName;
-    if (encodingName.isEmpty()) {
-        const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
-        if (!encoding.ok) {
-            fail(encoding.error);
-            return false;
-        }
-        encodingName = encoding.path;
-    }
-    const General::LoadResult load = General::LoadItemDatabase(path, m_items, encodingName);
+    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName);
     if (!load.ok) {
         fail(load.error);
         return false;
@@ -277,6 +263,44 @@ void ItemBrowserWindow::btnCancel_Click()
 frmItmBrowser::frmItmBrowser(QObject *parent)
     : QObject(parent)
 {
+}
+
+frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
+{
+    ItemDatabase database;
+    database.path = itemDatabaseFile;
+    database.encodingName = encodingName;
+    database.namedIn = tr("Named on the command line.");
+    if (database.path.isEmpty()) {
+        const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
+        database.warning = config.warning;
+        if (!config.ok) {
+            database.error = config.error;
+            return database;
+        }
+        database.path = config.path;
+        database.namedIn = tr("Named in: %1")
+                               .arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+    }
+    if (database.encodingName.isEmpty()) {
+        const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+        if (!encoding.ok)
+            database.error = encoding.error;
+        database.encodingName = encoding.path;
+    }
+    return database;
+}
+
+ItemNames frmItmBrowser::itemNames(QString *path) const
+{
+    const ItemDatabase database = itemDatabase();
+    if (path)
+        *path = database.path;
+    ListStore items(General::ItemColumnCount);
+    if (!database.error.isEmpty() || database.path.isEmpty()
+        || !General::LoadItemDatabase(database.path, items, database.encodingName).ok)
+        return {};
+    return ItemNames::fromList(items);
 }
 
 frmItmBrowser::~frmItmBrowser()

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void opening_data();
     void opening();
     void focusGoesToTheList();
+    void saysWhenItemIsMissing_data();
+    void saysWhenItemIsMissing();
     void failedOpening_data();
     void failedOpening();
     void okay_data();
@@ -590,6 +592,35 @@ void tst_frmItmBrowser::keysAndDoubleClick()
     QCOMPARE(openAfter, open);
     QCOMPARE(counted, count);
     QCOMPARE(m_boxes[29]->text(), box);
+}
+
+void tst_frmItmBrowser::saysWhenItemIsMissing_data()
+{
+    QTest::addColumn<int>("itemID");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("an item of the list") << 601 << QString();
+    QTest::newRow("an item it lacks") << 9999 << QStringLiteral("Item 9999 is not in the item database.");
+}
+
+// Under its search bar the browser says when the item it opened on is not in its list.
+void tst_frmItmBrowser::saysWhenItemIsMissing()
+{
+    QFETCH(int, itemID);
+    QFETCH(QString, said);
+    frmItmBrowser browser;
+    browser.ItemID = qint16(itemID);
+    QString shown;
+    qsizetype selected = -1;
+    whenOpen([&](QDialog *window) {
+        if (!window)
+            return;
+        shown = child<QLabel>(window, "lblItemMissing")->text();
+        selected = selectedRow(window);
+    });
+    QVERIFY(browser.show(m_editor.get()));
+    QCOMPARE(shown, said);
+    // The selection behaves as before: the row of the item, or the first row.
+    QCOMPARE(selected, said.isEmpty() ? 8 : 1);
 }
 
 void tst_frmItmBrowser::searchByNameFindsAndSteps()
