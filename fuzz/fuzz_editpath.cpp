@@ -31,11 +31,7 @@ constexpr const char *Encodings[] = {"", "windows-31j", "windows-1252", "UTF-8",
 const char16_t *const Typed[] = {u"7", u"a", u" ", u"PORING", u"ポ", u"纊", u"é", u"€", u"한", u"\uFFFD",
                                  u"\U0001F600", u",", u"\n", u"\r\n", u"0,1"};
 
-struct Record {
-    QList<QByteArray> fields;
-    QByteArray surplus;
-    bool edited = false;
-};
+using Record = FuzzSupport::Record;
 
 General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
 {
@@ -147,27 +143,6 @@ bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Re
     return true;
 }
 
-// The file as it was but for the edited rows, written from their fields with their own
-// line ends; comments and empty lines where they stood.
-QByteArray expectedFile(QByteArrayView original, const QList<Record> &records)
-{
-    QByteArray file;
-    qsizetype index = 0;
-    for (const FuzzSupport::Line &line : FuzzSupport::linesWithEnds(original)) {
-        const bool isRecord = !line.text.isEmpty() && !FuzzSupport::isComment(line.text);
-        const Record *record = isRecord ? &records[index++] : nullptr;
-        if (record && record->edited) {
-            file += record->fields.join(',') + record->surplus;
-            if (record->fields.size() == 1)
-                file += ',';
-        } else {
-            file += line.text;
-        }
-        file += line.end;
-    }
-    return file;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -207,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const QByteArray saved = save(list);
-    FUZZ_CHECK(saved == expectedFile(file, records));
+    FUZZ_CHECK(saved == FuzzSupport::withEditedRecords(file, records));
 
     // Loaded again in the same code page: the same rows, and saved, the same bytes.
     ListStore again(MonsterFields::Count);

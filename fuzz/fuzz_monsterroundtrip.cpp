@@ -29,11 +29,7 @@ constexpr const char *FileName = "mob_db.txt";
 // An empty name lets the loader find the code page; the last name is unknown.
 constexpr const char *Encodings[] = {"", "", "", "", "windows-31j", "windows-1252", "UTF-8", "no-such-code-page"};
 
-struct Row {
-    QList<QByteArray> fields;
-    QByteArray surplus;
-    bool edited = false;
-};
+using Row = FuzzSupport::Record;
 
 struct Edit {
     quint16 row;
@@ -66,27 +62,6 @@ void checkRows(const ListStore &list, const QList<Row> &rows)
             FUZZ_CHECK(list.cell(n, c) == (c < row.fields.size() ? QByteArrayView(row.fields[c]) : QByteArrayView()));
         FUZZ_CHECK(list.surplus(n) == row.surplus);
     }
-}
-
-// The file with its edited rows written anew: every other byte as it was. A line end
-// that an edited last line lacked stays lacking.
-QByteArray expectedFile(QByteArrayView original, const QList<Row> &rows)
-{
-    QByteArray file;
-    qsizetype record = 0;
-    for (const FuzzSupport::Line &line : FuzzSupport::linesWithEnds(original)) {
-        const bool isRecord = !line.text.isEmpty() && !FuzzSupport::isComment(line.text);
-        const Row *row = isRecord ? &rows[record++] : nullptr;
-        if (row && row->edited) {
-            file += row->fields.join(',') + row->surplus;
-            if (row->fields.size() == 1)
-                file += ',';
-        } else {
-            file += line.text;
-        }
-        file += line.end;
-    }
-    return file;
 }
 
 General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
@@ -178,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkRows(list, rows);
 
     const QByteArray saved = save(list);
-    FUZZ_CHECK(saved == expectedFile(file, rows));
+    FUZZ_CHECK(saved == FuzzSupport::withEditedRecords(file, rows));
 
     // An edited row without sub-items is written with one comma, so it comes back with
     // one, empty.

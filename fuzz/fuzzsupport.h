@@ -145,6 +145,36 @@ inline bool decodesWithoutError(QByteArrayView file, const TextCodec &codec)
     return decoder.isValid() && !decoder.hasError();
 }
 
+// A record of the monster database as the fuzz targets expect it: its fields, the text
+// after its 55th field, and whether an edit changed it.
+struct Record {
+    QList<QByteArray> fields;
+    QByteArray surplus;
+    bool edited = false;
+};
+
+// The file with its edited records written anew from their fields, as the writer writes
+// them (one comma after a lone field), each with its line's own end: every other byte as
+// it was, comments and empty lines where they stood.
+inline QByteArray withEditedRecords(QByteArrayView original, const QList<Record> &records)
+{
+    QByteArray file;
+    qsizetype index = 0;
+    for (const Line &line : linesWithEnds(original)) {
+        const bool isRecord = !line.text.isEmpty() && !isComment(line.text);
+        const Record *record = isRecord ? &records[index++] : nullptr;
+        if (record && record->edited) {
+            file += record->fields.join(',') + record->surplus;
+            if (record->fields.size() == 1)
+                file += ',';
+        } else {
+            file += line.text;
+        }
+        file += line.end;
+    }
+    return file;
+}
+
 inline void report(const QString &error)
 {
     std::fprintf(stderr, "reader's error: \"%s\"\n", qUtf8Printable(error));

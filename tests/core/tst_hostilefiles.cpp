@@ -7,6 +7,7 @@
 #include "monster_db/textfile.h"
 #include "support/childprocess.h"
 #include "support/faildevice.h"
+#include "support/listfiles.h"
 #include "support/files.h"
 
 #include <QBuffer>
@@ -92,13 +93,7 @@ QList<QByteArray> firstFields(const QByteArray &line, int n)
     return fields;
 }
 
-QByteArray save(const ListStore &list)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    return General::WriteMonsterDatabase(buffer, list, &reason) ? buffer.data() : "<failed: " + reason.toUtf8() + '>';
-}
+using ListFiles::save;
 
 qint64 statusKb(const char *key)
 {

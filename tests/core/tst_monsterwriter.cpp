@@ -3,6 +3,7 @@
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
 #include "support/faildevice.h"
+#include "support/listfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,22 +41,13 @@ Rows rowsOf(const ListStore &list)
 
 void load(const QByteArray &bytes, ListStore &list)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list);
+    const General::LoadResult result = ListFiles::load(list, bytes);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
 QByteArray write(const ListStore &list)
 {
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly))
-        qFatal("cannot open a buffer");
-    QString reason;
-    if (!General::WriteMonsterDatabase(buffer, list, &reason))
-        qFatal("writing to a buffer failed: %s", qPrintable(reason));
-    return buffer.data();
+    return ListFiles::save(list);
 }
 
 QByteArray readFile(const QString &path)
