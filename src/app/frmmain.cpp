@@ -101,6 +101,8 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain()
 {
+    // The history clears itself as it goes, and tells: nothing here may hear it then.
+    m_history->disconnect(this);
     delete m_editor;
     // The view must go before the list it shows, which is a member.
     delete lstMonster;
