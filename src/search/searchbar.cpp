@@ -1,11 +1,13 @@
 #include "search/searchbar.h"
 
 #include "widgets/controls.h"
+#include "widgets/usersettings.h"
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -44,6 +46,7 @@ void setTextIfChanged(QLineEdit *box, const QString &text)
 SearchBarLayout SearchBarLayout::mainWindow()
 {
     SearchBarLayout layout;
+    layout.settingsGroup = QStringLiteral("mainWindow");
     layout.methodCaption = QStringLiteral("Search Mehod");
     layout.methods = {QStringLiteral("By monster index"), QStringLiteral("By monster name"),
                       QStringLiteral("By monster Jname")};
@@ -77,6 +80,7 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     layout.arrowsOnWindow = true;
     layout.previousTip = PreviousName;
     layout.nextTip = NextName;
+    layout.settingsGroup = QStringLiteral("itemBrowser");
     return layout;
 }
 
@@ -88,6 +92,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     , keywordLabel(Controls::make<QLabel>(frame, layout.keywordLabelName))
     , txtKeyword(Controls::make<QLineEdit>(frame, QStringLiteral("txtKeyword")))
     , lblCount(Controls::make<QLabel>(frame, QStringLiteral("lblCount")))
+    , chkMatchCase(Controls::make<QCheckBox>(frame, QStringLiteral("chkMatchCase")))
     , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), QStringLiteral("Search!")))
     , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
     , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
@@ -117,6 +122,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
 
     setFonts(frame);
     fitMethodBox();
+    placeMatchCase(frame, layout.settingsGroup);
 
     m_followUp.setObjectName(QStringLiteral("tButton"));
     m_followUp.setSingleShot(true);
@@ -146,6 +152,26 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
         requestTick();
     });
     requestTick();
+}
+
+// "Match case" stands on the frame's title line, at its right end, out of the way of the
+// method, keyword and count below it. Checked at first; the user's choice is kept.
+void SearchBar::placeMatchCase(QGroupBox *frame, const QString &settingsGroup)
+{
+    chkMatchCase->setText(tr("Match case"));
+    chkMatchCase->setAutoFillBackground(true);
+    chkMatchCase->adjustSize();
+    // No taller than the title line, so that the count below keeps its row.
+    chkMatchCase->resize(chkMatchCase->width(), qMin(chkMatchCase->height(), m_countPosition.y()));
+    chkMatchCase->move(frame->width() - chkMatchCase->width() - Twips::toPixels(120), 0);
+    const QString key = settingsGroup + QStringLiteral("/matchCase");
+    chkMatchCase->setChecked(userSettings()->value(key, true).toBool());
+    connect(chkMatchCase, &QCheckBox::toggled, this, [key](bool on) { userSettings()->setValue(key, on); });
+}
+
+Qt::CaseSensitivity SearchBar::caseSensitivity() const
+{
+    return chkMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
 // The frame's caption is bold; the controls inside it are not.
@@ -268,7 +294,7 @@ void SearchBar::addShortcuts(QWidget *window)
 
 QList<QWidget *> SearchBar::focusChain() const
 {
-    return {cmbMethod, txtKeyword, btnSearch, btnPrev, btnNext};
+    return {cmbMethod, txtKeyword, chkMatchCase, btnSearch, btnPrev, btnNext};
 }
 
 void SearchBar::btnSearch_Click()
