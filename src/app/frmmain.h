@@ -32,6 +32,9 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
+    // The window's caption, and the title of its messages.
+    static inline const QString Caption = QStringLiteral("Zorvane for Athena Server");
+
     // What the command line asked for; empty fields leave the configuration's choice.
     struct StartOptions {
         QString databaseFile;

@@ -17,7 +17,7 @@ struct Message {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
-    QString informative; // the details under the text
+    QString informative = {}; // the details under the text
 };
 
 using MessageHandler = std::function<QMessageBox::StandardButton(const Message &)>;
