@@ -17,13 +17,14 @@ BenchFiles::BenchFiles()
         return;
     }
     const QByteArray monsters = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords);
+    const QByteArray shiftJisMonsters = DatabaseGenerator::monsterDatabase(
+        DatabaseGenerator::MaximalRecords, "\n", DatabaseGenerator::JNames::ShiftJis);
     const QByteArray items = DatabaseGenerator::itemDatabase(DatabaseGenerator::MaximalRecords);
-    const QByteArray japanese = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords, "\n",
-                                                                   DatabaseGenerator::JNames::ShiftJis);
-    if (!write(monsterPath(), monsters, &m_error) || !write(itemPath(), items, &m_error)
-        || !write(shiftJisMonsterPath(), japanese, &m_error))
+    if (!write(monsterPath(), monsters, &m_error) || !write(shiftJisMonsterPath(), shiftJisMonsters, &m_error)
+        || !write(itemPath(), items, &m_error))
         return;
     m_monsterBytes = monsters.size();
+    m_shiftJisMonsterBytes = shiftJisMonsters.size();
     m_itemBytes = items.size();
     currentFiles = this;
 }

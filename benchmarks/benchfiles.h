@@ -8,8 +8,7 @@
 class BenchFiles
 {
 public:
-    // Writes the maximal monster and item databases, and the Japanese monster database.
-    // Check ok() afterwards.
+    // Writes the maximal monster and item databases. Check ok() afterwards.
     BenchFiles();
     ~BenchFiles();
     BenchFiles(const BenchFiles &) = delete;
@@ -19,18 +18,19 @@ public:
     QString error() const { return m_error; }
 
     QString monsterPath() const { return m_folder.filePath(QStringLiteral("mob_db.txt")); }
+    // The same monsters with their JNames in Shift-JIS.
+    QString shiftJisMonsterPath() const { return m_folder.filePath(QStringLiteral("mob_db_sjis.txt")); }
     QString itemPath() const { return m_folder.filePath(QStringLiteral("item_db.txt")); }
-    // The monster database with its JNames in katakana, in Shift-JIS.
-    QString shiftJisMonsterPath() const { return m_folder.filePath(QStringLiteral("sjis_mob_db.txt")); }
     // Where the save jobs write, so that the inputs stay as generated.
     QString savePath(const QString &name) const { return m_folder.filePath(name); }
     qint64 monsterBytes() const { return m_monsterBytes; }
+    qint64 shiftJisMonsterBytes() const { return m_shiftJisMonsterBytes; }
+    qint64 itemBytes() const { return m_itemBytes; }
     // A monster database of a million records, some 200 MB, written on the first call of
     // makeMillionMonsters (false, with the reason in *error, when it cannot be).
     bool makeMillionMonsters(QString *error) const;
     QString millionMonsterPath() const { return m_folder.filePath(QStringLiteral("million_mob_db.txt")); }
     qint64 millionMonsterBytes() const { return m_millionMonsterBytes; }
-    qint64 itemBytes() const { return m_itemBytes; }
 
     // The files of the running benchmark binary.
     static const BenchFiles &current();
@@ -41,6 +41,7 @@ private:
     QTemporaryDir m_folder;
     QString m_error;
     qint64 m_monsterBytes = 0;
+    qint64 m_shiftJisMonsterBytes = 0;
     qint64 m_itemBytes = 0;
     mutable qint64 m_millionMonsterBytes = 0;
 };

@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace DatabaseGenerator {
@@ -28,8 +26,7 @@ public:
     int between(int low, int high) { return low + int(next() % std::uint64_t(high - low + 1)); }
     bool chance(int percent) { return between(1, 100) <= percent; }
     template<typename T, std::size_t N>
-    const T &pick(const std::array<T, N> &from) { return from[index(N)]; }
-    std::size_t index(std::size_t size) { return std::size_t(next() % size); }
+    const T &pick(const std::array<T, N> &from) { return from[next() % N]; }
 
 private:
     std::uint64_t m_state;
@@ -41,14 +38,11 @@ constexpr std::array<std::string_view, 40> Syllables = {
     "ON", "MAN", "DRA", "KO", "ZE", "NO", "MU", "KA", "THA", "RA", "VE", "LO", "SPO", "RE",
     "WO", "LF", "ORC", "ISH", "MAR", "TIN", "ELD", "ER", "WIL", "LOW", "SA", "SHA"};
 
-// The same syllables in katakana, for the JNames of a Japanese database: none is ゴ, so
-// only the marked names hold the keyword there too.
-constexpr std::array<const char16_t *, 40> Kana = {
-    u"ポ", u"リ", u"ン", u"スケル", u"エトン", u"ファ", u"ブレ", u"ル", u"ナ", u"ティック", u"ホル", u"ネット",
-    u"スコル", u"ピ", u"オン", u"マン", u"ドラ", u"コ", u"ゼ", u"ノ", u"ム", u"カ", u"ソ", u"ラ",
-    u"ヴェ", u"ロ", u"スポ", u"レ", u"ウォ", u"ルフ", u"オーク", u"イッシュ", u"マー", u"ティン", u"エルド", u"アー",
-    u"ウィル", u"ロウ", u"サ", u"シャ"};
-static_assert(Kana.size() == Syllables.size());
+// The syllables in katakana, for the JNames of the Shift-JIS database.
+constexpr std::array<std::string_view, 40> Katakana = {
+    "ポ", "リ", "ン", "スケル", "エトン", "ファ", "ブレ", "ル", "ナ", "ティック", "ホー", "ネット", "スコー", "ピ",
+    "オン", "マン", "ドラ", "コ", "ゼ", "ノ", "ム", "カ", "サ", "ラ", "ヴェ", "ロ", "スポ", "レ",
+    "ウォ", "ルフ", "オーク", "イッシュ", "マー", "ティン", "エルド", "アー", "ウィル", "ロウ", "サ", "シャ"};
 
 constexpr std::array<std::string_view, 40> ItemWords = {
     "Red", "Orange", "Yellow", "White", "Blue", "Green", "Apple", "Banana", "Grape", "Carrot",
@@ -97,20 +91,15 @@ private:
     bool m_started = false;
 };
 
-// A made-up word in capitals, and the same word in katakana.
-struct Word {
-    std::string latin;
-    std::u16string kana;
-};
-
-Word monsterWord(Random &random)
+// A made-up word, and the same word in katakana added to *katakana.
+std::string monsterWord(Random &random, std::string *katakana)
 {
-    Word word;
+    std::string word;
     const int syllables = random.between(2, 4);
     for (int i = 0; i < syllables; ++i) {
-        const std::size_t syllable = random.index(Syllables.size());
-        word.latin += Syllables[syllable];
-        word.kana += Kana[syllable];
+        const std::size_t syllable = random.next() % Syllables.size();
+        word += Syllables[syllable];
+        *katakana += Katakana[syllable];
     }
     return word;
 }
@@ -132,18 +121,17 @@ std::string titleCase(const std::string &name)
     return title;
 }
 
-// The Name of a record, and its JName in katakana, the words apart by "・".
-Word monsterName(Random &random, int record)
+// The name of a monster, and its JName in katakana in *katakana.
+std::string monsterName(Random &random, int record, std::string *katakana)
 {
     if (record % MarkedEvery == MarkedEvery / 7) {
-        const Word word = monsterWord(random);
-        return {std::string(NameKeyword) + '_' + word.latin, std::u16string(KanaKeyword) + u'・' + word.kana};
+        *katakana = "ゴブリン・";
+        return std::string(NameKeyword) + '_' + monsterWord(random, katakana);
     }
-    Word name = monsterWord(random);
+    std::string name = monsterWord(random, katakana);
     if (random.chance(20)) {
-        const Word second = monsterWord(random);
-        name.latin += '_' + second.latin;
-        name.kana += u'・' + second.kana;
+        *katakana += "・";
+        name += '_' + monsterWord(random, katakana);
     }
     return name;
 }
@@ -190,16 +178,18 @@ void addMvp(Line &line, Random &random, bool boss)
         line.number(random.between(501, 7200)).number(random.between(100, 6000));
 }
 
-void addMonster(QByteArray &out, Random &random, int record, QStringEncoder *japanese)
+void addMonster(QByteArray &out, Random &random, int record, JNames jnames)
 {
-    const Word name = monsterName(random, record);
+    std::string katakana;
+    const std::string name = monsterName(random, record, &katakana);
     Line line(out);
-    line.number(monsterId(record)).field(name.latin);
-    if (japanese) {
-        const QByteArray kana = japanese->encode(QStringView(name.kana));
-        line.field(std::string_view(kana.constData(), size_t(kana.size())));
+    line.number(monsterId(record)).field(name);
+    if (jnames == JNames::ShiftJis) {
+        QStringEncoder shiftJis("windows-31j");
+        const QByteArray jname = shiftJis.encode(QString::fromStdString(katakana));
+        line.field(std::string_view(jname.constData(), std::size_t(jname.size())));
     } else {
-        line.field(titleCase(name.latin));
+        line.field(titleCase(name));
     }
     // A few records stand in the file as bare placeholders, as real ones do.
     if (random.chance(3)) {
@@ -268,9 +258,6 @@ void addItem(QByteArray &out, Random &random, int item)
 
 QByteArray monsterDatabase(int records, QByteArrayView lineEnd, JNames jnames)
 {
-    std::optional<QStringEncoder> japanese;
-    if (jnames == JNames::ShiftJis)
-        japanese.emplace("Shift_JIS");
     Random random(0x5A0B1u);
     QByteArray out;
     out.reserve(qsizetype(records) * 200);
@@ -282,7 +269,7 @@ QByteArray monsterDatabase(int records, QByteArrayView lineEnd, JNames jnames)
                "MVP2per,MVP3id,MVP3per")
         .append(lineEnd);
     for (int record = 0; record < records; ++record) {
-        addMonster(out, random, record, japanese ? &*japanese : nullptr);
+        addMonster(out, random, record, jnames);
         out.append(lineEnd);
     }
     return out;

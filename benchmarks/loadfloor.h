@@ -17,6 +17,8 @@ struct Figures {
 };
 
 enum class EmptyLines { Skipped, AreRecords };
+// Whether the file is expected to be valid UTF-8.
+enum class Utf8 { Is, Not };
 
 Figures load(const std::string &path, int commas, EmptyLines emptyLines);
 

@@ -29,9 +29,10 @@ void timeLoad(benchmark::State &state, int columns, const QString &path, qint64 
     state.counters["records"] = double(records);
 }
 
-// Times the floor of a loader over the same file, with the same counters.
+// Times the floor of a loader over the same file, with the same counters; the UTF-8 test
+// must find the file as expected.
 inline void timeLoadFloor(benchmark::State &state, const QString &path, qint64 bytes, int commas,
-                          LoadFloor::EmptyLines emptyLines)
+                          LoadFloor::EmptyLines emptyLines, LoadFloor::Utf8 utf8 = LoadFloor::Utf8::Is)
 {
     const std::string file = path.toStdString();
     LoadFloor::Figures figures;
@@ -39,8 +40,8 @@ inline void timeLoadFloor(benchmark::State &state, const QString &path, qint64 b
         figures = LoadFloor::load(file, commas, emptyLines);
         benchmark::DoNotOptimize(figures);
     }
-    if (!figures.utf8)
-        state.SkipWithError("the floor found the file not to be UTF-8");
+    if (figures.utf8 != (utf8 == LoadFloor::Utf8::Is))
+        state.SkipWithError("the floor's UTF-8 test did not find the file as expected");
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["records"] = double(figures.records);
 }

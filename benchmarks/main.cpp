@@ -27,6 +27,7 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::AddCustomContext("monster_db_bytes", std::to_string(files.monsterBytes()));
+    benchmark::AddCustomContext("shift_jis_monster_db_bytes", std::to_string(files.shiftJisMonsterBytes()));
     benchmark::AddCustomContext("item_db_bytes", std::to_string(files.itemBytes()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
-// The configuration readers against a plain reading of the file: the value of a key is
-// the rest of the first line that is not a comment and starts with the key, less the one
-// character that follows the key. A file that exists is only read, never rewritten.
+// The configuration readers against a plain reading of the file: the value of a database
+// key is the rest of the first line that is not a comment and starts with the key, less
+// the one character that follows the key; the code page is the rest of the first such line
+// that starts with "Encoding=". A file that exists is only read, never rewritten.
 //
 // The input is the file, written into a program folder of its own. The empty input stands
 // for a missing file, which the path readers write with the defaults.
@@ -39,11 +40,13 @@ void writeAll(const QString &path, const QByteArray &bytes)
     FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
-QString expectedValue(QByteArrayView file, QByteArrayView key)
+// The value of a key: the rest of the first line that is not a comment and starts with
+// it, less the one character that follows it when skipsOne.
+QString expectedValue(QByteArrayView file, QByteArrayView key, bool skipsOne = true)
 {
     for (QByteArrayView line : FuzzSupport::lines(file)) {
-        // Lines are decoded one by one, and decoding drops a byte order mark at the
-        // start, so a file saved with one (as Notepad does) still reads.
+        // Lines are decoded one by one, and decoding drops a byte order mark at the start,
+        // so a file saved with one (as Notepad does) still reads.
         if (line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
         if (FuzzSupport::isComment(line) || !line.startsWith(key))
@@ -52,6 +55,8 @@ QString expectedValue(QByteArrayView file, QByteArrayView key)
         QStringDecoder decoder(QStringDecoder::Utf8,
                                QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         const QString rest = decoder(line.sliced(key.size()));
+        if (!skipsOne)
+            return rest;
         // The separator is one character, whatever it is, even one of two UTF-16 units.
         const bool pair = rest.size() >= 2 && rest[0].isHighSurrogate() && rest[1].isLowSurrogate();
         return rest.mid(pair ? 2 : 1);
@@ -95,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString name = General::ConfigFileName;
     checkRead(General::GetMonsterDatabasePath(name), expectedValue(file, "MonsterDatabaseFile"));
     checkRead(General::GetItemDatabasePath(name), expectedValue(file, "ItemDatabaseFile"));
-    checkRead(General::GetEncodingName(name), expectedValue(file, "Encoding"));
+    // The code page only from a line that begins exactly with "Encoding=".
+    checkRead(General::GetEncodingName(name), expectedValue(file, "Encoding=", false));
     FUZZ_CHECK(readAll(path) == file);
     return 0;
 }

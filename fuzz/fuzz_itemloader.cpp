@@ -1,7 +1,8 @@
 // The item loader against a plain split: every line that is not a comment, empty lines
 // included, gives one row of exactly three cells, the first three comma-separated fields
-// of the line; nothing after the third comma is kept. A file may be refused only for its
-// code page, with a message, and then the list stays empty.
+// of the line; nothing after the third comma is kept. A file is refused exactly when it is
+// in UTF-16 or UTF-32, with a message, and then the list stays empty; the page found is one
+// of those the user can choose from and reads the whole file without an invalid sequence.
 
 #include "fuzzsupport.h"
 
@@ -39,16 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
     ListStore list(ItemColumns);
     const General::LoadResult loaded = General::LoadItemDatabase(buffer, QString::fromLatin1(FileName), list);
-    FUZZ_CHECK(!loaded.ok || !FuzzSupport::startsWithWideMark(file));
+    // Only a file in UTF-16 or UTF-32, where commas and line ends are not single bytes, is
+    // refused, and every such file is.
+    FUZZ_CHECK_SAID(loaded.ok == !FuzzSupport::isWideTextFile(file), loaded.error);
     if (!loaded.ok) {
-        // Only a file found to be in a code page such as UTF-16, where commas and line
-        // ends are not single bytes, is refused; never valid UTF-8.
-        FUZZ_CHECK_SAID(!QByteArrayView(file).isValidUtf8() && loaded.error.contains(QLatin1String(FileName)),
-                        loaded.error);
+        FUZZ_CHECK_SAID(loaded.error.contains(QLatin1String(FileName)), loaded.error);
         FUZZ_CHECK(list.count() == 0);
         return 0;
     }
     FUZZ_CHECK(loaded.error.isEmpty() && loaded.size == file.size());
+    FUZZ_CHECK_SAID(FuzzSupport::isOffered(list.codec()), list.codec().name());
+    FUZZ_CHECK_SAID(FuzzSupport::decodesWithoutError(file, list.codec()), list.codec().name());
 
     const QList<QList<QByteArray>> rows = expectedRows(file);
     FUZZ_CHECK(loaded.count == rows.size() && list.count() == rows.size());

@@ -2,8 +2,10 @@
 // rows a plain split of its lines gives; a few edits of sub-items change exactly those
 // cells; saving gives back the file byte for byte but for the edited rows, which are
 // written from their fields with their own line ends; loading the saved bytes gives the
-// same rows again; and saving those gives the same bytes. A file may be refused only for
-// its code page, with a message, and then the list stays empty.
+// same rows again; and saving those gives the same bytes. A file is refused exactly when
+// no code page is named and it is in UTF-16 or UTF-32, with a message, and then the list
+// stays empty; a page found is one of those the user can choose from and reads the whole
+// file without an invalid sequence.
 //
 // The input is the file, except its last byte or bytes, which choose the code page and up
 // to three edits. Edits stay off column 0 (the editor never changes the ID) and put no
@@ -27,11 +29,7 @@ constexpr const char *FileName = "mob_db.txt";
 // An empty name lets the loader find the code page; the last name is unknown.
 constexpr const char *Encodings[] = {"", "", "", "", "windows-31j", "windows-1252", "UTF-8", "no-such-code-page"};
 
-struct Row {
-    QList<QByteArray> fields;
-    QByteArray surplus;
-    bool edited = false;
-};
+using Row = FuzzSupport::Record;
 
 struct Edit {
     quint16 row;
@@ -64,27 +62,6 @@ void checkRows(const ListStore &list, const QList<Row> &rows)
             FUZZ_CHECK(list.cell(n, c) == (c < row.fields.size() ? QByteArrayView(row.fields[c]) : QByteArrayView()));
         FUZZ_CHECK(list.surplus(n) == row.surplus);
     }
-}
-
-// The file with its edited rows written anew: every other byte as it was. A line end
-// that an edited last line lacked stays lacking.
-QByteArray expectedFile(QByteArrayView original, const QList<Row> &rows)
-{
-    QByteArray file;
-    qsizetype record = 0;
-    for (const FuzzSupport::Line &line : FuzzSupport::linesWithEnds(original)) {
-        const bool isRecord = !line.text.isEmpty() && !FuzzSupport::isComment(line.text);
-        const Row *row = isRecord ? &rows[record++] : nullptr;
-        if (row && row->edited) {
-            file += row->fields.join(',') + row->surplus;
-            if (row->fields.size() == 1)
-                file += ',';
-        } else {
-            file += line.text;
-        }
-        file += line.end;
-    }
-    return file;
 }
 
 General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
@@ -153,16 +130,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!loaded.ok && loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;
     }
-    if (encoding.isEmpty())
-        FUZZ_CHECK(!loaded.ok || !FuzzSupport::startsWithWideMark(file));
+    // Only a file found to be in UTF-16 or UTF-32, where commas and line ends are not
+    // single bytes, is refused, and every such file is; never one in a named 8-bit page.
+    FUZZ_CHECK_SAID(loaded.ok == (!encoding.isEmpty() || !FuzzSupport::isWideTextFile(file)), loaded.error);
     if (!loaded.ok) {
-        // Only a file found to be in a code page such as UTF-16, where commas and line
-        // ends are not single bytes, is refused; never valid UTF-8, never a named 8-bit one.
-        FUZZ_CHECK_SAID(encoding.isEmpty() && !QByteArrayView(file).isValidUtf8(), loaded.error);
+        FUZZ_CHECK_SAID(loaded.error.contains(QLatin1String("UTF-16")) || loaded.error.contains(QLatin1String("UTF-32")),
+                        loaded.error);
         FUZZ_CHECK(loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;
     }
     FUZZ_CHECK(loaded.error.isEmpty());
+    // A page found is one the user could have chosen, and one that reads the whole file.
+    FUZZ_CHECK_SAID(!encoding.isEmpty() || FuzzSupport::isOffered(list.codec()), list.codec().name());
+    FUZZ_CHECK_SAID(!encoding.isEmpty() || FuzzSupport::decodesWithoutError(file, list.codec()), list.codec().name());
     FUZZ_CHECK(loaded.size == file.size());
     QList<Row> rows = expectedRows(file);
     FUZZ_CHECK(loaded.count == rows.size());
@@ -173,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkRows(list, rows);
 
     const QByteArray saved = save(list);
-    FUZZ_CHECK(saved == expectedFile(file, rows));
+    FUZZ_CHECK(saved == FuzzSupport::withEditedRecords(file, rows));
 
     // An edited row without sub-items is written with one comma, so it comes back with
     // one, empty.

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "list_view/textcodec.h"
+#include "monster_db/codepage.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -87,17 +93,86 @@ inline QList<QByteArray> fields(QByteArrayView line, int maxFields, QByteArray *
     return result;
 }
 
-// The program takes a file whose first record starts with the byte order mark of UTF-16
-// or UTF-32 for a file in that code page, and refuses it.
-inline bool startsWithWideMark(QByteArrayView file)
+// The program takes a file for one in UTF-16 or UTF-32, and refuses it, by its first
+// record's ID, the bytes before the first comma of the first line that is neither empty
+// nor a comment (IDs of nothing but zero bytes passed over): when the ID starts with a
+// byte order mark, or when its first 64 bytes hold two or more whole characters of 2 or
+// 4 bytes whose one byte that is not zero always stands at the same end.
+inline bool isWideTextFile(QByteArrayView file)
 {
     for (QByteArrayView line : lines(file)) {
         if (line.isEmpty() || isComment(line))
             continue;
-        return line.startsWith("\xFF\xFE") || line.startsWith("\xFE\xFF")
-            || line.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+        QByteArrayView id = line.first(line.contains(',') ? line.indexOf(',') : line.size());
+        if (!id.isEmpty() && std::count(id.begin(), id.end(), '\0') == id.size())
+            continue;
+        id = id.first(std::min<qsizetype>(id.size(), 64));
+        if (id.startsWith("\xFF\xFE") || id.startsWith("\xFE\xFF") || id.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+            return true;
+        for (const qsizetype width : {2, 4}) {
+            const qsizetype characters = id.size() / width;
+            for (const qsizetype place : {qsizetype(0), width - 1}) {
+                bool wide = characters >= 2;
+                for (qsizetype c = 0; c < characters && wide; ++c)
+                    for (qsizetype b = 0; b < width && wide; ++b)
+                        wide = (id[c * width + b] == '\0') == (b != place);
+                if (wide)
+                    return true;
+            }
+        }
+        return false;
     }
     return false;
+}
+
+// The code page is one of those the user can choose from.
+inline bool isOffered(const TextCodec &codec)
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const CodePage::Choice &choice : CodePage::choices())
+            list.append(TextCodec::forName(choice.name).name());
+        return list;
+    }();
+    return names.contains(codec.name());
+}
+
+// The code page reads the whole file without an invalid sequence, as a page found must.
+inline bool decodesWithoutError(QByteArrayView file, const TextCodec &codec)
+{
+    QStringDecoder decoder(codec.name().toLatin1().constData(), QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(file);
+    return decoder.isValid() && !decoder.hasError();
+}
+
+// A record of the monster database as the fuzz targets expect it: its fields, the text
+// after its 55th field, and whether an edit changed it.
+struct Record {
+    QList<QByteArray> fields;
+    QByteArray surplus;
+    bool edited = false;
+};
+
+// The file with its edited records written anew from their fields, as the writer writes
+// them (one comma after a lone field), each with its line's own end: every other byte as
+// it was, comments and empty lines where they stood.
+inline QByteArray withEditedRecords(QByteArrayView original, const QList<Record> &records)
+{
+    QByteArray file;
+    qsizetype index = 0;
+    for (const Line &line : linesWithEnds(original)) {
+        const bool isRecord = !line.text.isEmpty() && !isComment(line.text);
+        const Record *record = isRecord ? &records[index++] : nullptr;
+        if (record && record->edited) {
+            file += record->fields.join(',') + record->surplus;
+            if (record->fields.size() == 1)
+                file += ',';
+        } else {
+            file += line.text;
+        }
+        file += line.end;
+    }
+    return file;
 }
 
 inline void report(const QString &error)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # fuzz/run.sh SECONDS [TARGET...]: builds the libFuzzer targets with clang and runs each
 # for SECONDS, all at once, one process a target. The targets are monsterroundtrip,
-# itemloader, configreaders and textnumber (all of them when none is named). Each run
+# editpath, itemloader, configreaders and textnumber (all of them when none is named). Each run
 # works on a temporary copy of its corpus, so the seeds in fuzz/corpus/ stay as they are.
 # Fails when a target crashes, leaks, trips a sanitizer or a check, or hangs.
 #
@@ -10,7 +10,7 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
-all_targets=(monsterroundtrip itemloader configreaders textnumber)
+all_targets=(monsterroundtrip editpath itemloader configreaders textnumber)
 
 usage() {
     echo "usage: fuzz/run.sh SECONDS [TARGET...]; targets: ${all_targets[*]}" >&2
@@ -30,7 +30,7 @@ done
 # file, a typed number.
 max_len() {
     case "$1" in
-        monsterroundtrip | itemloader) echo 32768 ;;
+        monsterroundtrip | editpath | itemloader) echo 32768 ;;
         configreaders) echo 4096 ;;
         textnumber) echo 256 ;;
     esac

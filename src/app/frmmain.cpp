@@ -1,53 +1,89 @@
 #include "app/frmmain.h"
 
-#include "widgets/assets.h"
-#include "widgets/controls.h"
-#include "widgets/dialoghooks.h"
 #include "app/frmabout.h"
 #include "app/mascot.h"
+#include "app/recentfiles.h"
+#include "app/rowcommand.h"
+#include "app/statusline.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
+#include "item_db/frmitmbrowser.h"
 #include "list_view/listview.h"
+#include "list_view/rowsort.h"
+#include "monster_db/codepage.h"
+#include "monster_db/filestamp.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "monster_db/monsterrows.h"
 #include "monster_db/monsterwriter.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
+#include "widgets/anchorlayout.h"
+#include "widgets/assets.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/usersettings.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
-#include <QShortcut>
+#include <QUndoStack>
 
 namespace {
 
-const QString Caption = QStringLiteral("Zorvane for Athena Server");
+const QString &Caption = frmMain::Caption;
+constexpr int ClientWidth = 7695;
+constexpr int ClientHeight = 6960;
+// The columns that stay in place when the list scrolls sideways: ID and Name.
+constexpr int FrozenColumnCount = 2;
+
 
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
+    , m_history(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
     setWindowIcon(appIcon());
+    setAcceptDrops(true);
     buildLayout();
     buildSearchBar();
     setTabOrder();
-    addShortcuts();
     m_mascot = new Mascot(iOutPut, this);
 
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    m_actions = MainActions::build(menuBar, m_history->createUndoAction(this, tr("&Undo")),
+                                   m_history->createRedoAction(this, tr("&Redo")));
+    m_actions.addListKeys(lstMonster);
+    m_status = new StatusLine(this);
+    auto *layout = new AnchorLayout(this, QSize(Twips::toPixels(ClientWidth),
+                                                Twips::toPixels(ClientHeight) + m_status->sizeHint().height()));
+    layout->setMenuBar(menuBar);
+    anchorControls(layout);
+    connectActions();
+
     connect(&m_monsters, &ListStore::rowsChanged, this, [this] {
-        if (!m_loading)
-            m_modified = true;
+        if (!m_loading && !m_monsters.isApplying())
+            m_modifiedOutsideHistory = true;
+        m_status->showModified(isModified());
     });
+    connect(&m_monsters, &ListStore::edited, this, [this] { lblMCount->setText(QString::number(m_monsters.count())); });
+    connect(m_history, &QUndoStack::cleanChanged, this, [this] { m_status->showModified(isModified()); });
     connect(btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
     connect(btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
     connect(btnAbout, &QPushButton::clicked, this, &frmMain::btnAbout_Click);
@@ -57,7 +93,11 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain()
 {
+    // The history clears itself as it goes, and tells: nothing here may hear it then.
+    m_history->disconnect(this);
     delete m_editor;
+    // The view must go before the list it shows, which is a member.
+    delete lstMonster;
 }
 
 frmEditor *frmMain::editor() const
@@ -65,10 +105,18 @@ frmEditor *frmMain::editor() const
     return m_editor;
 }
 
+bool frmMain::isModified() const
+{
+    return m_modifiedOutsideHistory || !m_history->isClean();
+}
+
+void frmMain::setStartOptions(const StartOptions &options)
+{
+    m_startOptions = options;
+}
+
 void frmMain::buildLayout()
 {
-    setFixedSize(Twips::toPixels(7695), Twips::toPixels(6960));
-
     Label8 = Controls::label(this, QStringLiteral("Label8"), Caption, 240, 120);
     QFont titleFont = Label8->font();
     titleFont.setPointSize(12);
@@ -98,14 +146,20 @@ void frmMain::buildLayout()
 
     lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
+    lstMonster->setAccessibleName(QStringLiteral("Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
+    lstMonster->freezeColumns(FrozenColumnCount);
+    lstMonster->offerSorting(true);
 
-    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
+    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
+    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
     txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
     txtMonsterName = Controls::lockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
     txtMonsterJName = Controls::lockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
+    Controls::tieCaption(idCaption, txtMonsterID);
+    Controls::tieCaption(nameCaption, txtMonsterName);
+    Controls::tieCaption(jnameCaption, txtMonsterJName);
     Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
 
     btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
@@ -120,6 +174,37 @@ void frmMain::buildSearchBar()
                               SearchBarLayout::mainWindow());
 }
 
+// When the window grows the list takes the room; what stands under it stays at the
+// bottom, what stands right of it at the right, and the rules span the width.
+void frmMain::anchorControls(AnchorLayout *layout)
+{
+    using A = AnchorLayout;
+    const auto anchorsOf = [this](QWidget *control) -> A::Anchors {
+        const QString name = control->objectName();
+        if (control == lstMonster)
+            return A::GrowWidth | A::GrowHeight;
+        if (control == m_status)
+            return A::Bottom | A::GrowWidth;
+        if (name == QLatin1String("btnQuit"))
+            return A::Right | A::Bottom;
+        if (control->geometry().top() >= lstMonster->geometry().bottom()) {
+            const bool rule = qobject_cast<QFrame *>(control) && control->metaObject() == &QFrame::staticMetaObject;
+            return rule ? A::Bottom | A::GrowWidth : A::Bottom;
+        }
+        if (control->metaObject() == &QFrame::staticMetaObject)
+            return A::GrowWidth;
+        if (control->geometry().left() >= Frame1->geometry().right())
+            return A::Right;
+        return {};
+    };
+    m_status->setGeometry(0, Twips::toPixels(ClientHeight), Twips::toPixels(ClientWidth), m_status->sizeHint().height());
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || qobject_cast<QMenuBar *>(control))
+            continue;
+        layout->anchor(control, anchorsOf(control));
+    }
+}
+
 void frmMain::setTabOrder()
 {
     QList<QWidget *> order = {lstMonster, btnSave, btnReload, btnQuit, btnModify, btnAbout};
@@ -129,20 +214,51 @@ void frmMain::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void frmMain::addShortcuts()
+void frmMain::connectActions()
 {
-    auto add = [this](QKeySequence::StandardKey key, auto slot) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, slot);
-    };
-    add(QKeySequence::Save, [this] { btnSave_Click(); });
-    add(QKeySequence::Find, [this] { searchBar->focusKeyword(); });
-    add(QKeySequence::FindNext, [this] { searchBar->findNext(); });
-    add(QKeySequence::FindPrevious, [this] { searchBar->findPrevious(); });
-    // Some platforms give Quit no key of their own.
-    auto *quit = new QShortcut(QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q)),
-                               this);
-    connect(quit, &QShortcut::activated, this, [this] { btnQuit_Click(); });
+    const MainActions &a = m_actions;
+    connect(a.open, &QAction::triggered, this, &frmMain::open);
+    connect(a.save, &QAction::triggered, this, &frmMain::save);
+    connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
+    connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
+    connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
+    connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
+    connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
+    connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
+    connect(a.deleteRows, &QAction::triggered, this, &frmMain::deleteMonsters);
+    connect(a.modify, &QAction::triggered, this, &frmMain::btnModify_Click);
+    connect(a.find, &QAction::triggered, searchBar, &SearchBar::focusKeyword);
+    connect(a.findNext, &QAction::triggered, searchBar, &SearchBar::findNext);
+    connect(a.findPrevious, &QAction::triggered, searchBar, &SearchBar::findPrevious);
+    connect(a.about, &QAction::triggered, this, &frmMain::btnAbout_Click);
+    connect(a.recent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
+
+    connect(lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
+    connect(lstMonster, &ListView::sortRequested, this, &frmMain::sortMonsters);
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("listMenu"));
+    menu->addActions({m_actions.modify, m_actions.newRow, m_actions.duplicateRow, m_actions.deleteRows});
+    menu->addSeparator();
+    menu->addActions({m_actions.undo, m_actions.redo});
+    lstMonster->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstMonster, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint &at) { menu->popup(lstMonster->viewport()->mapToGlobal(at)); });
+}
+
+void frmMain::fillRecentMenu()
+{
+    QMenu *menu = m_actions.recent;
+    menu->clear();
+    const QStringList files = RecentFiles::list();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+        action->setObjectName(QStringLiteral("actionRecent%1").arg(i));
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] { openFile(file); });
+    }
+    menu->setEnabled(true);
+    if (files.isEmpty())
+        menu->addAction(tr("No files yet"))->setEnabled(false);
 }
 
 bool frmMain::Form_Load()
@@ -160,51 +276,36 @@ bool frmMain::Form_Load()
     }
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
-    mdbLoc = config.path;
+    mdbLoc = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
     const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    m_encodingName = encoding.path;
+    m_encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    ItemButtons::itemBrowser().itemDatabaseFile = m_startOptions.itemDatabaseFile;
+    ItemButtons::itemBrowser().encodingName = m_startOptions.encodingName;
     if (!loadDatabase())
         return false;
+    restoreWindowState();
     lstMonster->setFocus(Qt::OtherFocusReason);
     Twips::centreOnScreen(this);
     return true;
 }
 
-bool frmMain::loadDatabase(const QString &ifNotLoaded)
+void frmMain::showCounters()
 {
-    if (mdbLoc.isEmpty() || !QFileInfo::exists(mdbLoc)) {
-        DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
-                              missingFileDetails(mdbLoc) + ifNotLoaded);
-        return false;
-    }
-    // Loaded apart, so that a file that cannot be read leaves the list as it was.
-    ListStore loaded(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
-    if (!result.ok) {
-        DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
-        return false;
-    }
-    m_loading = true;
-    m_monsters.take(loaded);
-    m_loading = false;
-    m_modified = false;
-    lblMCount->setText(QString::number(result.count));
+    lblMCount->setText(QString::number(m_monsters.count()));
     lblMCount->adjustSize();
-    lblSize->setText(QString::number(result.size) + QStringLiteral(" bytes"));
+    lblSize->setText(QString::number(m_fileSize) + QStringLiteral(" bytes"));
     lblSize->adjustSize();
-    return true;
 }
 
-QString frmMain::missingFileDetails(const QString &path) const
+void frmMain::showFileState()
 {
-    const QString looked = path.isEmpty() ? tr("The configuration names no monster database.")
-                                          : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
-    return looked + QLatin1Char('\n')
-        + tr("Named in: %1").arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+    m_status->showFile(QFileInfo(mdbLoc).absoluteFilePath(), CodePage::label(m_monsters.codec()),
+                       m_monsters.lineEndStyle());
+    m_status->showModified(isModified());
 }
 
 void frmMain::btnReload_Click()
@@ -234,48 +335,78 @@ void frmMain::btnModify_Click()
     if (!m_editor) {
         m_editor = new frmEditor(m_monsters);
         m_editor->setWindowIcon(appIcon());
+        m_editor->applyEdit = [this](RowEdit &&edit) { pushEdit(std::move(edit), tr("Modify")); };
         ItemButtons::attach(*m_editor);
     }
     m_editor->Modify();
 }
 
-void frmMain::btnSave_Click()
+void frmMain::pushEdit(RowEdit &&edit, const QString &what)
 {
-    const QString initial = m_saveFileName.isEmpty() ? QFileInfo(mdbLoc).absolutePath() : m_saveFileName;
-    const QString fileName = DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"), initial,
-                                                          QStringLiteral("Monster Database(*.txt)"));
-    if (fileName.isEmpty())
-        return;
-    m_saveFileName = fileName;
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, m_monsters);
-    if (!result.ok) {
-        DialogHooks::critical(this, Caption, result.error);
-        return;
-    }
-    m_modified = false;
+    m_history->push(new RowCommand(m_monsters, std::move(edit), what));
 }
 
-bool frmMain::confirmDiscard()
+void frmMain::newMonster()
 {
-    const bool editorHoldsEdits = m_editor && m_editor->hasUnwrittenEdits();
-    if (!m_modified && !editorHoldsEdits)
-        return true;
-    QString text;
-    if (m_modified && editorHoldsEdits)
-        text = tr("The monster list has changes that have not been saved, and the editor holds changes that "
-                  "Okay has not written.\nDiscard them?");
-    else if (m_modified)
-        text = QStringLiteral("The monster list has changes that have not been saved.\nDiscard them?");
-    else
-        text = tr("The editor holds changes that Okay has not written.\nDiscard them?");
+    pushEdit(MonsterRows::appendNew(m_monsters), tr("New Monster"));
+    m_monsters.setSelected(m_monsters.count());
+    btnModify_Click();
+}
+
+void frmMain::duplicateMonster()
+{
+    const qsizetype row = m_monsters.selectedRow();
+    if (row < 1)
+        return;
+    pushEdit(MonsterRows::duplicate(m_monsters, row), tr("Duplicate Monster"));
+    m_monsters.setSelected(row + 1);
+}
+
+void frmMain::deleteMonsters()
+{
+    const QList<qsizetype> rows = lstMonster->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const QString text = rows.size() == 1 ? tr("Delete the monster %1?").arg(m_monsters.cellText(rows[0], 0))
+                                          : tr("Delete these %1 monsters?").arg(rows.size());
     const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-        this, {QMessageBox::Warning, Caption, text, QMessageBox::Discard | QMessageBox::Cancel}, QMessageBox::Cancel);
-    return answer == QMessageBox::Discard;
+        this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::No}, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    pushEdit(m_monsters.removal(rows), rows.size() == 1 ? tr("Delete Monster") : tr("Delete %1 Monsters").arg(rows.size()));
+}
+
+void frmMain::sortMonsters(int column, Qt::SortOrder order)
+{
+    pushEdit(RowEdit::ofOrder(sortedOrder(m_monsters, column, order)),
+             tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
+}
+
+void frmMain::btnSave_Click()
+{
+    saveAs();
+}
+
+void frmMain::restoreWindowState()
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    const QByteArray geometry = settings->value(QStringLiteral("mainWindow/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    lstMonster->restoreColumns(settings->value(QStringLiteral("mainWindow/columns")).toByteArray());
+}
+
+void frmMain::saveWindowState()
+{
+    const std::unique_ptr<QSettings> settings = userSettings();
+    settings->setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("mainWindow/columns"), lstMonster->saveColumns());
 }
 
 void frmMain::endProgram()
 {
     m_ended = true;
+    saveWindowState();
     delete m_editor;
     close();
     Q_EMIT programEnded();
@@ -292,3 +423,4 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (!m_ended)
         endProgram();
 }
+

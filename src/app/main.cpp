@@ -1,16 +1,47 @@
+#include "app/commandline.h"
 #include "app/frmmain.h"
+#include "monster_db/safesave.h"
 #include "widgets/programsetup.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
+}
+
+// The command line is read before any window exists, so that --help and --version
+// answer without a display.
+CommandLine readCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameProgram();
+    return CommandLine::parse(QCoreApplication::arguments());
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    SafeSave::ignoreFileSizeSignal();
+    const CommandLine line = readCommandLine(argc, argv);
+    if (line.exits()) {
+        std::fputs(qPrintable(line.output), line.isError ? stderr : stdout);
+        return line.exitCode;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();
 
     frmMain window;
+    window.setStartOptions(line.options);
     if (!window.Form_Load())
         return 1;
     window.show();

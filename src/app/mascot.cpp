@@ -17,6 +17,9 @@ Mascot::Mascot(QLabel *output, QObject *parent)
     for (int n = 0; n < FrameCount; ++n)
         iPoring[n] = mascotFrame(n);
     iOutPut->setAlignment(Qt::AlignCenter);
+    // A picture only: a screen reader names it, and the keyboard passes it by.
+    iOutPut->setAccessibleName(QStringLiteral("Zorvane mascot"));
+    iOutPut->setFocusPolicy(Qt::NoFocus);
     // Painting its own background spares the window a repaint under it at every tick.
     iOutPut->setAutoFillBackground(true);
     tPoring->setObjectName(QStringLiteral("tPoring"));

@@ -18,8 +18,8 @@ class Mascot : public QObject
 public:
     static constexpr int FrameCount = 8;
 
-    // Shows the frames centred in iOutPut, which stays empty until the first tick.
-    // The timer starts here and runs as long as this object lives.
+    // Shows the frames centred in iOutPut, which stays empty until the first tick, and
+    // names it for screen readers. The timer starts here and runs as long as this object lives.
     explicit Mascot(QLabel *iOutPut, QObject *parent = nullptr);
 
     // Frame n, 0 to 7; throws std::out_of_range for any other n.

@@ -23,22 +23,32 @@ QString defaultPath(const ConfigPlace &place, const QString &sample)
     return QDir::toNativeSeparators(JoinPath(place.samples, sample));
 }
 
-const QString MonsterKey = QStringLiteral("MonsterDatabaseFile");
-const QString ItemKey = QStringLiteral("ItemDatabaseFile");
-const QString EncodingKey = QStringLiteral("Encoding");
+// A key and how its value starts: after the one character that follows the key, which
+// is skipped unseen, or, for a key that ends in its "=", right after it.
+struct Key {
+    QString text;
+    bool skipsOne;
+};
+
+const Key MonsterKey{QStringLiteral("MonsterDatabaseFile"), true};
+const Key ItemKey{QStringLiteral("ItemDatabaseFile"), true};
+// Read only from a line that begins exactly so: "EncodingName=x" names no code page.
+const Key EncodingKey{QStringLiteral("Encoding="), false};
 const QString MonsterSample = QStringLiteral("mob_db.txt");
 const QString ItemSample = QStringLiteral("item_db.txt");
 
-// Where the value starts: after the one character that follows the key, which may
-// take two UTF-16 units. Cutting between them would leave half a character in the path.
-qsizetype valueStart(const QString &line, qsizetype keyLength)
+// Where the value starts. The skipped character may take two UTF-16 units: cutting
+// between them would leave half a character in the path.
+qsizetype valueStart(const QString &line, const Key &key)
 {
-    const bool pair = keyLength + 1 < line.size() && line[keyLength].isHighSurrogate()
-        && line[keyLength + 1].isLowSurrogate();
-    return keyLength + (pair ? 2 : 1);
+    const qsizetype length = key.text.size();
+    if (!key.skipsOne)
+        return length;
+    const bool pair = length + 1 < line.size() && line[length].isHighSurrogate() && line[length + 1].isLowSurrogate();
+    return length + (pair ? 2 : 1);
 }
 
-ConfigResult readKey(const QString &path, const QString &key)
+ConfigResult readKey(const QString &path, const Key &key)
 {
     const TextFile::ReadResult read = TextFile::read(path);
     if (!read.ok)
@@ -49,15 +59,15 @@ ConfigResult readKey(const QString &path, const QString &key)
         if (found)
             return;
         const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
-        if (IsComment(line) || !line.startsWith(key))
+        if (IsComment(line) || !line.startsWith(key.text))
             return;
-        result.path = line.mid(valueStart(line, key.size()));
+        result.path = line.mid(valueStart(line, key));
         found = true;
     });
     return result;
 }
 
-ConfigResult readPathKey(const QString &name, const QString &key, const QString &sample)
+ConfigResult readPathKey(const QString &name, const Key &key, const QString &sample)
 {
     const ConfigPlace place = FindConfigPlace(name);
     const QString path = JoinPath(place.folder, name);
@@ -101,8 +111,8 @@ bool WriteDefaultConfig(const QString &name, QString *error)
     const ConfigPlace place = FindConfigPlace(name);
     const QString path = JoinPath(place.folder, name);
     QByteArray text = "//Option\r\n";
-    text += MonsterKey.toLatin1() + '=' + QFile::encodeName(defaultPath(place, MonsterSample)) + "\r\n";
-    text += ItemKey.toLatin1() + '=' + QFile::encodeName(defaultPath(place, ItemSample)) + "\r\n";
+    text += MonsterKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, MonsterSample)) + "\r\n";
+    text += ItemKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, ItemSample)) + "\r\n";
     // The user's configuration folder may not exist yet; the program's folder always does.
     if (!place.besideProgram)
         QDir().mkpath(place.folder);

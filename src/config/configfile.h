@@ -34,7 +34,8 @@ bool WriteDefaultConfig(const QString &name, QString *error = nullptr);
 // file is written with the defaults and the default path returned.
 ConfigResult GetMonsterDatabasePath(const QString &name);
 ConfigResult GetItemDatabasePath(const QString &name);
-// Read like the other keys; a missing file or key gives an empty name, and nothing is written.
+// The rest of the first non-comment line that begins exactly with "Encoding="; a missing
+// file or key gives an empty name, and nothing is written.
 ConfigResult GetEncodingName(const QString &name);
 
 } // namespace General

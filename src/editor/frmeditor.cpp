@@ -2,6 +2,7 @@
 
 #include "widgets/dialoghooks.h"
 #include "widgets/controls.h"
+#include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
 
@@ -43,14 +44,26 @@ frmEditor::frmEditor(ListStore &monsters)
     buildGreeting();
     Twips::addRule(this, 240, 8520, 480, 495, QPalette::Base);
     buildBoxes();
+    std::vector<QLineEdit *> itemBoxes;
+    for (int box : MonsterFields::itemFieldBoxes)
+        itemBoxes.push_back(m_boxes[size_t(box)]);
+    m_itemNames = new ItemNameHints(itemBoxes, this);
     buildButtons();
     buildLabels();
     setFocusOrder();
 
     // After a reload the position Index may name another monster; Okay must not write there.
     connect(&m_monsters, &ListStore::aboutToClear, this, [this] {
-        m_listCleared = true;
+        m_rowGone = RowGone::Reloaded;
         forgetShownBytes();
+    });
+    // Rows added, deleted or sorted: the window keeps to its monster, wherever it goes.
+    connect(&m_monsters, &ListStore::edited, this, [this](const RowMap &map) {
+        if (m_rowGone != RowGone::No || Index < 1)
+            return;
+        Index = map.map(Index);
+        if (Index == 0)
+            m_rowGone = RowGone::Deleted;
     });
 }
 
@@ -118,6 +131,7 @@ void frmEditor::addLabel(int k, const QRect &box)
     label->setTextFormat(Qt::PlainText);
     label->setToolTip(QString::fromUtf16(field.tooltip));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Controls::tieCaption(label, m_boxes[size_t(k)]);
     const QSize hint = label->sizeHint();
     const int right = box.left() - Twips::toPixels(LabelGap);
     QRect area(right - hint.width(), box.top(), hint.width(), qMax(hint.height(), box.height()));
@@ -155,6 +169,7 @@ void frmEditor::buildButtons()
     for (int i = 0; i < int(btnItmBrowser.size()); ++i) {
         const MonsterFields::Field &field = MonsterFields::fields[size_t(MonsterFields::itemFieldBoxes[size_t(i)])];
         QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
+        button->setAccessibleName(tr("Pick item for %1").arg(QLatin1String(field.name)));
         Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (onItemButton)
@@ -183,7 +198,7 @@ void frmEditor::Modify()
     Index = row;
     // A row of the 55-column list carries at most 54 sub-items; more would have no box.
     pCount = qMin(m_monsters.subItemCount(row), MonsterFields::Count - 1);
-    m_listCleared = false;
+    m_rowGone = RowGone::No;
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
     open();
@@ -201,11 +216,18 @@ void frmEditor::fill(int k, QByteArrayView bytes)
     m_shown[size_t(k)] = std::move(shown);
 }
 
+void frmEditor::setItemNamesLoader(ItemNameHints::Loader load)
+{
+    m_itemNames->setLoader(std::move(load));
+}
+
 void frmEditor::open()
 {
     if (isVisible()) {
         raise();
     } else {
+        // The item database is read once at each opening, and again when its file changes.
+        m_itemNames->reload();
         Twips::centreOnScreen(this);
         show();
         m_boxes[0]->setFocus();
@@ -219,9 +241,12 @@ void frmEditor::btnOkay_Click()
     if (!isVisible())
         return;
     if (!rowStillThere()) {
+        const QString why = m_rowGone == RowGone::Deleted ? tr("it was deleted after Modify")
+                                                          : tr("the list was reloaded after Modify");
         DialogHooks::warning(this, windowTitleText(),
-                             tr("The monster this window shows is no longer in the list: the list was reloaded "
-                                "after Modify. Nothing was written. The values stay here until you press Cancel."));
+                             tr("The monster this window shows is no longer in the list: %1. Nothing was written. "
+                                "The values stay here until you press Cancel.")
+                                 .arg(why));
         return;
     }
     const std::optional<QList<QByteArray>> bytes = encodedBoxes();
@@ -234,8 +259,17 @@ void frmEditor::btnOkay_Click()
     const QList<QByteArray> fields =
         OkayRule::rowAfterOkay(current, *bytes, OkayRule::writtenFieldCount(texts, pCount));
     // An Okay that changes nothing must not mark the list as changed.
-    if (fields != current)
-        m_monsters.setFields(Index, fields);
+    if (fields != current) {
+        RowEdit::Splice splice;
+        splice.at = Index - 1;
+        splice.removed.push_back(m_monsters.storedRow(Index));
+        splice.inserted.push_back(m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
+        RowEdit edit = RowEdit::ofSplices({std::move(splice)});
+        if (applyEdit)
+            applyEdit(std::move(edit));
+        else
+            m_monsters.apply(edit);
+    }
     close();
 }
 
@@ -246,7 +280,7 @@ void frmEditor::btnCancel_Click()
 
 bool frmEditor::rowStillThere() const
 {
-    return !m_listCleared && Index >= 1 && Index <= m_monsters.count();
+    return m_rowGone == RowGone::No && Index >= 1 && Index <= m_monsters.count();
 }
 
 std::optional<QList<QByteArray>> frmEditor::encodedBoxes()

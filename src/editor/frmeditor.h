@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/fieldedit.h"
+#include "editor/itemnamehints.h"
+#include "list_view/rowedit.h"
 #include "monster_db/monsterfields.h"
 
 #include <QByteArray>
@@ -39,6 +41,11 @@ public:
 
     // Called with the button's index when a "..." button is clicked.
     std::function<void(int)> onItemButton;
+    // Applies Okay's edit of the row; when unset, Okay applies it to the list itself.
+    std::function<void(RowEdit &&)> applyEdit;
+
+    // Where the names beside the item IDs come from.
+    void setItemNamesLoader(ItemNameHints::Loader load);
 
     // True while the window is open with a box whose text Okay has not written.
     bool hasUnwrittenEdits() const;
@@ -78,9 +85,12 @@ private:
     QPushButton *btnOkay;
     QPushButton *btnCancel;
 
+    ItemNameHints *m_itemNames = nullptr;
     ListStore &m_monsters;
     std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
     // What Modify put into each box: the row's bytes and the text the box showed for them.
     std::array<FieldEdit::Shown, MonsterFields::Count> m_shown;
-    bool m_listCleared = false;
+    // Why Index no longer names the row Modify read.
+    enum class RowGone { No, Reloaded, Deleted };
+    RowGone m_rowGone = RowGone::No;
 };

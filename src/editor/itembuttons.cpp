@@ -11,6 +11,7 @@ namespace ItemButtons {
 void attach(frmEditor &editor)
 {
     editor.onItemButton = [&editor](int index) { btnItmBrowser_Click(editor, itemBrowser(), index); };
+    editor.setItemNamesLoader([](QString *path) { return itemBrowser().itemNames(path); });
 }
 
 frmItmBrowser &itemBrowser()

@@ -1,9 +1,12 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "widgets/dialoghooks.h"
+#include "widgets/anchorlayout.h"
 #include "widgets/controls.h"
+#include "widgets/usersettings.h"
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
+#include "item_db/itemnames.h"
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
@@ -12,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,11 +24,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
 const QString Caption = QStringLiteral("Zorvane");
 const QString MissingFile = QStringLiteral("Cannot find Item Database File!");
+constexpr int ClientWidth = 5055;
+constexpr int ClientHeight = 6975;
 constexpr qint16 FirstItemID = 501;
 
 QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int width)
@@ -51,6 +58,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
@@ -60,11 +68,13 @@ private Q_SLOTS:
 private:
     void buildLayout();
     void buildSearchBar();
-    void fail(const QString &text);
+    void anchorControls();
+    void fail(const QString &text, const QString &details = {});
 
     frmItmBrowser &m_browser;
     ListStore m_items{General::ItemColumnCount};
     QGroupBox *Frame1;
+    QLabel *lblItemMissing;
     ListView *lstItem;
     QLineEdit *txtItmID;
     QLineEdit *txtItmName;
@@ -81,11 +91,13 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
     setObjectName(QStringLiteral("frmItmBrowser"));
     setWindowTitle(QStringLiteral("Item Browser"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(Twips::toPixels(5055), Twips::toPixels(6975));
     buildLayout();
     buildSearchBar();
+    anchorControls();
     connect(btnOK, &QPushButton::clicked, this, &ItemBrowserWindow::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &ItemBrowserWindow::btnCancel_Click);
+    // Enter or a double-click on an item picks it, as Okay does.
+    connect(lstItem, &ListView::rowActivated, this, &ItemBrowserWindow::btnOK_Click);
     lstItem->setFocus(Qt::OtherFocusReason);
     // The search state outlives the window.
     searchBar->setState(browser.searchState);
@@ -94,6 +106,9 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
 ItemBrowserWindow::~ItemBrowserWindow()
 {
     m_browser.searchState = searchBar->state();
+    const std::unique_ptr<QSettings> settings = userSettings();
+    settings->setValue(QStringLiteral("itemBrowser/geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("itemBrowser/columns"), lstItem->saveColumns());
     // The view must go before the item list it shows.
     delete lstItem;
 }
@@ -104,33 +119,72 @@ void ItemBrowserWindow::buildLayout()
     Frame1->setTitle(QStringLiteral("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
+    lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
+    Twips::place(lblItemMissing, 240, 1230, 4575, 195);
 
     lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
+    lstItem->setAccessibleName(QStringLiteral("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
-    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
-    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
-    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
+    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
+    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
     txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
     txtItmName = makeLockedBox(this, QStringLiteral("txtItmName"), 1440, 1575);
     txtItmJName = makeLockedBox(this, QStringLiteral("txtItmJName"), 3120, 1695);
+    Controls::tieCaption(idCaption, txtItmID);
+    Controls::tieCaption(nameCaption, txtItmName);
+    Controls::tieCaption(jnameCaption, txtItmJName);
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
+}
+
+// The window grows from its layout's size: the list takes the room, what stands under it
+// stays at the bottom, Okay and Cancel at the bottom right.
+void ItemBrowserWindow::anchorControls()
+{
+    using A = AnchorLayout;
+    auto *layout = new AnchorLayout(this, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight)));
+    const int listBottom = lstItem->geometry().bottom();
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool rule = control->metaObject() == &QFrame::staticMetaObject;
+        A::Anchors anchors;
+        if (control == lstItem)
+            anchors = A::GrowWidth | A::GrowHeight;
+        else if (control == btnOK || control == btnCancel)
+            anchors = A::Right | A::Bottom;
+        else if (control->geometry().top() > listBottom)
+            anchors = rule ? A::Bottom | A::GrowWidth : A::Bottom;
+        else if (rule)
+            anchors = A::GrowWidth;
+        layout->anchor(control, anchors);
+    }
+    const std::unique_ptr<QSettings> settings = userSettings();
+    restoreGeometry(settings->value(QStringLiteral("itemBrowser/geometry")).toByteArray());
+    lstItem->restoreColumns(settings->value(QStringLiteral("itemBrowser/columns")).toByteArray());
+}
+
+void ItemBrowserWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The item the browser opened on is the one the user is to see.
+    lstItem->scrollTo(lstItem->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void ItemBrowserWindow::buildSearchBar()
 {
     searchBar = new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName},
                               SearchBarLayout::itemBrowser());
+    searchBar->addShortcuts(this);
 }
 
-void ItemBrowserWindow::fail(const QString &text)
+void ItemBrowserWindow::fail(const QString &text, const QString &details)
 {
     // The window is not shown yet: the message belongs to the caller.
-    DialogHooks::critical(parentWidget(), Caption, text);
+    DialogHooks::critical(parentWidget(), Caption, text, details);
 }
 
 bool ItemBrowserWindow::Form_Load()
@@ -139,26 +193,24 @@ bool ItemBrowserWindow::Form_Load()
     state.FirstRow = state.ResultCount = 0;
     searchBar->setState(state);
 
-    const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
-    if (!config.warning.isEmpty())
-        DialogHooks::warning(parentWidget(), Caption, config.warning);
-    if (!config.ok) {
-        fail(config.error);
+    const frmItmBrowser::ItemDatabase database = m_browser.itemDatabase();
+    if (!database.warning.isEmpty())
+        DialogHooks::warning(parentWidget(), Caption, database.warning);
+    if (!database.error.isEmpty()) {
+        fail(database.error);
         return false;
     }
-    if (config.path.isEmpty() || !QFileInfo::exists(config.path)) {
-        fail(MissingFile);
+    const QString &path = database.path;
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        const QString looked = path.isEmpty() ? tr("The configuration names no item database.")
+                                              : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
+        fail(MissingFile, looked + QLatin1Char('\n') + database.namedIn);
         return false;
     }
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
-    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
-    if (!encoding.ok) {
-        fail(encoding.error);
-        return false;
-    }
-    const General::LoadResult load = General::LoadItemDatabase(config.path, m_items, encoding.path);
+    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName);
     if (!load.ok) {
         fail(load.error);
         return false;
@@ -169,6 +221,9 @@ bool ItemBrowserWindow::Form_Load()
     searchBar->setKeyword(keyword);
     searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
     searchBar->chooseMethod(SearchEngine::ByIndex);
+    // The selection stays where it was; the user is told why.
+    if (searchBar->state().FirstRow == 0)
+        lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_browser.ItemID));
     return true;
 }
 
@@ -182,9 +237,9 @@ bool ItemBrowserWindow::event(QEvent *event)
 
 void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Escape closes nothing here: only Cancel and the close box do.
+    // Escape is Cancel: nothing typed here is lost by it.
     if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
+        btnCancel_Click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -208,6 +263,44 @@ void ItemBrowserWindow::btnCancel_Click()
 frmItmBrowser::frmItmBrowser(QObject *parent)
     : QObject(parent)
 {
+}
+
+frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
+{
+    ItemDatabase database;
+    database.path = itemDatabaseFile;
+    database.encodingName = encodingName;
+    database.namedIn = tr("Named on the command line.");
+    if (database.path.isEmpty()) {
+        const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
+        database.warning = config.warning;
+        if (!config.ok) {
+            database.error = config.error;
+            return database;
+        }
+        database.path = config.path;
+        database.namedIn = tr("Named in: %1")
+                               .arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+    }
+    if (database.encodingName.isEmpty()) {
+        const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+        if (!encoding.ok)
+            database.error = encoding.error;
+        database.encodingName = encoding.path;
+    }
+    return database;
+}
+
+ItemNames frmItmBrowser::itemNames(QString *path) const
+{
+    const ItemDatabase database = itemDatabase();
+    if (path)
+        *path = database.path;
+    ListStore items(General::ItemColumnCount);
+    if (!database.error.isEmpty() || database.path.isEmpty()
+        || !General::LoadItemDatabase(database.path, items, database.encodingName).ok)
+        return {};
+    return ItemNames::fromList(items);
 }
 
 frmItmBrowser::~frmItmBrowser()

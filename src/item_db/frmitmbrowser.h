@@ -1,5 +1,6 @@
 #pragma once
 
+#include "item_db/itemnames.h"
 #include "search/searchstate.h"
 
 #include <QDialog>
@@ -29,6 +30,24 @@ public:
     // Writes the chosen ID into the caller's box number k: the browser reaches the
     // caller's boxes only through this.
     std::function<void(int k, const QString &id)> writeBox;
+
+    // The item database and code page given on the command line; when empty, the
+    // configuration's are read at each opening.
+    QString itemDatabaseFile;
+    QString encodingName;
+
+    // Where the item database lies and its code page: from the command line, else from
+    // the configuration (read anew at each call).
+    struct ItemDatabase {
+        QString path;
+        QString encodingName;
+        QString namedIn; // where the path came from, to say so when it is missing
+        QString error;   // the configuration cannot be read
+        QString warning; // the default configuration could not be written
+    };
+    ItemDatabase itemDatabase() const;
+    // The names of its items, nothing when it cannot be read; *path tells which file.
+    ItemNames itemNames(QString *path = nullptr) const;
 
     // The search bar's state as the last opening left it; each opening sets it afresh.
     SearchState searchState{0, 0, 0, 0, 0};

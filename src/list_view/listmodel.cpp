@@ -33,7 +33,7 @@ ListModel::ListModel(ListStore &store, QStringList headers, QObject *parent)
         endInsertRows();
     });
     connect(&store, &ListStore::aboutToEdit, this, &ListModel::beginEdit);
-    connect(&store, &ListStore::edited, this, &ListModel::endEdit);
+    connect(&store, &ListStore::edited, this, [this] { endEdit(); });
     connect(&store, &ListStore::rowsChanged, this, [this](qsizetype first, qsizetype last) {
         if (first > m_rowCount)
             return;
@@ -68,7 +68,7 @@ void ListModel::beginEdit(const RowMap &map)
     }
 }
 
-void ListModel::endEdit(const RowMap &map)
+void ListModel::endEdit()
 {
     m_rowCount = int(qMin<qsizetype>(m_store.count(), std::numeric_limits<int>::max()));
     switch (m_pending) {
@@ -86,15 +86,7 @@ void ListModel::endEdit(const RowMap &map)
         break;
     }
     m_pending = Pending::None;
-    // The rows that stayed in a run may have new fields.
-    qsizetype shift = 0;
-    for (const RowMap::Run &run : map.runs()) {
-        const qsizetype kept = qMin(run.removed, run.inserted);
-        const qsizetype first = run.at + shift + (run.inserted - kept);
-        if (kept > 0)
-            Q_EMIT dataChanged(index(int(first), 0), index(int(first + kept - 1), columnCount() - 1));
-        shift += run.inserted - run.removed;
-    }
+    // The rows that stayed in a run and got new cells come as rowsChanged.
 }
 
 QModelIndex ListModel::index(int row, int column, const QModelIndex &parent) const

@@ -29,7 +29,7 @@ public:
 private:
     enum class Pending { None, Insert, Remove, Reset };
     void beginEdit(const RowMap &map);
-    void endEdit(const RowMap &map);
+    void endEdit();
 
     ListStore &m_store;
     QStringList m_headers;

@@ -406,6 +406,10 @@ RowEdit ListStore::removal(QList<qsizetype> rows)
 void ListStore::apply(RowEdit &edit)
 {
     const RowMap map = edit.map(count());
+    // Views move their current row on their own while rows go; the selection follows the
+    // rule below, from where it was before the edit.
+    const qsizetype oldSelected = m_selected;
+    m_applying = true;
     Q_EMIT aboutToEdit(map);
     if (!edit.m_order.empty())
         applyOrder(edit);
@@ -414,7 +418,6 @@ void ListStore::apply(RowEdit &edit)
     if (edit.m_tail)
         std::swap(*edit.m_tail, m_tail);
 
-    const qsizetype oldSelected = m_selected;
     qsizetype selected = 0;
     // A selected row that goes passes the selection to the row that comes in its place.
     for (qsizetype row = oldSelected; row >= 1 && row <= map.oldCount() && selected == 0; ++row)
@@ -423,6 +426,16 @@ void ListStore::apply(RowEdit &edit)
         selected = count();
     m_selected = selected;
     Q_EMIT edited(map);
+    // The rows a run kept have new cells, as after setFields.
+    qsizetype shift = 0;
+    for (const RowMap::Run &run : map.runs()) {
+        const qsizetype kept = qMin(run.removed, run.inserted);
+        const qsizetype first = run.at + shift + (run.inserted - kept) + 1;
+        if (kept > 0)
+            Q_EMIT rowsChanged(first, first + kept - 1);
+        shift += run.inserted - run.removed;
+    }
+    m_applying = false;
     if (m_selected != oldSelected && m_selected > 0)
         Q_EMIT selectionChanged(m_selected);
 }
@@ -486,6 +499,47 @@ void ListStore::applyOrder(RowEdit &edit)
     }
     m_rows.swap(rows);
     order.swap(inverse);
+}
+
+namespace {
+
+// Adds the line ends of the bytes to the set of kinds seen, one bit a kind.
+void noteLineEnds(QByteArrayView bytes, unsigned &seen)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const LineEnd end = lineEndAt(bytes.sliced(i));
+        if (end == LineEnd::None)
+            continue;
+        seen |= 1u << unsigned(end);
+        i += lineEndBytes(end).size() - 1;
+    }
+}
+
+} // namespace
+
+LineEndStyle ListStore::lineEndStyle() const
+{
+    unsigned seen = 0;
+    noteLineEnds(m_head, seen);
+    for (const StoredRow &row : m_rows) {
+        if (row.lineEnd != LineEnd::None)
+            seen |= 1u << unsigned(row.lineEnd);
+        if (row.lead > 0 || row.inPool())
+            noteLineEnds(leadOf(row), seen);
+    }
+    noteLineEnds(m_tail, seen);
+    switch (seen) {
+    case 0:
+        return LineEndStyle::None;
+    case 1u << unsigned(LineEnd::Lf):
+        return LineEndStyle::Lf;
+    case 1u << unsigned(LineEnd::CrLf):
+        return LineEndStyle::CrLf;
+    case 1u << unsigned(LineEnd::Cr):
+        return LineEndStyle::Cr;
+    default:
+        return LineEndStyle::Mixed;
+    }
 }
 
 QString ListStore::cellText(qsizetype row, int column) const

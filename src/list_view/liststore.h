@@ -13,6 +13,9 @@
 
 #include <vector>
 
+// Which line ends a file uses: one kind, several, or none at all.
+enum class LineEndStyle { None, Lf, CrLf, Cr, Mixed };
+
 // The rows of a report-style list: row text (column 0), sub-items (columns 1 and up) and
 // the selected row. Rows are numbered from 1; 0 means no row. A row carries only the
 // sub-items that were set. Cells are kept as the exact bytes of the file they came from
@@ -86,6 +89,8 @@ public:
     QByteArrayView tail() const { return m_tail; }
     // The line end of new lines: the file's first, or CR LF.
     LineEnd defaultLineEnd() const { return m_lineEnd; }
+    // The line ends the list holds, in its records and the lines around them.
+    LineEndStyle lineEndStyle() const;
     // True for a row that the writer writes from its fields; false for one still as it
     // was read, which is written as its line was.
     bool isEdited(qsizetype row) const { return m_rows[size_t(row - 1)].isEdited(); }
@@ -105,7 +110,10 @@ public:
     RowEdit removal(QList<qsizetype> rows);
     // Applies the edit and turns it into the one that undoes it. The selected row follows
     // its row; a removed selected row passes the selection to the row now in its place.
+    // Rows the edit replaced are told as changed too.
     void apply(RowEdit &edit);
+    // True while apply runs and tells what it did.
+    bool isApplying() const { return m_applying; }
 
     // The cell as characters of the list's code page.
     QString cellText(qsizetype row, int column) const;
@@ -182,5 +190,6 @@ private:
     QByteArray m_tail;
     LineEnd m_lineEnd = LineEnd::CrLf;
     qsizetype m_selected = 0;
+    bool m_applying = false;
     TextCodec m_codec;
 };

@@ -1,9 +1,15 @@
 #include "list_view/listview.h"
 
+#include "list_view/frozencolumns.h"
 #include "list_view/listmodel.h"
 #include "list_view/liststore.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 constexpr int ColumnWidthPixels = 1440 / 15;
@@ -19,7 +25,9 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     setItemsExpandable(false);
     setUniformRowHeights(true); // keeps a list of any length fast
     setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be selected, for deleting them; the store's selected row is the
+    // current one.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
@@ -28,8 +36,12 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     header()->setSectionsMovable(false);
     header()->setDefaultSectionSize(ColumnWidthPixels);
     header()->setMinimumSectionSize(8);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, &ListView::showHeaderMenu);
 
     connect(&store, &ListStore::selectionChanged, this, &ListView::showStoreSelection);
+    // An edit of many rows resets the model, which drops the view's selection.
+    connect(&store, &ListStore::edited, this, [this] { showStoreSelection(m_store.selectedRow()); });
     connect(&store, &ListStore::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { takeViewSelection(current); });
@@ -38,8 +50,119 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
         if (!m_syncing && !selectionModel()->hasSelection() && m_store.selectedRow() > 0)
             showStoreSelection(m_store.selectedRow());
     });
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            Q_EMIT rowActivated(index.row() + 1);
+    });
     if (store.selectedRow() > 0)
         showStoreSelection(store.selectedRow());
+}
+
+ListView::~ListView() = default;
+
+void ListView::freezeColumns(int count)
+{
+    delete m_frozen;
+    m_frozen = nullptr;
+    if (count <= 0)
+        return;
+    // Both parts must scroll by the same steps to stay level.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_frozen = new FrozenColumns(*this, count);
+    connect(m_frozen, &QAbstractItemView::activated, this, &QAbstractItemView::activated);
+    connect(m_frozen->header(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        showHeaderMenu(header()->mapFromGlobal(m_frozen->header()->mapToGlobal(at)));
+    });
+}
+
+void ListView::offerSorting(bool offer)
+{
+    m_offerSorting = offer;
+}
+
+QList<qsizetype> ListView::selectedRows() const
+{
+    QList<qsizetype> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.append(index.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty() && m_store.selectedRow() > 0)
+        rows.append(m_store.selectedRow());
+    return rows;
+}
+
+QByteArray ListView::saveColumns() const
+{
+    return header()->saveState();
+}
+
+void ListView::restoreColumns(const QByteArray &state)
+{
+    if (!state.isEmpty() && header()->restoreState(state) && m_frozen)
+        m_frozen->follow();
+}
+
+void ListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    if (m_frozen)
+        m_frozen->follow();
+}
+
+void ListView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (m_frozen && dy != 0)
+        m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void ListView::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    if (m_frozen)
+        m_frozen->follow();
+}
+
+void ListView::showHeaderMenu(const QPoint &at)
+{
+    const std::unique_ptr<QMenu> menu = headerMenu(header()->logicalIndexAt(at));
+    menu->exec(header()->mapToGlobal(at));
+}
+
+std::unique_ptr<QMenu> ListView::headerMenu(int column)
+{
+    auto owned = std::make_unique<QMenu>(this);
+    QMenu &menu = *owned;
+    menu.setObjectName(QStringLiteral("headerMenu"));
+    if (m_offerSorting && column >= 0) {
+        const QString name = m_model->headerData(column, Qt::Horizontal).toString();
+        QAction *ascending = menu.addAction(tr("Sort by %1, Ascending").arg(name));
+        ascending->setObjectName(QStringLiteral("actionSortAscending"));
+        connect(ascending, &QAction::triggered, this, [this, column] { Q_EMIT sortRequested(column, Qt::AscendingOrder); });
+        QAction *descending = menu.addAction(tr("Sort by %1, Descending").arg(name));
+        descending->setObjectName(QStringLiteral("actionSortDescending"));
+        connect(descending, &QAction::triggered, this,
+                [this, column] { Q_EMIT sortRequested(column, Qt::DescendingOrder); });
+        menu.addSeparator();
+    }
+    QMenu *columns = menu.addMenu(tr("Columns"));
+    columns->setObjectName(QStringLiteral("menuColumns"));
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        QAction *shown = columns->addAction(m_model->headerData(c, Qt::Horizontal).toString());
+        shown->setObjectName(QStringLiteral("actionColumn%1").arg(c));
+        shown->setCheckable(true);
+        shown->setChecked(!isColumnHidden(c));
+        connect(shown, &QAction::toggled, this, [this, c](bool on) {
+            // The last column shown stays.
+            if (!on && header()->hiddenSectionCount() >= m_model->columnCount() - 1)
+                return;
+            setColumnHidden(c, !on);
+            if (m_frozen)
+                m_frozen->follow();
+        });
+    }
+    return owned;
 }
 
 void ListView::showStoreSelection(qsizetype row)
@@ -47,17 +170,24 @@ void ListView::showStoreSelection(qsizetype row)
     if (m_syncing || row < 1 || row > m_model->rowCount())
         return;
     m_syncing = true;
-    const bool scrolls = hasAutoScroll();
-    setAutoScroll(false);
-    selectionModel()->setCurrentIndex(m_model->index(int(row - 1), 0),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    setAutoScroll(scrolls);
+    const QModelIndex index = m_model->index(int(row - 1), 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The row the program selects is the one the user is to see, amid its neighbours when
+    // it lay out of sight; the columns stay as the user scrolled them.
+    const QRect shown = visualRect(index);
+    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1) {
+        const int across = horizontalScrollBar()->value();
+        scrollTo(index, QAbstractItemView::PositionAtCenter);
+        horizontalScrollBar()->setValue(across);
+    }
     m_syncing = false;
 }
 
 void ListView::takeViewSelection(const QModelIndex &current)
 {
-    if (m_syncing || !current.isValid())
+    // While an edit is told the view moves its current row on its own; the store knows
+    // where its selection goes.
+    if (m_syncing || m_store.isApplying() || !current.isValid())
         return;
     m_syncing = true;
     m_store.setSelected(current.row() + 1);

@@ -1,27 +1,65 @@
 #pragma once
 
+#include <QList>
+#include <QMenu>
 #include <QTreeView>
 
+#include <memory>
+
+class FrozenColumns;
 class ListModel;
 class ListStore;
 
 // A report-style list over a ListStore: one row a record, columns 1440 twips wide and
 // left-aligned. The store's selected row and the view's current row are kept the same
-// both ways; selecting from the program does not scroll, as the list control did not.
+// both ways, and a row the program selects is scrolled into view. The first columns can
+// stay in place when the list scrolls sideways; the header's menu shows and hides
+// columns and asks for a sort.
 class ListView : public QTreeView
 {
     Q_OBJECT
 
 public:
     ListView(ListStore &store, const QStringList &headers, QWidget *parent = nullptr);
+    ~ListView() override;
 
     ListStore &store() const { return m_store; }
+
+    // The first `count` columns stay in place when the list scrolls sideways.
+    void freezeColumns(int count);
+    // Shows the "Sort" entries in the header's menu.
+    void offerSorting(bool offer);
+
+    // The rows selected in the view, from 1, in order; the store's selected row when the
+    // view selects none.
+    QList<qsizetype> selectedRows() const;
+
+    // The header's menu for a column (-1 for none): sorting by it when offered, and the
+    // columns to show.
+    std::unique_ptr<QMenu> headerMenu(int column);
+
+    // The column widths and hidden columns, to be given back by restoreColumns.
+    QByteArray saveColumns() const;
+    void restoreColumns(const QByteArray &state);
+
+Q_SIGNALS:
+    // Enter or a double-click on a row.
+    void rowActivated(qsizetype row);
+    void sortRequested(int column, Qt::SortOrder order);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void showStoreSelection(qsizetype row);
     void takeViewSelection(const QModelIndex &current);
+    void showHeaderMenu(const QPoint &at);
 
     ListStore &m_store;
     ListModel *m_model;
+    FrozenColumns *m_frozen = nullptr;
+    bool m_offerSorting = false;
     bool m_syncing = false;
 };

@@ -3,6 +3,7 @@
 #include "list_view/doublebytepage.h"
 #include "list_view/freshdecoder.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -47,7 +48,10 @@ struct TextCodec::Converters {
     bool singleByte = false;
     bool utf8 = false;
     // Probed on first use: only searches ask, and only in pages of more than one byte.
-    std::once_flag pageProbed;
+    // Not std::call_once, whose thread-local state would tie the program to the dynamic
+    // loader itself.
+    std::mutex pageMutex;
+    std::atomic<bool> pageProbed = false;
     std::unique_ptr<DoubleBytePage> page;
 };
 
@@ -153,6 +157,12 @@ const DoubleBytePage *TextCodec::doubleBytePage() const
     Converters &c = *m_converters;
     if (!isValid() || !c.asciiCompatible || c.singleByte || c.utf8)
         return nullptr;
-    std::call_once(c.pageProbed, [&c] { c.page = DoubleBytePage::probe(c.requestedName.constData()); });
+    if (!c.pageProbed.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(c.pageMutex);
+        if (!c.pageProbed.load(std::memory_order_relaxed)) {
+            c.page = DoubleBytePage::probe(c.requestedName.constData());
+            c.pageProbed.store(true, std::memory_order_release);
+        }
+    }
     return c.page.get();
 }

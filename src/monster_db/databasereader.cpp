@@ -4,8 +4,6 @@
 #include "monster_db/codepage.h"
 #include "monster_db/general.h"
 
-#include <QCoreApplication>
-
 #include <limits>
 
 namespace General {
@@ -24,15 +22,13 @@ LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, List
         result.error = TextFile::errorText(fileName, reason);
         return result;
     }
-    // Rows keep 32-bit offsets into their line.
-    if (read.bytes.size() > qsizetype(std::numeric_limits<quint32>::max())) {
-        result.error = TextFile::errorText(fileName, QCoreApplication::translate("General", "the file is larger than 4 GB"));
-        return result;
-    }
+    // Rows keep 32-bit offsets into their line; the read stops at that size.
+    static_assert(TextFile::MaxSize <= std::numeric_limits<quint32>::max());
     result.size = read.bytes.size();
     RowBlock rows(std::move(read.bytes), list.columnCount());
     forEachLine(rows.bytes(), [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
     result.count = rows.count();
+    result.stamp = read.stamp;
     list.setCodec(*codec);
     list.add(std::move(rows));
     result.ok = true;

@@ -6,12 +6,10 @@
 
 class QIODevice;
 
-// Writes pieces of bytes to a device in order, at the pace the disk takes them. Pieces
-// that follow each other in memory, as the lines of a file still as it was read do, go
-// out together straight from where they lie; the others are gathered in a buffer first.
-// Whatever reaches a file is handed on to the disk at once, so that a sync at the end
-// waits for the last part alone rather than for the whole file. A piece must stay where
-// it is until finish().
+// Writes pieces of bytes to a device in order. Pieces that follow each other in memory, as
+// the lines of a file still as it was read do, go out together straight from where they
+// lie, in chunks; the others are gathered in a buffer first. A piece must stay where it is
+// until finish().
 class DiskOutput
 {
 public:
@@ -35,6 +33,4 @@ private:
     QByteArray m_buffer;
     const char *m_runStart = nullptr; // the pieces so far that follow each other in memory
     const char *m_runEnd = nullptr;
-    qint64 m_written = 0;
-    qint64 m_handedOn = 0; // bytes given to the disk to write
 };

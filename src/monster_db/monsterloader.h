@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monster_db/filestamp.h"
+
 #include <QString>
 
 class ListStore;
@@ -12,6 +14,7 @@ struct LoadResult {
     qsizetype count = 0; // record lines read
     qint64 size = 0;     // bytes read: the file's size at the time of the load
     QString error;       // names the file and the reason when !ok
+    FileStamp stamp;     // of the bytes loaded, when ok: to tell later whether the file changed
 };
 
 // Appends one row to the (empty) list for every record line of a monster database and

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "monster_db/safesave.h"
+
 #include <QString>
 
 class ListStore;
 class QIODevice;
 
 namespace General {
-
-struct SaveResult {
-    bool ok = false;
-    QString error; // names the file and the reason when !ok
-};
 
 // Writes the list as the file it came from: the lines before the first record, then each
 // row in list order after the comment and empty lines that belong to it, then the lines
@@ -21,9 +18,8 @@ struct SaveResult {
 // first line end (CR LF when it had none). Nothing is padded, quoted or checked.
 bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *reason);
 
-// Replaces the file through a temporary file renamed over it on success, so a failure
-// leaves what was on disk as it was. A symbolic link keeps pointing where it did and
-// its target receives the content.
+// Saves the list through SafeSave::write: a failure leaves what was on disk as it was,
+// and the file keeps its owner, group, mode and links.
 SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list);
 
 } // namespace General

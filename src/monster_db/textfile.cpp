@@ -1,9 +1,21 @@
 #include "monster_db/textfile.h"
 
+#include "monster_db/contenthash.h"
+#include "monster_db/filekind.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QLocale>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -28,6 +40,38 @@ void askForLargePages(QByteArray &bytes)
 #endif
 }
 
+QString tooLarge(qint64 maxSize)
+{
+    return QCoreApplication::translate("TextFile", "the file is larger than %1")
+        .arg(QLocale::c().formattedDataSize(maxSize + 1, 0, QLocale::DataSizeTraditionalFormat));
+}
+
+#ifdef Q_OS_UNIX
+// Non-blocking, so that a FIFO put in the file's place after the check cannot hang the
+// open; the check is made again on what was opened.
+bool openDescriptor(const QString &path, QFile &file, QString *reason)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info;
+    const FileKind::Kind kind = ::fstat(fd, &info) == 0 ? FileKind::fromMode(info.st_mode) : FileKind::Other;
+    if (kind != FileKind::Regular) {
+        ::close(fd);
+        *reason = FileKind::refusal(kind);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 QString errorText(const QString &fileName, const QString &reason)
@@ -36,30 +80,59 @@ QString errorText(const QString &fileName, const QString &reason)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-ReadResult read(const QString &path)
+bool open(const QString &path, QFile &file, QString *reason)
 {
-    if (QFileInfo(path).isDir())
-        return {false, {}, errorText(path, QCoreApplication::translate("TextFile", "it is a folder"))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, errorText(path, file.errorString())};
-    return read(file, path);
+    const FileKind::Kind kind = FileKind::of(path);
+    if (kind != FileKind::Regular && kind != FileKind::Missing) {
+        *reason = FileKind::refusal(kind);
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    return openDescriptor(path, file, reason);
+#else
+    file.setFileName(path);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    *reason = file.errorString();
+    return false;
+#endif
 }
 
-ReadResult read(QIODevice &device, const QString &fileName)
+ReadResult read(const QString &path, qint64 maxSize)
+{
+    QFile file;
+    QString reason;
+    if (!open(path, file, &reason))
+        return {false, {}, errorText(path, reason), {}};
+    if (file.size() > maxSize)
+        return {false, {}, errorText(path, tooLarge(maxSize)), {}};
+    return read(file, path, maxSize);
+}
+
+ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
 {
     ReadResult result;
+    // Taken before the read, so that a change while reading shows as one.
+    if (const auto *file = qobject_cast<QFileDevice *>(&device))
+        result.stamp.modified = file->fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
     constexpr qint64 ChunkSize = 1 << 20;
     // Room for the whole file and one byte more: one allocation, none to find the end, and
     // no shrinking copy afterwards (a copy that would double the peak for a large file).
     if (!device.isSequential() && device.size() > 0) {
-        result.bytes.reserve(device.size() - device.pos() + 1);
+        result.bytes.reserve(qMin(device.size() - device.pos(), maxSize) + 1);
         askForLargePages(result.bytes);
     }
+    ContentHash hash;
     for (;;) {
         const qsizetype before = result.bytes.size();
+        if (before > maxSize) {
+            result.bytes.clear();
+            result.error = errorText(fileName, tooLarge(maxSize));
+            return result;
+        }
         const qsizetype room = result.bytes.capacity() - before;
-        const qint64 wanted = room > 0 ? qMin<qint64>(room, ChunkSize) : ChunkSize;
+        // One byte past the limit is enough to know that the file is too large.
+        const qint64 wanted = qMin(room > 0 ? qMin<qint64>(room, ChunkSize) : ChunkSize, maxSize + 1 - before);
         result.bytes.resize(before + wanted);
         const qint64 got = device.read(result.bytes.data() + before, wanted);
         if (got < 0) {
@@ -68,6 +141,8 @@ ReadResult read(QIODevice &device, const QString &fileName)
             return result;
         }
         result.bytes.resize(before + got);
+        // While the chunk is still in the cache.
+        hash.add(QByteArrayView(result.bytes).sliced(before));
         if (got == 0)
             break;
     }
@@ -75,6 +150,9 @@ ReadResult read(QIODevice &device, const QString &fileName)
     if (result.bytes.capacity() - result.bytes.size() > ChunkSize)
         result.bytes.squeeze();
     result.ok = true;
+    result.stamp.valid = true;
+    result.stamp.size = result.bytes.size();
+    result.stamp.hash = hash.result();
     return result;
 }
 

@@ -1,24 +1,37 @@
 #pragma once
 
+#include "monster_db/filestamp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+class QFile;
 class QIODevice;
 
 // Reading a whole text file as bytes, with an error text that names the file.
 namespace TextFile {
 
+// The largest file read: rows keep 32-bit offsets into their line.
+constexpr qint64 MaxSize = 0xFFFFFFFF;
+
 struct ReadResult {
     bool ok = false;
     QByteArray bytes;
     QString error;
+    FileStamp stamp; // of the bytes read, when ok
 };
 
-// Opens the path in binary mode; a folder, a missing or unreadable file is an error.
-ReadResult read(const QString &path);
-// Reads the device to its end; fileName is the name the error text gives.
-ReadResult read(QIODevice &device, const QString &fileName);
+// Opens a regular file for reading. Anything else (a folder, a FIFO, a device, a socket)
+// is refused before it is opened, with the reason in *reason.
+bool open(const QString &path, QFile &file, QString *reason);
+
+// Opens the path as above in binary mode; a missing or unreadable file is an error, and so
+// is one larger than maxSize, found from its size before anything is read.
+ReadResult read(const QString &path, qint64 maxSize = MaxSize);
+// Reads the device to its end, but never more than maxSize bytes and one: a file that grows
+// while it is read is refused as too large. fileName is the name the error text gives.
+ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize = MaxSize);
 
 QString errorText(const QString &fileName, const QString &reason);
 

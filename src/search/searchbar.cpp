@@ -1,18 +1,27 @@
 #include "search/searchbar.h"
 
 #include "widgets/controls.h"
+#include "widgets/usersettings.h"
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
+
+// The arrows' names for a screen reader, which would read their signs as shapes; the item
+// browser shows them as tips too.
+const QString PreviousName = QStringLiteral("Search Previous");
+const QString NextName = QStringLiteral("Search Next");
 
 void placeRect(QWidget *widget, const QRect &twips)
 {
@@ -37,6 +46,7 @@ void setTextIfChanged(QLineEdit *box, const QString &text)
 SearchBarLayout SearchBarLayout::mainWindow()
 {
     SearchBarLayout layout;
+    layout.settingsGroup = QStringLiteral("mainWindow");
     layout.methodCaption = QStringLiteral("Search Mehod");
     layout.methods = {QStringLiteral("By monster index"), QStringLiteral("By monster name"),
                       QStringLiteral("By monster Jname")};
@@ -68,8 +78,9 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     layout.previous = {4080, 720, 255, 255};
     layout.next = {4440, 720, 255, 255};
     layout.arrowsOnWindow = true;
-    layout.previousTip = QStringLiteral("Search Previous");
-    layout.nextTip = QStringLiteral("Search Next");
+    layout.previousTip = PreviousName;
+    layout.nextTip = NextName;
+    layout.settingsGroup = QStringLiteral("itemBrowser");
     return layout;
 }
 
@@ -81,6 +92,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     , keywordLabel(Controls::make<QLabel>(frame, layout.keywordLabelName))
     , txtKeyword(Controls::make<QLineEdit>(frame, QStringLiteral("txtKeyword")))
     , lblCount(Controls::make<QLabel>(frame, QStringLiteral("lblCount")))
+    , chkMatchCase(Controls::make<QCheckBox>(frame, QStringLiteral("chkMatchCase")))
     , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), QStringLiteral("Search!")))
     , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
     , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
@@ -90,24 +102,27 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
 {
     Label1->setText(layout.methodCaption);
     Twips::placeAt(Label1, layout.methodLabel.x(), layout.methodLabel.y());
+    Controls::tieCaption(Label1, cmbMethod);
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
-    m_keywordBox = Twips::rect(layout.keyword.x(), layout.keyword.y(), layout.keyword.width(),
-                               layout.keyword.height());
     keywordLabel->setText(QStringLiteral("Keyword"));
     Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
+    Controls::tieCaption(keywordLabel, txtKeyword);
     placeRect(txtKeyword, layout.keyword);
     Twips::placeAt(lblCount, layout.count.x(), layout.count.y());
     m_countPosition = lblCount->pos();
     placeRect(btnSearch, layout.search);
     btnPrev->setToolTip(layout.previousTip);
+    btnPrev->setAccessibleName(PreviousName);
     placeRect(btnPrev, layout.previous);
     btnNext->setToolTip(layout.nextTip);
+    btnNext->setAccessibleName(NextName);
     placeRect(btnNext, layout.next);
 
     setFonts(frame);
     fitMethodBox();
+    placeMatchCase(frame, layout.settingsGroup);
 
     m_followUp.setObjectName(QStringLiteral("tButton"));
     m_followUp.setSingleShot(true);
@@ -115,6 +130,12 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     connect(&m_followUp, &QTimer::timeout, this, &SearchBar::tButton_Timer);
 
     connect(btnSearch, &QPushButton::clicked, this, &SearchBar::btnSearch_Click);
+    // Enter in the keyword box is "Search!", when the button could be pressed.
+    connect(txtKeyword, &QLineEdit::returnPressed, this, [this] {
+        tButton_Timer();
+        if (btnSearch->isEnabled())
+            btnSearch->click();
+    });
     connect(btnNext, &QPushButton::clicked, this, &SearchBar::btnNext_Click);
     connect(btnPrev, &QPushButton::clicked, this, &SearchBar::btnPrev_Click);
     connect(cmbMethod, &QComboBox::currentTextChanged, this, &SearchBar::requestTick);
@@ -123,7 +144,34 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::ar
     connect(&list, &ListStore::rowsChanged, this, &SearchBar::requestTick);
     connect(&list, &ListStore::rowsAppended, this, &SearchBar::requestTick);
     connect(&list, &ListStore::cleared, this, &SearchBar::requestTick);
+    // Rows added, deleted or sorted: the rows of the search are the same rows after it.
+    connect(&list, &ListStore::edited, this, [this](const RowMap &map) {
+        m_state.CurrentRow = map.map(m_state.CurrentRow);
+        m_state.FirstRow = map.map(m_state.FirstRow);
+        m_state.LastRow = map.map(m_state.LastRow);
+        requestTick();
+    });
     requestTick();
+}
+
+// "Match case" stands on the frame's title line, at its right end, out of the way of the
+// method, keyword and count below it. Checked at first; the user's choice is kept.
+void SearchBar::placeMatchCase(QGroupBox *frame, const QString &settingsGroup)
+{
+    chkMatchCase->setText(tr("Match case"));
+    chkMatchCase->setAutoFillBackground(true);
+    chkMatchCase->adjustSize();
+    // No taller than the title line, so that the count below keeps its row.
+    chkMatchCase->resize(chkMatchCase->width(), qMin(chkMatchCase->height(), m_countPosition.y()));
+    chkMatchCase->move(frame->width() - chkMatchCase->width() - Twips::toPixels(120), 0);
+    const QString key = settingsGroup + QStringLiteral("/matchCase");
+    chkMatchCase->setChecked(userSettings()->value(key, true).toBool());
+    connect(chkMatchCase, &QCheckBox::toggled, this, [key](bool on) { userSettings()->setValue(key, on); });
+}
+
+Qt::CaseSensitivity SearchBar::caseSensitivity() const
+{
+    return chkMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
 // The frame's caption is bold; the controls inside it are not.
@@ -141,18 +189,30 @@ void SearchBar::setFonts(QGroupBox *frame)
     }
 }
 
-// The method names are wider in most platform fonts than the box was drawn for; the
-// drop-down list keeps the full size.
+// The method names are wider in most platform fonts than the box was drawn for: the box
+// grows to show them whole and the keyword box, right of it, gives up the room. Only when
+// that would leave the keyword box too narrow does the type shrink.
 void SearchBar::fitMethodBox()
 {
-    const QFont listFont = cmbMethod->font();
-    QString longest;
-    for (const QString &method : std::as_const(m_methods))
-        if (QFontMetrics(listFont).horizontalAdvance(method) > QFontMetrics(listFont).horizontalAdvance(longest))
-            longest = method;
-    constexpr int ArrowAndMargins = 30;
-    Twips::shrinkToFit(cmbMethod, longest, cmbMethod->width() - ArrowAndMargins);
-    cmbMethod->view()->setFont(listFont);
+    constexpr int NarrowestKeywordBox = 48;
+    const int extra = cmbMethod->sizeHint().width() - cmbMethod->width();
+    const int given = qMax(0, qMin(extra, txtKeyword->width() - NarrowestKeywordBox));
+    if (given > 0) {
+        cmbMethod->resize(cmbMethod->width() + given, cmbMethod->height());
+        keywordLabel->move(keywordLabel->x() + given, keywordLabel->y());
+        txtKeyword->setGeometry(txtKeyword->x() + given, txtKeyword->y(), txtKeyword->width() - given,
+                                txtKeyword->height());
+    }
+    if (given < extra) {
+        QString longest;
+        for (const QString &method : std::as_const(m_methods))
+            if (cmbMethod->fontMetrics().horizontalAdvance(method) > cmbMethod->fontMetrics().horizontalAdvance(longest))
+                longest = method;
+        const QFont listFont = cmbMethod->font();
+        constexpr int ArrowAndMargins = 30;
+        Twips::shrinkToFit(cmbMethod, longest, cmbMethod->width() - ArrowAndMargins);
+        cmbMethod->view()->setFont(listFont);
+    }
 }
 
 // The label stands at its place when its text fits before the frame's edge; a longer
@@ -163,13 +223,21 @@ void SearchBar::showCount(const QString &text)
     if (!m_countFont)
         m_countFont = lblCount->font();
     lblCount->setFont(*m_countFont);
+    // A new text the label tells a screen reader itself; the same text after another search
+    // it would pass over, though it is news all the same.
+    const bool sameText = lblCount->text() == text;
     lblCount->setText(text);
+    if (sameText) {
+        QAccessibleEvent news(lblCount, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&news);
+    }
     lblCount->move(m_countPosition);
     lblCount->adjustSize();
     const int right = lblCount->parentWidget()->width() - 4;
     if (lblCount->geometry().right() <= right)
         return;
-    const int leftmost = m_keywordBox.right() + 4;
+    // The row above the keyword box is free but for its caption.
+    const int leftmost = keywordLabel->geometry().right() + 8;
     Twips::shrinkToFit(lblCount, text, right - leftmost);
     lblCount->adjustSize();
     lblCount->move(qMax(leftmost, right - lblCount->width()), m_countPosition.y());
@@ -214,9 +282,19 @@ void SearchBar::findPrevious()
         btnPrev->click();
 }
 
+void SearchBar::addShortcuts(QWidget *window)
+{
+    const auto add = [this, window](QKeySequence::StandardKey key, void (SearchBar::*action)()) {
+        connect(new QShortcut(key, window), &QShortcut::activated, this, action);
+    };
+    add(QKeySequence::Find, &SearchBar::focusKeyword);
+    add(QKeySequence::FindNext, &SearchBar::findNext);
+    add(QKeySequence::FindPrevious, &SearchBar::findPrevious);
+}
+
 QList<QWidget *> SearchBar::focusChain() const
 {
-    return {cmbMethod, txtKeyword, btnSearch, btnPrev, btnNext};
+    return {cmbMethod, txtKeyword, chkMatchCase, btnSearch, btnPrev, btnNext};
 }
 
 void SearchBar::btnSearch_Click()

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ListStore;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,7 @@ struct SearchBarLayout {
     bool arrowsOnWindow = false;
     QString previousTip;
     QString nextTip;
+    QString settingsGroup; // where the user's choices for this bar are kept
 
     static SearchBarLayout mainWindow();
     static SearchBarLayout itemBrowser();
@@ -66,6 +68,9 @@ public:
     // A search with this method and keyword, as "Search!" runs it.
     void search(int method, const QString &keyword, Feedback feedback);
 
+    // Whether Name and JName searches tell capitals from small letters ("Match case").
+    Qt::CaseSensitivity caseSensitivity() const;
+
     // The keyword box's text, and the method box's choice by method number.
     void setKeyword(const QString &keyword);
     void chooseMethod(int method);
@@ -75,6 +80,9 @@ public:
     void focusKeyword();
     void findNext();
     void findPrevious();
+    // Gives the window the keys for these three: Find, Find Next and Find Previous as the
+    // platform has them (Ctrl+F, F3 and Shift+F3 on most).
+    void addShortcuts(QWidget *window);
 
     // The bar's controls in their tab order.
     QList<QWidget *> focusChain() const;
@@ -90,6 +98,7 @@ public Q_SLOTS:
 
 private:
     void setFonts(QGroupBox *frame);
+    void placeMatchCase(QGroupBox *frame, const QString &settingsGroup);
     void fitMethodBox();
     void showCount(const QString &text);
     void updateButtons();
@@ -101,6 +110,7 @@ private:
     QLabel *keywordLabel;
     QLineEdit *txtKeyword;
     QLabel *lblCount;
+    QCheckBox *chkMatchCase;
     QPushButton *btnSearch;
     QPushButton *btnPrev;
     QPushButton *btnNext;
@@ -109,7 +119,6 @@ private:
     ListStore &m_list;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;
-    QRect m_keywordBox;     // where the count label may not reach, in pixels
     QPoint m_countPosition; // where the count label stands when its text fits
     std::optional<QFont> m_countFont;
     QTimer m_followUp;

@@ -1,6 +1,10 @@
 #include "widgets/controls.h"
 
+#include "widgets/contrast.h"
+
+#include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -8,6 +12,101 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <functional>
+
+namespace {
+
+const QColor RuleGrey(0xC0, 0xC0, 0xC0);
+const QColor LockedGrey(0xE0, 0xE0, 0xE0);
+
+// A colour worked out from the palette a widget inherits, for one colour group.
+using PaletteRule = std::function<QColor(const QPalette &inherited, QPalette::ColorGroup group)>;
+
+QPalette inheritedPalette(const QWidget *widget)
+{
+    return widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
+}
+
+// Keeps one role of a widget's palette at what a rule makes of the palette it inherits:
+// now, and whenever that palette changes, as when the desktop turns to a dark theme.
+class PaletteFollower : public QObject
+{
+public:
+    PaletteFollower(QWidget *widget, QPalette::ColorRole role, PaletteRule rule)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_role(role)
+        , m_rule(std::move(rule))
+    {
+        apply();
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::PaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QPalette inherited = inheritedPalette(m_widget);
+        QPalette palette = m_widget->palette();
+        bool changed = false;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor colour = m_rule(inherited, group);
+            if (palette.isBrushSet(group, m_role) && palette.color(group, m_role) == colour)
+                continue;
+            palette.setColor(group, m_role, colour);
+            changed = true;
+        }
+        // Setting the palette sends another change, which then finds nothing to do.
+        if (changed)
+            m_widget->setPalette(palette);
+    }
+
+    QWidget *m_widget;
+    QPalette::ColorRole m_role;
+    PaletteRule m_rule;
+};
+
+// The rule's upper line is a shadow on the window.
+QColor ruleShadow(const QPalette &palette, QPalette::ColorGroup group)
+{
+    const QColor window = palette.color(group, QPalette::Window);
+    return Contrast::relativeLuminance(RuleGrey) < Contrast::relativeLuminance(window)
+        ? RuleGrey
+        : palette.color(group, QPalette::Dark);
+}
+
+// A locked box's text must stay readable on its background.
+QColor lockedBackground(const QPalette &palette, QPalette::ColorGroup group)
+{
+    const QColor text = palette.color(group, QPalette::Text);
+    for (const QColor &background : {LockedGrey, palette.color(group, QPalette::Window)})
+        if (Contrast::ratio(text, background) >= Contrast::MinimumForText)
+            return background;
+    return palette.color(group, QPalette::Base);
+}
+
+// A caption as a screen reader says it: without the access key's mark ("&&" stands for
+// "&") and the blanks that place it.
+QString spokenCaption(const QString &text)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        spoken += text[i];
+    }
+    return spoken.trimmed();
+}
+
+} // namespace
 
 namespace Twips {
 
@@ -52,8 +151,11 @@ QFrame *addLine(QWidget *parent, int x1, int x2, int y, const QColor &color)
 
 void addRule(QWidget *parent, int x1, int x2, int y1, int y2, QPalette::ColorRole lowerRole)
 {
-    addLine(parent, x1, x2, y1, QColor(0xC0, 0xC0, 0xC0));
-    addLine(parent, x1, x2, y2, parent->palette().color(lowerRole));
+    new PaletteFollower(addLine(parent, x1, x2, y1, RuleGrey), QPalette::Window, ruleShadow);
+    new PaletteFollower(addLine(parent, x1, x2, y2, parent->palette().color(lowerRole)), QPalette::Window,
+                        [lowerRole](const QPalette &palette, QPalette::ColorGroup group) {
+                            return palette.color(group, lowerRole);
+                        });
 }
 
 } // namespace Twips
@@ -66,6 +168,13 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
     label->setText(text);
     Twips::placeAt(label, left, top);
     return label;
+}
+
+void tieCaption(QLabel *caption, QWidget *control)
+{
+    caption->setBuddy(control);
+    // Qt would name the control by the caption's text, blanks and all.
+    control->setAccessibleName(spokenCaption(caption->text()));
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)
@@ -88,9 +197,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, i
 void lock(QLineEdit *box)
 {
     box->setReadOnly(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    box->setPalette(palette);
+    new PaletteFollower(box, QPalette::Base, lockedBackground);
 }
 
 QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height)

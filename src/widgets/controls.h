@@ -38,7 +38,9 @@ void centreOnScreen(QWidget *window);
 
 // A one-pixel horizontal line from x1 to x2 at y.
 QFrame *addLine(QWidget *parent, int x1, int x2, int y, const QColor &color);
-// The etched rule of the layouts: a light grey line over a line of a system colour.
+// The etched rule of the layouts: a light grey line over a line of a system colour. Where
+// the window is darker than that grey (a dark palette), the palette's shadow colour takes
+// its place; both lines follow the palette when it changes.
 void addRule(QWidget *parent, int x1, int x2, int y1, int y2, QPalette::ColorRole lowerRole);
 
 } // namespace Twips
@@ -57,12 +59,20 @@ Widget *make(QWidget *parent, const QString &name)
 // A label that sizes itself to its text.
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top);
 
+// Ties a caption to the control it names: the caption's access key, where it has one, goes
+// to the control, and a screen reader announces the control by the caption, without its
+// leading blanks.
+void tieCaption(QLabel *caption, QWidget *control);
+
 // No button of the program is a default button: Enter in a box presses nothing.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                     int height);
 
-// A box the user can select and copy from but not change, on a light grey background.
+// A box the user can select and copy from but not change, on a light grey background. Where
+// the palette's text does not read on that grey (a dark palette), the box takes the
+// window's colour, or else the palette's own box colour; it follows the palette when it
+// changes.
 void lock(QLineEdit *box);
 QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 

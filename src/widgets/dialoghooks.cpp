@@ -1,6 +1,7 @@
 #include "widgets/dialoghooks.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace DialogHooks {
 namespace {
@@ -17,7 +18,29 @@ SaveFileHandler &saveFileHandler()
     return handler;
 }
 
+OpenFileHandler &openFileHandler()
+{
+    static OpenFileHandler handler;
+    return handler;
+}
+
+ChoiceHandler &choiceHandler()
+{
+    static ChoiceHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void setOpenFileHandler(OpenFileHandler handler)
+{
+    openFileHandler() = std::move(handler);
+}
+
+void setChoiceHandler(ChoiceHandler handler)
+{
+    choiceHandler() = std::move(handler);
+}
 
 void setMessageHandler(MessageHandler handler)
 {
@@ -52,11 +75,35 @@ void warning(QWidget *parent, const QString &title, const QString &text, const Q
 }
 
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath,
-                        const QString &filter)
+                        const QString &filter, const QString &defaultSuffix)
 {
     if (saveFileHandler())
         return saveFileHandler()(caption, selectedPath, filter);
-    return QFileDialog::getSaveFileName(parent, caption, selectedPath, filter);
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(selectedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &selectedPath,
+                        const QString &filter)
+{
+    if (openFileHandler())
+        return openFileHandler()(caption, selectedPath, filter);
+    return QFileDialog::getOpenFileName(parent, caption, selectedPath, filter);
+}
+
+QString chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                   int current)
+{
+    if (choiceHandler())
+        return choiceHandler()(title, label, items, current);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+    return ok ? chosen : QString();
 }
 
 } // namespace DialogHooks

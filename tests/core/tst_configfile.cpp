@@ -214,6 +214,29 @@ void tst_ConfigFile::readers_data()
     QTest::newRow("encoding read") << QByteArray("MonsterDatabaseFile=a\r\nEncoding=windows-31j\r\n")
                                    << int(Encoding) << true << QStringLiteral("windows-31j");
     QTest::newRow("no encoding line") << both << int(Encoding) << true << QString();
+    // The code page's key is the whole of "Encoding="; the database keys skip any one character.
+    QTest::newRow("Encoding=x") << QByteArray("Encoding=x\r\n") << int(Encoding) << true << QStringLiteral("x");
+    QTest::newRow("EncodingName=x is no encoding") << QByteArray("EncodingName=x\r\n") << int(Encoding) << true
+                                                   << QString();
+    QTest::newRow("Encoding= after EncodingName=")
+        << QByteArray("EncodingName=x\r\nEncoding=windows-1252\r\n") << int(Encoding) << true
+        << QStringLiteral("windows-1252");
+    QTest::newRow("blank before the encoding's sign") << QByteArray("Encoding = windows-1252\r\n") << int(Encoding)
+                                                      << true << QString();
+    QTest::newRow("encoding: another character for the sign") << QByteArray("Encoding:windows-1252\r\n")
+                                                              << int(Encoding) << true << QString();
+    QTest::newRow("encoding: exactly the key") << QByteArray("Encoding\r\nEncoding=late\r\n") << int(Encoding)
+                                               << true << QStringLiteral("late");
+    QTest::newRow("encoding: empty value") << QByteArray("Encoding=\r\nEncoding=late\r\n") << int(Encoding) << true
+                                           << QString();
+    QTest::newRow("encoding: other case") << QByteArray("encoding=windows-1252\r\n") << int(Encoding) << true
+                                          << QString();
+    QTest::newRow("encoding: value verbatim") << QByteArray("Encoding==windows-1252 \r\n") << int(Encoding) << true
+                                              << QStringLiteral("=windows-1252 ");
+    QTest::newRow("encoding: commented key ignored")
+        << QByteArray("//Encoding=old\r\nEncoding=new\r\n") << int(Encoding) << true << QStringLiteral("new");
+    QTest::newRow("MonsterDatabaseFileName=x keeps its rule") << QByteArray("MonsterDatabaseFileName=x\r\n")
+                                                               << int(Monster) << true << QStringLiteral("ame=x");
     QTest::newRow("unreadable, monster") << Folder << int(Monster) << false << QString();
     QTest::newRow("unreadable, item") << Folder << int(Item) << false << QString();
     QTest::newRow("unreadable, encoding") << Folder << int(Encoding) << false << QString();

@@ -4,8 +4,11 @@
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "monster_db/textfile.h"
 #include "support/childprocess.h"
 #include "support/faildevice.h"
+#include "support/listfiles.h"
+#include "support/files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+
+#include <sys/stat.h>
 
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,37 +47,14 @@ constexpr qint64 LargeDatabaseSize = 200 * MB;
 
 const QByteArray OldContent = "//the user's file\r\n1001,OLD_MONSTER,Old,1,2,3\r\n1002,\r\n";
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Every entry below the folder, with the bytes of each file and the target of each link:
-// a failed save must leave it exactly as it was, with no partial or temporary file.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = QDir(folder).relativeFilePath(info.filePath());
-        if (info.isSymLink())
-            entries[name] = "link to " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            entries[name] = "folder";
-        else
-            entries[name] = readFile(info.filePath());
-    }
-    return entries;
-}
+// Every entry below the folder: a failed save must leave it exactly as it was.
+using TestFiles::snapshot;
 
 // The record lines of a file by a byte-by-byte walk: CR LF, CR and LF end a line; empty
 // and comment lines hold no record.
@@ -111,13 +93,7 @@ QList<QByteArray> firstFields(const QByteArray &line, int n)
     return fields;
 }
 
-QByteArray save(const ListStore &list)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    return General::WriteMonsterDatabase(buffer, list, &reason) ? buffer.data() : "<failed: " + reason.toUtf8() + '>';
-}
+using ListFiles::save;
 
 qint64 statusKb(const char *key)
 {
@@ -207,6 +183,18 @@ QByteArray junk(qsizetype size, quint32 seed, bool withLineEnds)
     return bytes;
 }
 
+// Bytes this process has read from files so far, or -1 where Linux does not tell.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reader)
@@ -227,6 +215,12 @@ private Q_SLOTS:
     void binaryJunk();
     void unreadablePath_data();
     void unreadablePath();
+    void notAFile_data();
+    void notAFile();
+    void sparseOverLimit_data();
+    void sparseOverLimit();
+    void readStopsAtLimit_data();
+    void readStopsAtLimit();
     void readBreaksOff_data();
     void readBreaksOff();
 
@@ -345,14 +339,14 @@ void tst_HostileFiles::binaryJunk_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("encoding");
-    QTest::addColumn<QString>("outcome"); // "loads", "refused" or "either"
+    QTest::addColumn<QString>("outcome"); // "loads" or "refused"
     QByteArray utf16 = "\xff\xfe";
     for (char c : QByteArray("1001,PORING,Poring\r\n"))
         utf16 += QByteArray(1, c) + '\0';
     QTest::newRow("1 MB of NUL bytes") << QByteArray(MB, '\0') << QString() << "loads";
     QTest::newRow("NUL bytes between lines") << QByteArray("\0\n\0\0\r\n1001,\0,x\0\r\0", 15) << QString() << "loads";
-    QTest::newRow("random bytes") << junk(MB, 1, true) << QString() << "either";
-    QTest::newRow("random bytes, no line end") << junk(MB, 2, false) << QString() << "either";
+    QTest::newRow("random bytes") << junk(MB, 1, true) << QString() << "loads";
+    QTest::newRow("random bytes, no line end") << junk(MB, 2, false) << QString() << "loads";
     QTest::newRow("random bytes read as Shift-JIS") << junk(256 * 1024, 3, true) << "windows-31j" << "loads";
     QTest::newRow("random bytes read as UTF-8") << junk(256 * 1024, 4, true) << "UTF-8" << "loads";
     QTest::newRow("an unknown code page") << QByteArray("1001,A\n") << "no-such-code-page" << "refused";
@@ -361,6 +355,15 @@ void tst_HostileFiles::binaryJunk_data()
     QTest::newRow("UTF-16 mark after a comment") << "//header\n" + utf16 << QString() << "refused";
     QTest::newRow("UTF-16 mark alone") << QByteArray("\xfe\xff") << QString() << "refused";
     QTest::newRow("UTF-32 mark") << QByteArray("\0\0\xfe\xff\0\0\0,", 8) << QString() << "refused";
+    QByteArray utf16be;
+    for (char c : QByteArray("1001,PORING,Poring\r\n"))
+        utf16be += QByteArray(1, '\0') + c;
+    QTest::newRow("UTF-16 without a mark") << utf16be << QString() << "refused";
+    QTest::newRow("UTF-16 without a mark after a comment") << "//header\n" + utf16be << QString() << "refused";
+    QTest::newRow("UTF-32 without a mark") << QByteArray("1\0\0\0" "0\0\0\0,\0\0\0", 12) << QString() << "refused";
+    // Zero bytes between the characters of a field other than the ID are bytes like any.
+    QTest::newRow("zero bytes between the characters of a name")
+        << QByteArray("1001,\0P\0O\0R\0I\0N\0G\r\n1002,\0P\0O\r\n", 30) << QString() << "loads";
 }
 
 // Junk loads, each line a row kept byte for byte, or is refused with a message; and what
@@ -449,6 +452,127 @@ void tst_HostileFiles::unreadablePath()
         QVERIFY(QFileInfo(path).isDir());
     else
         QCOMPARE(QFileInfo(path).size(), 7);
+}
+
+void tst_HostileFiles::notAFile_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QString>("kind"); // "fifo", "socket", or the device whose path is read
+    QTest::addColumn<QString>("reason");
+    const QString device = QStringLiteral("a device, not a regular file");
+    for (Reader reader : {Reader::Monster, Reader::Item, Reader::Config}) {
+        const char *name = reader == Reader::Monster ? "monster database" : reader == Reader::Item ? "item database"
+                                                                                                  : "configuration";
+        QTest::addRow("%s is a FIFO", name) << reader << "fifo" << "named pipe (FIFO)";
+        QTest::addRow("%s is a socket", name) << reader << "socket" << "a socket, not a regular file";
+        QTest::addRow("%s is /dev/zero", name) << reader << "/dev/zero" << device;
+        QTest::addRow("%s is /dev/urandom", name) << reader << "/dev/urandom" << device;
+        QTest::addRow("%s is a link to /dev/zero", name) << reader << "link to /dev/zero" << device;
+    }
+}
+
+// Refused before it is opened, with a message naming it: a FIFO would wait for a writer
+// for ever, /dev/zero would fill the memory. Read in a child with a time limit, so that a
+// hang fails instead of blocking the test run.
+void tst_HostileFiles::notAFile()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QString path = QDir(temp.path()).filePath(QStringLiteral("db.txt"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (kind == QLatin1String("socket"))
+        QVERIFY(TestFiles::makeSocket(path));
+    else if (kind.startsWith(QLatin1String("link to ")))
+        QVERIFY(QFile::link(kind.mid(8), path));
+    else
+        path = kind;
+    if (kind.contains(QLatin1String("/dev/")) && !QFileInfo::exists(kind.section(QLatin1Char(' '), -1)))
+        QSKIP("no such device here");
+
+    const QByteArray out = inChild({false, 0, 20}, [&] { return encode(readWith(reader, path)); });
+    QVERIFY2(out != "<child failed>", "the read did not end");
+    const ReadOutcome outcome = decode(out);
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.error.contains(QDir::toNativeSeparators(path)), qPrintable(outcome.error));
+    QVERIFY2(outcome.error.contains(reason), qPrintable(outcome.error));
+}
+
+void tst_HostileFiles::sparseOverLimit_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("monster database of 4 GB") << Reader::Monster << TextFile::MaxSize + 1;
+    QTest::newRow("monster database of 30 GB") << Reader::Monster << 30 * 1024 * MB;
+    QTest::newRow("item database of 30 GB") << Reader::Item << 30 * 1024 * MB;
+    QTest::newRow("configuration of 30 GB") << Reader::Config << 30 * 1024 * MB;
+}
+
+// A sparse file takes no room on the disk, but reading it would fill the memory: refused
+// from its size, before a byte of it is read.
+void tst_HostileFiles::sparseOverLimit()
+{
+    QFETCH(Reader, reader);
+    QFETCH(qint64, size);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("db.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("1001,PORING\n") > 0);
+        if (!file.resize(size))
+            QSKIP("the file system takes no sparse file of that size");
+    }
+    const qint64 before = bytesRead();
+    const ReadOutcome outcome = readWith(reader, path);
+    const qint64 read = bytesRead() - before;
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.error.contains(QDir::toNativeSeparators(path)), qPrintable(outcome.error));
+    QVERIFY2(outcome.error.contains(QLatin1String("larger than 4 GB")), qPrintable(outcome.error));
+    if (before >= 0)
+        QVERIFY2(read < MB, qPrintable(QString::number(read)));
+}
+
+void tst_HostileFiles::readStopsAtLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qint64>("chunk");
+    QTest::addColumn<bool>("sequential");
+    QTest::newRow("sequential, large reads") << MB << FailDevice::Unlimited << true;
+    QTest::newRow("sequential, one byte a time") << qint64(5000) << qint64(1) << true;
+    QTest::newRow("sized, limit inside the first chunk") << qint64(1000) << FailDevice::Unlimited << false;
+    QTest::newRow("sized, limit at a chunk's end") << 2 * MB << MB << false;
+}
+
+// A file that grows while it is read, or a device of unknown size, is read no further than
+// the limit and one byte: then it is refused.
+void tst_HostileFiles::readStopsAtLimit()
+{
+    QFETCH(qint64, limit);
+    QFETCH(qint64, chunk);
+    QFETCH(bool, sequential);
+    const QByteArray data = junk(3 * MB, 5, true);
+    FailDevice device(data, -1, chunk, sequential);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const QString name = QStringLiteral("/media/usb/mob_db.txt");
+    const TextFile::ReadResult result = TextFile::read(device, name, limit);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QDir::toNativeSeparators(name)), qPrintable(result.error));
+    QVERIFY2(result.error.contains(QLatin1String("larger than")), qPrintable(result.error));
+    QVERIFY(result.bytes.isEmpty());
+    // What is left unread: everything past the limit and one byte.
+    QCOMPARE(device.readAll(), data.sliced(limit + 1));
+
+    // Within the limit the same data is read whole.
+    FailDevice whole(data.first(limit), -1, chunk, sequential);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const TextFile::ReadResult read = TextFile::read(whole, name, limit);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.bytes, data.first(limit));
 }
 
 void tst_HostileFiles::readBreaksOff_data()
@@ -601,10 +725,13 @@ void tst_HostileFiles::saveOntoFullDisk()
 void tst_HostileFiles::saveIntoReadOnlyFolder_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("a read-only folder") << QStringLiteral("ro/mob_db.txt");
-    QTest::newRow("a new file in a read-only folder") << QStringLiteral("ro/new.txt");
-    QTest::newRow("a link into a read-only folder") << QStringLiteral("link.txt");
-    QTest::newRow("a folder that is a regular file") << QStringLiteral("plain.txt/mob_db.txt");
+    QTest::addColumn<QString>("receiver"); // empty when the save must fail
+    // The file may be written, its folder not: it is written in place.
+    QTest::newRow("a read-only folder") << QStringLiteral("ro/mob_db.txt") << QStringLiteral("ro/mob_db.txt");
+    QTest::newRow("a link into a read-only folder") << QStringLiteral("link.txt") << QStringLiteral("ro/mob_db.txt");
+    QTest::newRow("a read-only file in a read-only folder") << QStringLiteral("ro/locked.txt") << QString();
+    QTest::newRow("a new file in a read-only folder") << QStringLiteral("ro/new.txt") << QString();
+    QTest::newRow("a folder that is a regular file") << QStringLiteral("plain.txt/mob_db.txt") << QString();
 }
 
 // Saving runs in a child that, under root, first becomes an ordinary user, so that the
@@ -612,6 +739,7 @@ void tst_HostileFiles::saveIntoReadOnlyFolder_data()
 void tst_HostileFiles::saveIntoReadOnlyFolder()
 {
     QFETCH(QString, target);
+    QFETCH(QString, receiver);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QDir dir(temp.path());
@@ -621,6 +749,9 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/mob_db.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/mob_db.txt")), QFileDevice::ReadOwner
                                       | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/locked.txt")), QFileDevice::ReadOwner
+                                      | QFileDevice::ReadOther));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                       | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QVERIFY(QFile::link(QStringLiteral("ro/mob_db.txt"), dir.filePath(QStringLiteral("link.txt"))));
@@ -629,7 +760,18 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
         QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
-    const auto before = snapshot(temp.path());
+    auto expected = snapshot(temp.path());
+    const auto inodeOf = [&dir](const QString &name) {
+        struct stat status = {};
+        ::stat(QFile::encodeName(dir.filePath(name)).constData(), &status);
+        return status.st_ino;
+    };
+    const ino_t inode = inodeOf(QStringLiteral("ro/mob_db.txt"));
+    // Writing in place keeps a copy of the old content in the cache folder first.
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    QVERIFY(QFile::setPermissions(cache.path(), QFile::permissions(cache.path()) | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther | QFileDevice::ExeOther));
 
     ListStore list(MonsterFields::Count);
     list.add("1001");
@@ -638,17 +780,25 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
     const QByteArray out = inChild({true, 0}, [&] {
         if (!QFileInfo::exists(dir.filePath(QStringLiteral("plain.txt"))))
             return QByteArray("<unreachable>");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
         const General::SaveResult result = General::SaveMonsterDatabase(path, list);
         return QByteArray(result.ok ? "1" : "0") + result.error.toUtf8();
     });
     if (out == "<unreachable>")
         QSKIP("the temporary folder is out of reach of an ordinary user (TMPDIR private to root)");
     QVERIFY2(out != "<child failed>", "the child process could not give up root's rights");
-    QVERIFY2(out.startsWith('0'), "the save succeeded");
     const QString error = QString::fromUtf8(out.mid(1));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-    QVERIFY2(error.size() > QDir::toNativeSeparators(path).size() + 16, qPrintable(error));
-    QCOMPARE(snapshot(temp.path()), before);
+    QVERIFY2(out.startsWith(receiver.isEmpty() ? '0' : '1'), qPrintable(error));
+    if (receiver.isEmpty()) {
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QVERIFY2(error.size() > QDir::toNativeSeparators(path).size() + 16, qPrintable(error));
+    } else {
+        expected[receiver] = "1001,NEW\r\n";
+        QCOMPARE(inodeOf(receiver), inode);
+    }
+    QCOMPARE(snapshot(temp.path()), expected);
+    QDirIterator kept(cache.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QVERIFY2(!kept.hasNext(), "a copy of the old content was left in the cache folder");
 }
 
 // The user chose a file in a folder (on a stick, say) that is gone when Save writes.

@@ -3,6 +3,7 @@
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
 #include "support/faildevice.h"
+#include "support/listfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,22 +41,13 @@ Rows rowsOf(const ListStore &list)
 
 void load(const QByteArray &bytes, ListStore &list)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list);
+    const General::LoadResult result = ListFiles::load(list, bytes);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
 QByteArray write(const ListStore &list)
 {
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly))
-        qFatal("cannot open a buffer");
-    QString reason;
-    if (!General::WriteMonsterDatabase(buffer, list, &reason))
-        qFatal("writing to a buffer failed: %s", qPrintable(reason));
-    return buffer.data();
+    return ListFiles::save(list);
 }
 
 QByteArray readFile(const QString &path)
@@ -311,7 +303,9 @@ void tst_MonsterWriter::save_data()
     QTest::newRow("symlink to a folder") << QStringLiteral("dirlink") << false << QString() << false;
     QTest::newRow("read-only file") << QStringLiteral("locked.txt") << false << QString() << true;
     QTest::newRow("read-only folder, new file") << QStringLiteral("ro/new.txt") << false << QString() << true;
-    QTest::newRow("read-only folder, existing file") << QStringLiteral("ro/old.txt") << false << QString() << true;
+    // The file may be written, its folder not: it is written in place.
+    QTest::newRow("read-only folder, existing file") << QStringLiteral("ro/old.txt") << true
+                                                     << QStringLiteral("ro/old.txt") << true;
 }
 
 void tst_MonsterWriter::save()
@@ -345,6 +339,7 @@ void tst_MonsterWriter::save()
                                   | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const bool receivedBefore = !receiver.isEmpty() && QFileInfo::exists(dir.filePath(receiver));
 
     ListStore list(MonsterFields::Count);
     load("1001,NEW\n1002", list);
@@ -367,11 +362,12 @@ void tst_MonsterWriter::save()
     // Whatever did not receive the list is as it was, and nothing was left behind.
     if (receiver != QLatin1String("old.txt"))
         QCOMPARE(readFile(dir.filePath(QStringLiteral("old.txt"))), OldContent);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
+    if (receiver != QLatin1String("ro/old.txt"))
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("locked.txt"))), OldContent);
     QStringList after = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     QStringList expectedAfter = before;
-    if (receiver == target && !before.contains(receiver))
+    if (receiver == target && !receivedBefore)
         expectedAfter.append(receiver);
     after.sort();
     expectedAfter.sort();

@@ -3,9 +3,9 @@
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "support/listfiles.h"
 
 #include <QAbstractItemModelTester>
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,20 +37,11 @@ namespace {
 
 void load(ListStore &list, const QByteArray &file)
 {
-    QBuffer buffer;
-    buffer.setData(file);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list);
+    const General::LoadResult result = ListFiles::load(list, file);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
-QByteArray save(const ListStore &list)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    return General::WriteMonsterDatabase(buffer, list, &reason) ? buffer.data() : "<failed: " + reason.toUtf8() + '>';
-}
+using ListFiles::save;
 
 QByteArrayList ids(const ListStore &list)
 {

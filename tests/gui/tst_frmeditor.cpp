@@ -7,6 +7,7 @@
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "support/controls.h"
+#include "support/usersettings.h"
 
 #include <QBuffer>
 #include <QFrame>
@@ -23,6 +24,7 @@ class tst_frmEditor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -157,8 +159,14 @@ QByteArray fileOf(const QList<QByteArrayList> &rows)
 
 } // namespace
 
+void tst_frmEditor::initTestCase()
+{
+    isolateUserSettings();
+}
+
 void tst_frmEditor::init()
 {
+    clearUserSettings();
     m_messages.clear();
     DialogHooks::setMessageHandler([this](const DialogHooks::Message &message) {
         m_messages.append(message);

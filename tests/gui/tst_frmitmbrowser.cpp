@@ -6,6 +6,8 @@
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
 #include "support/controls.h"
+#include "support/itembrowser.h"
+#include "support/usersettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +33,7 @@ class tst_frmItmBrowser : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -40,14 +43,16 @@ private Q_SLOTS:
     void opening_data();
     void opening();
     void focusGoesToTheList();
+    void saysWhenItemIsMissing_data();
+    void saysWhenItemIsMissing();
     void failedOpening_data();
     void failedOpening();
     void okay_data();
     void okay();
     void closingWritesNothing_data();
     void closingWritesNothing();
-    void keysAndDoubleClickDoNothing_data();
-    void keysAndDoubleClickDoNothing();
+    void keysAndDoubleClick_data();
+    void keysAndDoubleClick();
     void searchByNameFindsAndSteps();
     void fileEditedBetweenOpenings();
     void realItemDatabase();
@@ -92,20 +97,6 @@ QRect twips(int left, int top, int width, int height)
     return Twips::rect(left, top, width, height);
 }
 
-// Runs action on the browser once its modal loop runs, then closes it if the action did
-// not, so that a failing test cannot hang.
-void whenOpen(std::function<void(QDialog *)> action)
-{
-    QTimer::singleShot(0, qApp, [action] {
-        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (window && window->objectName() != QLatin1String("frmItmBrowser"))
-            window = nullptr;
-        action(window);
-        if (window && window->isVisible())
-            window->reject();
-    });
-}
-
 void clickRow(QDialog *window, int row)
 {
     ListView *list = listOf(window);
@@ -136,8 +127,14 @@ int visibleBrowsers()
 
 } // namespace
 
+void tst_frmItmBrowser::initTestCase()
+{
+    isolateUserSettings();
+}
+
 void tst_frmItmBrowser::init()
 {
+    clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     General::SetProgramFolder(m_dir->path());
@@ -195,6 +192,7 @@ void tst_frmItmBrowser::controls_data()
     QTest::newRow("btnCancel") << "btnCancel" << twips(3960, 6480, 855, 375) << true;
     QTest::newRow("btnPrev") << "btnPrev" << twips(4080, 720, 255, 255) << true;
     QTest::newRow("btnNext") << "btnNext" << twips(4440, 720, 255, 255) << true;
+    // The method box grows to show the methods whole; the keyword box gives it the room.
     QTest::newRow("cmbMethod") << "cmbMethod" << twips(240, 480, 1335, 315) << false;
     QTest::newRow("txtKeyword") << "txtKeyword" << twips(1680, 480, 1215, 315) << false;
     QTest::newRow("btnSearch") << "btnSearch" << twips(3000, 480, 735, 255) << false;
@@ -226,11 +224,21 @@ void tst_frmItmBrowser::controls()
     QVERIFY(browser.show(m_editor.get()));
 
     QVERIFY(found);
-    QCOMPARE(placed, geometry);
+    if (name == QLatin1String("cmbMethod")) {
+        QCOMPARE(placed.topLeft(), geometry.topLeft());
+        QCOMPARE(placed.height(), geometry.height());
+        QVERIFY(placed.width() >= geometry.width());
+    } else if (name == QLatin1String("txtKeyword")) {
+        QCOMPARE(placed.topRight(), geometry.topRight());
+        QCOMPARE(placed.height(), geometry.height());
+    } else {
+        QCOMPARE(placed, geometry);
+    }
     QCOMPARE(parentIsWindow, onWindow);
     QCOMPARE(windowTitle, QStringLiteral("Item Browser"));
+    // The layout's size is also the smallest; the window may grow.
     QCOMPARE(minimum, QSize(Twips::toPixels(5055), Twips::toPixels(6975)));
-    QCOMPARE(maximum, minimum);
+    QVERIFY(maximum.width() > minimum.width() && maximum.height() > minimum.height());
 }
 
 void tst_frmItmBrowser::labelsAndFrame()
@@ -532,28 +540,36 @@ void tst_frmItmBrowser::closingWritesNothing()
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("keep"));
 }
 
-void tst_frmItmBrowser::keysAndDoubleClickDoNothing_data()
+void tst_frmItmBrowser::keysAndDoubleClick_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("Escape in the list") << "escape";
-    QTest::newRow("Enter in the list") << "enter-list";
-    QTest::newRow("Enter in the keyword box") << "enter-keyword";
-    QTest::newRow("double-click on a row") << "double-click";
+    QTest::addColumn<bool>("open");    // the browser still open after it
+    QTest::addColumn<QString>("box");  // what the editor's box then holds
+    QTest::addColumn<QString>("count"); // what the count label shows
+    // The box holds no number, so the browser opens on 501, row 2.
+    QTest::newRow("Escape in the list is Cancel") << "escape" << false << "keep" << "";
+    QTest::newRow("Enter in the list is Okay") << "enter-list" << false << "501" << "";
+    QTest::newRow("Enter in the keyword box is Search!") << "enter-keyword" << true << "keep" << "Total 1 result";
+    QTest::newRow("a double-click on a row is Okay on it") << "double-click" << false << "601" << "";
 }
 
-void tst_frmItmBrowser::keysAndDoubleClickDoNothing()
+void tst_frmItmBrowser::keysAndDoubleClick()
 {
     QFETCH(QString, action);
+    QFETCH(bool, open);
+    QFETCH(QString, box);
+    QFETCH(QString, count);
 
     frmItmBrowser browser;
     aimAt(browser, m_boxes, 29);
     bool openAfter = false;
-    QString count;
+    QString counted;
     whenOpen([&](QDialog *window) {
         if (!window || !QTest::qWaitForWindowActive(window))
             return;
         ListView *list = listOf(window);
         const QModelIndex row8 = list->model()->index(7, 0);
+        QLabel *label = child<QLabel>(window, "lblCount");
         if (action == QLatin1String("escape")) {
             QTest::keyClick(list, Qt::Key_Escape);
         } else if (action == QLatin1String("enter-list")) {
@@ -561,18 +577,50 @@ void tst_frmItmBrowser::keysAndDoubleClickDoNothing()
         } else if (action == QLatin1String("enter-keyword")) {
             QTest::keyClick(child<QLineEdit>(window, "txtKeyword"), Qt::Key_Return);
         } else {
+            // As a mouse sends it: press and release, then press and the double-click.
             list->scrollTo(row8);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row8).center());
+            const QPoint at = list->visualRect(row8).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         }
         QCoreApplication::processEvents();
         openAfter = window->isVisible();
-        count = child<QLabel>(window, "lblCount")->text();
+        counted = label->text();
     });
     QVERIFY(browser.show(m_editor.get()));
 
-    QVERIFY(openAfter);
-    QCOMPARE(count, QString()); // no search ran either
-    QCOMPARE(m_boxes[29]->text(), QStringLiteral("keep"));
+    QCOMPARE(openAfter, open);
+    QCOMPARE(counted, count);
+    QCOMPARE(m_boxes[29]->text(), box);
+}
+
+void tst_frmItmBrowser::saysWhenItemIsMissing_data()
+{
+    QTest::addColumn<int>("itemID");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("an item of the list") << 601 << QString();
+    QTest::newRow("an item it lacks") << 9999 << QStringLiteral("Item 9999 is not in the item database.");
+}
+
+// Under its search bar the browser says when the item it opened on is not in its list.
+void tst_frmItmBrowser::saysWhenItemIsMissing()
+{
+    QFETCH(int, itemID);
+    QFETCH(QString, said);
+    frmItmBrowser browser;
+    browser.ItemID = qint16(itemID);
+    QString shown;
+    qsizetype selected = -1;
+    whenOpen([&](QDialog *window) {
+        if (!window)
+            return;
+        shown = child<QLabel>(window, "lblItemMissing")->text();
+        selected = selectedRow(window);
+    });
+    QVERIFY(browser.show(m_editor.get()));
+    QCOMPARE(shown, said);
+    // The selection behaves as before: the row of the item, or the first row.
+    QCOMPARE(selected, said.isEmpty() ? 8 : 1);
 }
 
 void tst_frmItmBrowser::searchByNameFindsAndSteps()

@@ -5,10 +5,15 @@
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 #include "support/controls.h"
+#include "widgets/programsetup.h"
+#include "support/mainwindowfixture.h"
+#include "support/usersettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +51,7 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,81 +76,44 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void loadsRealShiftJisDatabase();
     void standardShortcuts();
+    void searchBarTextsShowWhole();
     void closingEndsTheEditorToo();
     void modifyOnEmptyListDoesNothing();
 
 private:
-    void writeConfig(const QByteArray &lines);
-    QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"));
-    std::unique_ptr<frmMain> start(bool expectLoaded = true);
-    // Starts the window on a configuration that names this database.
-    std::unique_ptr<frmMain> startOn(const QByteArray &database);
+    void writeConfig(const QByteArray &lines) { m_fixture.writeConfig(lines); }
+    QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"))
+    {
+        return m_fixture.writeDatabase(data, name);
+    }
+    std::unique_ptr<frmMain> start(bool expectLoaded = true) { return m_fixture.start(expectLoaded); }
+    std::unique_ptr<frmMain> startOn(const QByteArray &database) { return m_fixture.startOn(database); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QList<DialogHooks::Message> m_messages;
-    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+    MainWindowFixture m_fixture;
+    QList<DialogHooks::Message> &m_messages = m_fixture.messages;
+    QMessageBox::StandardButton &m_answer = m_fixture.answer;
 };
+
+void TestFrmMain::initTestCase()
+{
+    isolateUserSettings();
+}
 
 void TestFrmMain::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
-    m_messages.clear();
-    m_answer = QMessageBox::Ok;
-    DialogHooks::setMessageHandler([this](const DialogHooks::Message &message) {
-        m_messages.append(message);
-        return m_answer;
-    });
+    m_fixture.setUp();
 }
 
 void TestFrmMain::cleanup()
 {
-    DialogHooks::setMessageHandler({});
-    DialogHooks::setSaveFileHandler({});
-    General::SetProgramFolder({});
-}
-
-void TestFrmMain::writeConfig(const QByteArray &lines)
-{
-    QFile file(m_dir->filePath(General::ConfigFileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines);
-}
-
-QString TestFrmMain::writeDatabase(const QByteArray &data, const QString &name)
-{
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        qFatal("cannot write the fixture");
-    return path;
-}
-
-std::unique_ptr<frmMain> TestFrmMain::start(bool expectLoaded)
-{
-    auto window = std::make_unique<frmMain>();
-    const bool loaded = window->Form_Load();
-    if (loaded != expectLoaded)
-        qWarning("Form_Load returned %d", loaded);
-    if (loaded) {
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    return loaded == expectLoaded ? std::move(window) : nullptr;
-}
-
-std::unique_ptr<frmMain> TestFrmMain::startOn(const QByteArray &database)
-{
-    writeConfig("MonsterDatabaseFile=" + writeDatabase(database).toUtf8() + "\r\n");
-    return start();
+    m_fixture.tearDown();
 }
 
 void TestFrmMain::startsWithoutConfigurationOrDatabase()
 {
     auto window = start(false);
     QVERIFY(window);
-    QVERIFY(QFile::exists(m_dir->filePath(General::ConfigFileName)));
+    QVERIFY(QFile::exists(m_fixture.dir().filePath(General::ConfigFileName)));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
     QCOMPARE(m_messages[0].title, QStringLiteral("Zorvane for Athena Server"));
@@ -156,7 +125,7 @@ void TestFrmMain::startsWithoutConfigurationOrDatabase()
 void TestFrmMain::startsWithoutDatabaseKey()
 {
     writeDatabase(record(1001, "A"));
-    writeConfig("//Option\r\nItemDatabaseFile=" + m_dir->filePath("item_db.txt").toUtf8() + "\r\n");
+    writeConfig("//Option\r\nItemDatabaseFile=" + m_fixture.dir().filePath("item_db.txt").toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
     QCOMPARE(window->mdbLoc, QString());
@@ -166,8 +135,8 @@ void TestFrmMain::startsWithoutDatabaseKey()
 
 void TestFrmMain::refusesUnreadableDatabase()
 {
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.txt")));
-    writeConfig("MonsterDatabaseFile=" + m_dir->filePath("folder.txt").toUtf8() + "\r\n");
+    QVERIFY(QDir(m_fixture.dir().path()).mkdir(QStringLiteral("folder.txt")));
+    writeConfig("MonsterDatabaseFile=" + m_fixture.dir().filePath("folder.txt").toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
     QCOMPARE(m_messages.size(), 1);
@@ -282,7 +251,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     m_answer = QMessageBox::Cancel;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].buttons, QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(m_messages[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(!window->hasEnded());
 
     // Reload asks the same question; Cancel keeps the edit.
@@ -492,7 +461,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     window->monsters().setSubItem(2, 1, "EDITED");
     QVERIFY(window->isModified());
 
-    const QString target = m_dir->filePath(QStringLiteral("saved.txt"));
+    const QString target = m_fixture.dir().filePath(QStringLiteral("saved.txt"));
     QStringList offered;
     QString filter;
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &selected, const QString &f) {
@@ -521,7 +490,7 @@ void TestFrmMain::failedSaveIsReportedAndKeepsModified()
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
     window->monsters().setSubItem(1, 1, "EDITED");
-    const QString folder = m_dir->filePath(QStringLiteral("a_folder"));
+    const QString folder = m_fixture.dir().filePath(QStringLiteral("a_folder"));
     QVERIFY(QDir().mkdir(folder));
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) { return folder; });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
@@ -536,10 +505,10 @@ void TestFrmMain::cancelledSaveWritesNothing()
 {
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
-    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    const QStringList before = QDir(m_fixture.dir().path()).entryList(QDir::Files);
     DialogHooks::setSaveFileHandler([](const QString &, const QString &, const QString &) { return QString(); });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QCOMPARE(QDir(m_fixture.dir().path()).entryList(QDir::Files), before);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -571,12 +540,11 @@ void TestFrmMain::standardShortcuts()
     QTRY_VERIFY(child<QLineEdit>(window.get(), "txtKeyword")->hasFocus());
     QTest::keyClicks(child<QLineEdit>(window.get(), "txtKeyword"), QStringLiteral("PORING"));
     child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
-    // Enter in the keyword box starts no search.
-    QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
-    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QString());
-
+    // Enter in the keyword box is "Search!".
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
-    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 3 results"));
+    QCOMPARE(window->monsters().selectedRow(), 4);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindNext);
     QCOMPARE(window->monsters().selectedRow(), 9);
@@ -587,12 +555,20 @@ void TestFrmMain::standardShortcuts()
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
     QCOMPARE(bar->state().CurrentRow, 4);
 
+    // Save writes the open file; Save As asks for a name.
     int dialogs = 0;
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) {
         ++dialogs;
         return QString();
     });
+    window->monsters().setSubItem(2, 1, "SAVED");
     QTest::keySequence(window.get(), QKeySequence::Save);
+    QCOMPARE(dialogs, 0);
+    QVERIFY(!window->isModified());
+    QFile saved(window->mdbLoc);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains(",SAVED,"));
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(dialogs, 1);
 
     window->monsters().setSubItem(1, 1, "EDITED");
@@ -605,6 +581,38 @@ void TestFrmMain::standardShortcuts()
     m_answer = QMessageBox::Discard;
     QTest::keySequence(window.get(), quit);
     QVERIFY(window->hasEnded());
+}
+
+// At the program's own font no text of the bar is cut or shrunk: the method box shows its
+// longest method, the count label the count of a list of 32,767 matches.
+void TestFrmMain::searchBarTextsShowWhole()
+{
+    const QFont before = QApplication::font();
+    applyProgramLook();
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QByteArray data;
+    for (int row = 0; row < 32767; ++row)
+        data += QByteArray::number(1001 + row) + ",PORING,J\n";
+    auto window = startOn(data);
+    QVERIFY(window);
+    auto *method = child<QComboBox>(window.get(), "cmbMethod");
+    QCOMPARE(method->font(), child<QGroupBox>(window.get(), "Frame1")->findChild<QLineEdit *>()->font());
+    for (int i = 0; i < method->count(); ++i)
+        QVERIFY2(method->fontMetrics().horizontalAdvance(method->itemText(i)) < method->width() - 20,
+                 qPrintable(method->itemText(i)));
+    const QRect keyword = child<QLineEdit>(window.get(), "txtKeyword")->geometry();
+    QVERIFY(keyword.left() > method->geometry().right());
+
+    method->setCurrentIndex(1);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING"));
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    auto *count = child<QLabel>(window.get(), "lblCount");
+    QCOMPARE(count->text(), QStringLiteral("Total 32767 results"));
+    QCOMPARE(count->font(), child<QLabel>(window.get(), "Label1")->font());
+    QVERIFY(count->fontMetrics().horizontalAdvance(count->text()) <= count->width());
+    QVERIFY(count->geometry().right() < count->parentWidget()->width());
+    QVERIFY(count->geometry().left() > child<QLabel>(window.get(), "Label2")->geometry().right());
 }
 
 void TestFrmMain::closingEndsTheEditorToo()

@@ -8,10 +8,12 @@
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "support/controls.h"
+#include "support/usersettings.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@ class tst_ItemButtons : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -37,6 +40,9 @@ private Q_SLOTS:
     void missingDatabase();
     void oneBrowserForTheProgram();
     void chosenItemReachesTheMonsterRow();
+    void itemNamesBesideIds_data();
+    void itemNamesBesideIds();
+    void itemNamesFollowTheFile();
 
 private:
     void writeConfig(const QByteArray &itemPath);
@@ -90,8 +96,14 @@ void whenOpen(Opening &seen, int pick)
 
 } // namespace
 
+void tst_ItemButtons::initTestCase()
+{
+    isolateUserSettings();
+}
+
 void tst_ItemButtons::init()
 {
+    clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     General::SetProgramFolder(m_dir->path());
@@ -294,6 +306,66 @@ void tst_ItemButtons::chosenItemReachesTheMonsterRow()
     editor.btnOkay_Click();
     QCOMPARE(monsters.cellText(1, 29), QStringLiteral("601"));
     QCOMPARE(monsters.cellText(1, 30), QStringLiteral("0"));
+}
+
+void tst_ItemButtons::itemNamesBesideIds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");    // in the box's hint and tooltip
+    QTest::addColumn<bool>("marked");     // as an ID the item database lacks
+    QTest::newRow("an item") << "501" << "Red_Potion" << false;
+    QTest::newRow("blanks and a fraction, as IDs are read") << " 600.6 " << "Fly_Wing" << false;
+    QTest::newRow("an ID the database lacks") << "9999" << "" << true;
+    QTest::newRow("not a number") << "abc" << "" << true;
+    QTest::newRow("0, no item") << "0" << "" << false;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+// Each item box shows its item's name as the user types, and marks an unknown ID.
+void tst_ItemButtons::itemNamesBesideIds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(bool, marked);
+    ListStore monsters(MonsterFields::Count);
+    monsters.add(QByteArrayView("1002"));
+    frmEditor editor(monsters);
+    ItemButtons::attach(editor);
+    editor.Modify();
+    QLineEdit *box = propertyBox(&editor, 31);
+    auto *hint = child<QLabel>(box, "lblItemName31");
+    const QColor plain = box->palette().color(QPalette::Text);
+    box->setText(typed);
+    // The hint shows what fits of the name beside a short ID; the tooltip all of it.
+    if (name.isEmpty())
+        QVERIFY(hint->text().isEmpty());
+    else
+        QVERIFY2(name.startsWith(hint->text().remove(QChar(0x2026))), qPrintable(hint->text()));
+    if (typed == QLatin1String("501"))
+        QVERIFY(hint->text().size() >= 2);
+    QCOMPARE(box->toolTip(), marked ? QStringLiteral("Item %1 is not in the item database").arg(typed.trimmed()) : name);
+    QCOMPARE(box->palette().color(QPalette::Text) != plain, marked);
+    // The hint stands right of the ID, not over it.
+    if (!name.isEmpty())
+        QVERIFY(hint->geometry().left() >= box->fontMetrics().horizontalAdvance(typed));
+}
+
+// Read at each opening of the editor, and again when the file changes.
+void tst_ItemButtons::itemNamesFollowTheFile()
+{
+    ListStore monsters(MonsterFields::Count);
+    monsters.add(QByteArrayView("1002"));
+    monsters.setSubItem(1, 29, "777");
+    frmEditor editor(monsters);
+    ItemButtons::attach(editor);
+    editor.Modify();
+    QLineEdit *box = propertyBox(&editor, 29);
+    QVERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
+    QFile file(m_dir->filePath(QStringLiteral("item_db.txt")));
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("777,Lucky_Clover,f\r\n");
+    file.close();
+    QTRY_COMPARE(box->toolTip(), QStringLiteral("Lucky_Clover"));
 }
 
 QTEST_MAIN(tst_ItemButtons)

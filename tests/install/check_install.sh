@@ -143,9 +143,14 @@ if [[ "$package" == --package ]]; then
         echo "Depends: $depends"
         # The package names alone, each between blanks.
         names=" $(sed -E 's/ \([^)]*\)//g; s/,//g' <<<"$depends") "
-        # Every library the program links comes from a package it depends on.
+        # Every library the program links comes from a package it depends on: the package
+        # that holds the copy the program loads, not one for another architecture
+        # (libc6-i386 holds a libm.so.6 too).
+        loaded="$(ldd "$prefix/bin/zorvane")"
         while read -r library; do
-            owner="$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)"
+            folder="$(awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }' <<<"$loaded")"
+            folder="${folder%/*}"
+            owner="$(dpkg -S "*/${folder##*/}/$library" 2>/dev/null | head -n 1 | cut -d: -f1)"
             if [[ -z "$owner" ]]; then
                 fail "no Debian package holds $library"
             elif [[ "$names" != *" $owner "* ]]; then

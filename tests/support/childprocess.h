@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monster_db/safesave.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -16,10 +18,13 @@ constexpr uid_t Nobody = 65534;
 struct ChildLimits {
     bool unprivileged = false; // as root, become "nobody" so that permission bits apply
     rlim_t fileSize = 0;       // when set, no file may grow past it, as on a full disk
+    unsigned timeLimit = 0;    // seconds; when set, a child still running then is ended, so
+                               // that a hang fails the test instead of blocking it
 };
 
 // Runs work in a child process with the given limits and returns what it returned.
-// "<child failed>" when the child could not take the limits or did not end normally.
+// "<child failed>" when the child could not take the limits or did not end normally (a
+// crash, or the time limit).
 inline QByteArray inChild(ChildLimits limits, const std::function<QByteArray()> &work)
 {
     int fds[2];
@@ -29,9 +34,12 @@ inline QByteArray inChild(ChildLimits limits, const std::function<QByteArray()> 
     if (pid == 0) {
         close(fds[0]);
         bool ready = true;
+        if (limits.timeLimit)
+            alarm(limits.timeLimit);
         if (limits.fileSize) {
-            // Writes past the limit then fail with EFBIG instead of ending the process.
-            signal(SIGXFSZ, SIG_IGN);
+            // As the program does: writes past the limit then fail with EFBIG instead of
+            // ending the process.
+            SafeSave::ignoreFileSizeSignal();
             const rlimit limit{limits.fileSize, limits.fileSize};
             ready = setrlimit(RLIMIT_FSIZE, &limit) == 0;
         }

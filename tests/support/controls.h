@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QObject>
 #include <QtGlobal>
 
@@ -30,8 +32,6 @@ Widget *child(const QObject *window, const QString &name)
 }
 
 // Box k of the editor and the kth "..." button beside its item boxes.
-class QLineEdit;
-class QPushButton;
 inline QLineEdit *propertyBox(const QObject *editor, int k)
 {
     return child<QLineEdit>(editor, QStringLiteral("txtProperty%1").arg(k));

@@ -1,0 +1,200 @@
+// The editor's path from a box to the file: load a file, change the text of a few boxes of
+// a few monsters as a user types (characters the code page cannot hold included), run
+// Okay's rules, save and load again. Every byte the edits did not touch comes back as it
+// was: the lines of other rows, every comment and empty line in its place, and in an
+// edited field the bytes of its unchanged beginning and end. An Okay that would store a
+// comma, a line break or a character the code page lacks writes nothing.
+//
+// The input is the file, except its first bytes, which choose the code page and the edits.
+
+#include "fuzzsupport.h"
+
+#include "editor/fieldedit.h"
+#include "editor/okayrule.h"
+#include "list_view/liststore.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterwriter.h"
+
+#include <QBuffer>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace {
+
+constexpr const char *FileName = "mob_db.txt";
+// An empty name lets the loader find the code page.
+constexpr const char *Encodings[] = {"", "windows-31j", "windows-1252", "UTF-8", "EUC-KR"};
+
+// What a user may type: plain text, characters of the pages, ones no 8-bit page holds, the
+// mark the box shows for bytes it cannot decode, and what Okay must refuse.
+const char16_t *const Typed[] = {u"7", u"a", u" ", u"PORING", u"ポ", u"纊", u"é", u"€", u"한", u"\uFFFD",
+                                 u"\U0001F600", u",", u"\n", u"\r\n", u"0,1"};
+
+using Record = FuzzSupport::Record;
+
+General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
+    return General::LoadMonsterDatabase(buffer, QString::fromLatin1(FileName), list, encoding);
+}
+
+QByteArray save(const ListStore &list)
+{
+    QBuffer buffer;
+    FUZZ_CHECK(buffer.open(QIODevice::WriteOnly));
+    QString reason;
+    FUZZ_CHECK(General::WriteMonsterDatabase(buffer, list, &reason));
+    return buffer.data();
+}
+
+QList<QByteArray> fieldsOf(const ListStore &list, qsizetype row)
+{
+    QList<QByteArray> fields;
+    for (int k = 0; k <= list.subItemCount(row); ++k)
+        fields.append(list.cell(row, k).toByteArray());
+    return fields;
+}
+
+qsizetype commonPrefix(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+qsizetype commonSuffix(QStringView a, QStringView b, qsizetype limit)
+{
+    qsizetype i = 0;
+    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i])
+        ++i;
+    return i;
+}
+
+// The bytes of an edited field keep those of what the user left at its beginning and end.
+void checkKeptEnds(const FieldEdit::Shown &shown, const QString &typed, const QByteArray &bytes)
+{
+    const QString &before = shown.text();
+    const qsizetype prefix = commonPrefix(before, typed);
+    const qsizetype suffix = commonSuffix(before, typed, qMin(before.size(), typed.size()) - prefix);
+    qsizetype head = 0;
+    qsizetype tail = shown.bytes.size();
+    for (const TextCodec::Cut &cut : shown.decoded.cuts) {
+        if (cut.characters <= prefix)
+            head = cut.bytes;
+        if (cut.characters >= before.size() - suffix && tail == shown.bytes.size())
+            tail = cut.bytes;
+    }
+    FUZZ_CHECK(bytes.startsWith(shown.bytes.first(head)));
+    FUZZ_CHECK(bytes.endsWith(shown.bytes.sliced(tail)));
+}
+
+// One Okay of the editor on the row, with one box's text changed: the rules of the window,
+// without the window. False when Okay refuses and writes nothing.
+bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Record &record)
+{
+    const TextCodec &codec = list.codec();
+    const int pCount = qMin(list.subItemCount(row), MonsterFields::Count - 1);
+    QList<FieldEdit::Shown> shown;
+    QStringList texts;
+    for (int k = 0; k < MonsterFields::Count; ++k) {
+        shown.append(k <= pCount ? FieldEdit::show(list.cell(row, k), codec) : FieldEdit::Shown{});
+        texts.append(shown.last().text());
+    }
+    QString &text = texts[box];
+    const qsizetype at = text.isEmpty() ? 0 : input.ConsumeIntegralInRange<qsizetype>(0, text.size());
+    const qsizetype cut = input.ConsumeIntegralInRange<qsizetype>(0, text.size() - at);
+    QString inserted;
+    for (int n = input.ConsumeIntegralInRange(0, 3); n > 0; --n)
+        inserted += QString::fromUtf16(Typed[input.ConsumeIntegralInRange<size_t>(0, std::size(Typed) - 1)]);
+    text.replace(at, cut, inserted);
+
+    for (const QString &t : std::as_const(texts))
+        if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+            return false;
+    QList<QByteArray> bytes;
+    for (int k = 0; k < MonsterFields::Count; ++k) {
+        const std::optional<QByteArray> encoded = FieldEdit::bytesFor(shown[k], texts[k], codec);
+        if (!encoded)
+            return false;
+        if (texts[k] == shown[k].text())
+            FUZZ_CHECK(*encoded == shown[k].bytes);
+        else
+            checkKeptEnds(shown[k], texts[k], *encoded);
+        FUZZ_CHECK(codec.decode(*encoded) == texts[k]);
+        bytes.append(*encoded);
+    }
+    const QList<QByteArray> current = fieldsOf(list, row);
+    const QList<QByteArray> fields =
+        OkayRule::rowAfterOkay(current, bytes, OkayRule::writtenFieldCount(texts, pCount));
+    if (fields == current)
+        return true;
+    RowEdit::Splice splice;
+    splice.at = row - 1;
+    splice.removed.push_back(list.storedRow(row));
+    splice.inserted.push_back(list.rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
+    RowEdit edit = RowEdit::ofSplices({std::move(splice)});
+    list.apply(edit);
+    record.fields = fields;
+    record.edited = true;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const QString encoding =
+        QString::fromLatin1(Encodings[input.ConsumeIntegralInRange<size_t>(0, std::size(Encodings) - 1)]);
+    const int editCount = input.ConsumeIntegralInRange(1, 4);
+    struct Plan {
+        quint16 row;
+        quint8 box;
+    };
+    QList<Plan> plans;
+    for (int i = 0; i < editCount; ++i)
+        plans.append({input.ConsumeIntegral<quint16>(), input.ConsumeIntegral<quint8>()});
+    const std::string rest = input.ConsumeRandomLengthString(32768);
+    const QByteArray file(rest.data(), qsizetype(rest.size()));
+    // The edits' own choices come after the file, from what is left.
+    ListStore list(MonsterFields::Count);
+    if (!load(file, list, encoding).ok || list.count() == 0)
+        return 0;
+
+    QList<Record> records;
+    for (qsizetype row = 1; row <= list.count(); ++row) {
+        Record record;
+        record.fields = fieldsOf(list, row);
+        record.surplus = list.surplus(row).toByteArray();
+        records.append(record);
+    }
+    for (const Plan &plan : plans) {
+        const qsizetype row = 1 + plan.row % list.count();
+        const int box = plan.box % MonsterFields::Count;
+        Record before = records[row - 1];
+        if (!okay(list, row, box, input, records[row - 1]))
+            FUZZ_CHECK(fieldsOf(list, row) == before.fields); // refused: nothing written
+        FUZZ_CHECK(fieldsOf(list, row) == records[row - 1].fields);
+    }
+
+    const QByteArray saved = save(list);
+    FUZZ_CHECK(saved == FuzzSupport::withEditedRecords(file, records));
+
+    // Loaded again in the same code page: the same rows, and saved, the same bytes.
+    ListStore again(MonsterFields::Count);
+    const General::LoadResult reloaded = load(saved, again, list.codec().name());
+    FUZZ_CHECK_SAID(reloaded.ok && again.count() == list.count(), reloaded.error);
+    for (qsizetype row = 1; row <= again.count(); ++row) {
+        QList<QByteArray> expected = records[row - 1].fields;
+        // An edited row without sub-items is written with one comma: it comes back with one.
+        if (records[row - 1].edited && expected.size() == 1)
+            expected.append(QByteArray());
+        FUZZ_CHECK(fieldsOf(again, row) == expected);
+    }
+    FUZZ_CHECK(save(again) == saved);
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Edits the monster database (mob_db.txt) of an Athena server."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption itemDatabase(
+        QStringLiteral("item-db"),
+        QCoreApplication::translate("CommandLine", "The item database to pick items from, in place of the one the "
+                                                   "configuration names."),
+        QCoreApplication::translate("CommandLine", "FILE"));
+    const QCommandLineOption encoding(
+        QStringLiteral("encoding"),
+        QCoreApplication::translate("CommandLine", "The code page of both databases, such as windows-31j."),
+        QCoreApplication::translate("CommandLine", "NAME"));
+    parser.addOption(itemDatabase);
+    parser.addOption(encoding);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "The monster database to open, in place of the one the "
+                                                   "configuration names."),
+        QStringLiteral("[FILE]"));
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.output = parser.errorText() + QLatin1Char('\n');
+        line.isError = true;
+        line.exitCode = 2;
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.output = parser.helpText();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.output = QCoreApplication::applicationName() + QLatin1Char(' ')
+            + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        line.output = QCoreApplication::translate("CommandLine", "Only one database can be opened at a time.\n");
+        line.isError = true;
+        line.exitCode = 2;
+        return line;
+    }
+    line.options.databaseFile = files.value(0);
+    line.options.itemDatabaseFile = parser.value(itemDatabase);
+    line.options.encodingName = parser.value(encoding);
+    return line;
+}

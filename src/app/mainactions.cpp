@@ -1,0 +1,83 @@
+#include "app/mainactions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction *addAction(QMenu *menu, const char *name, const QString &text, const QKeySequence &key = {})
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(key);
+    return action;
+}
+
+// The platform's key for a standard action, or the usual one where it has none.
+QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination usual)
+{
+    return QKeySequence::keyBindings(key).value(0, QKeySequence(usual));
+}
+
+} // namespace
+
+MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
+{
+    MainActions a;
+    QMenu *file = bar->addMenu(QObject::tr("&File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    a.open = addAction(file, "actionOpen", QObject::tr("&Open..."), QKeySequence::Open);
+    a.recent = file->addMenu(QObject::tr("Open &Recent"));
+    a.recent->setObjectName(QStringLiteral("menuRecent"));
+    a.save = addAction(file, "actionSave", QObject::tr("&Save"), QKeySequence::Save);
+    a.saveAs = addAction(file, "actionSaveAs", QObject::tr("Save &As..."), standardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    a.reload = addAction(file, "actionReload", QObject::tr("R&eload"), standardKey(QKeySequence::Refresh, Qt::Key_F5));
+    a.reopenWithCodePage = addAction(file, "actionReopenWithCodePage", QObject::tr("Reopen with &Code Page..."));
+    file->addSeparator();
+    a.quit = addAction(file, "actionQuit", QObject::tr("&Quit"), standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+
+    QMenu *edit = bar->addMenu(QObject::tr("&Edit"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    a.undo = undo;
+    a.undo->setObjectName(QStringLiteral("actionUndo"));
+    a.undo->setShortcut(QKeySequence::Undo);
+    a.redo = redo;
+    a.redo->setObjectName(QStringLiteral("actionRedo"));
+    a.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(QKeySequence::Redo)});
+    edit->addAction(a.undo);
+    edit->addAction(a.redo);
+    edit->addSeparator();
+    a.newRow = addAction(edit, "actionNew", QObject::tr("&New Monster"), QKeySequence::New);
+    // Insert and Delete act on the list only (see listKeys): in the menu they are shown.
+    a.duplicateRow = addAction(edit, "actionDuplicate", QObject::tr("D&uplicate Monster") + QStringLiteral("\tIns"));
+    a.deleteRows = addAction(edit, "actionDelete", QObject::tr("&Delete Monsters") + QStringLiteral("\tDel"));
+    a.modify = addAction(edit, "actionModify", QObject::tr("M&odify..."));
+
+    QMenu *search = bar->addMenu(QObject::tr("&Search"));
+    search->setObjectName(QStringLiteral("menuSearch"));
+    a.find = addAction(search, "actionFind", QObject::tr("&Find"), QKeySequence::Find);
+    a.findNext = addAction(search, "actionFindNext", QObject::tr("Find &Next"), QKeySequence::FindNext);
+    a.findPrevious = addAction(search, "actionFindPrevious", QObject::tr("Find &Previous"), QKeySequence::FindPrevious);
+
+    QMenu *help = bar->addMenu(QObject::tr("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    a.about = addAction(help, "actionAbout", QObject::tr("&About Zorvane"));
+    return a;
+}
+
+void MainActions::addListKeys(QWidget *list) const
+{
+    const auto add = [list](QAction *action, const char *name, const QKeySequence &key) {
+        auto *onList = new QAction(list);
+        onList->setObjectName(QLatin1String(name));
+        onList->setShortcut(key);
+        onList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(onList, &QAction::triggered, action, &QAction::trigger);
+        list->addAction(onList);
+    };
+    add(duplicateRow, "keyDuplicate", QKeySequence(Qt::Key_Insert));
+    add(deleteRows, "keyDelete", QKeySequence::Delete);
+}

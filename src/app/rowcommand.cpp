@@ -1,0 +1,20 @@
+#include "app/rowcommand.h"
+
+#include "list_view/liststore.h"
+
+RowCommand::RowCommand(ListStore &list, RowEdit edit, const QString &text)
+    : QUndoCommand(text)
+    , m_list(list)
+    , m_edit(std::move(edit))
+{
+}
+
+void RowCommand::redo()
+{
+    m_list.apply(m_edit);
+}
+
+void RowCommand::undo()
+{
+    m_list.apply(m_edit);
+}

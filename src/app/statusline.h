@@ -1,0 +1,28 @@
+#pragma once
+
+#include "list_view/liststore.h"
+
+#include <QStatusBar>
+
+class QLabel;
+
+// The main window's status bar: which file is open, its code page and line ends, and
+// "Modified" while edits are unsaved.
+class StatusLine : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit StatusLine(QWidget *parent = nullptr);
+
+    void showFile(const QString &path, const QString &codePage, LineEndStyle lineEnds);
+    void showModified(bool modified);
+
+    static QString lineEndText(LineEndStyle style);
+
+private:
+    QLabel *lblFilePath;
+    QLabel *lblCodePage;
+    QLabel *lblLineEnds;
+    QLabel *lblModified;
+};

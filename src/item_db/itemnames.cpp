@@ -1,0 +1,27 @@
+#include "item_db/itemnames.h"
+
+#include "list_view/liststore.h"
+#include "search/textnumber.h"
+
+ItemNames ItemNames::fromList(const ListStore &items)
+{
+    ItemNames names;
+    names.m_names.reserve(items.count());
+    for (qsizetype row = 1; row <= items.count(); ++row) {
+        const std::optional<qint32> id = TextNumber::toInt32(items.text(row));
+        if (id && !names.m_names.contains(*id))
+            names.m_names.insert(*id, items.cellText(row, 1));
+    }
+    return names;
+}
+
+std::optional<QString> ItemNames::nameOf(QStringView idText) const
+{
+    const std::optional<qint32> id = TextNumber::toInt32(idText);
+    if (!id)
+        return std::nullopt;
+    const auto found = m_names.constFind(*id);
+    if (found == m_names.constEnd())
+        return std::nullopt;
+    return *found;
+}

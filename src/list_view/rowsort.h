@@ -1,0 +1,19 @@
+#pragma once
+
+#include "list_view/rowedit.h"
+
+#include <QByteArrayView>
+#include <Qt>
+
+#include <optional>
+
+class ListStore;
+
+// A cell that holds a whole number: decimal digits with an optional sign, blanks and tabs
+// around.
+std::optional<qint64> wholeNumber(QByteArrayView cell);
+
+// The order that sorts a list by one column: whole numbers as numbers, other cells as
+// text, equal rows keeping their order. Whole numbers come before other text, so that the
+// order is one even in a column that mixes both.
+std::vector<quint32> sortedOrder(const ListStore &list, int column, Qt::SortOrder order);

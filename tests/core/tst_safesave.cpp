@@ -1,0 +1,604 @@
+#include "monster_db/filestamp.h"
+#include "monster_db/safesave.h"
+#include "monster_db/textfile.h"
+#include "support/childprocess.h"
+#include "support/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray OldContent = "//the user's file\n1001,OLD_MONSTER,Old,1,2,3\n";
+const QByteArray NewContent = "1001,NEW_MONSTER,New\r\n1002,\r\n";
+
+QByteArray pattern(char first, qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(first + i % 23);
+    return bytes;
+}
+
+// Larger contents, for writes that fail part of the way.
+const QByteArray OldLarge = pattern('a', 2000);
+const QByteArray NewLarge = pattern('A', 10000);
+
+SafeSave::WriteContent writing(const QByteArray &bytes)
+{
+    return [bytes](QIODevice &device, QString *reason) { return TextFile::writeAll(device, bytes, reason); };
+}
+
+// The first failAfter bytes, then a failure of the content itself.
+SafeSave::WriteContent failingAfter(const QByteArray &bytes, qsizetype failAfter)
+{
+    return [bytes, failAfter](QIODevice &device, QString *reason) {
+        if (!TextFile::writeAll(device, bytes.first(failAfter), reason))
+            return false;
+        *reason = QStringLiteral("the content stopped on purpose");
+        return false;
+    };
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+QByteArray encode(const General::SaveResult &result)
+{
+    return (result.ok ? "1" : "0") + result.error.toUtf8();
+}
+
+QString reasonOf(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A temporary folder that the user "nobody" can enter and read.
+bool openToOthers(const QTemporaryDir &dir)
+{
+    return dir.isValid()
+        && QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther
+                                     | QFileDevice::ReadOther);
+}
+
+// The names of the temporary files a save of the target left in its folder.
+QStringList leftovers(const QString &target)
+{
+    const QString prefix = SafeSave::temporaryPrefix(target);
+    QStringList found;
+    for (const QString &name : QFileInfo(target).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+        if (name.startsWith(prefix))
+            found.append(name);
+    return found;
+}
+
+bool hasUnnamedTemporaryFiles(const QString &folder)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
+} // namespace
+
+// Saving keeps the file what it was: its owner, group, mode and names, or, when the save
+// fails, every byte of it; and nothing of the save is left beside it.
+class tst_SafeSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void keepsOwnerGroupMode_data();
+    void keepsOwnerGroupMode();
+    void hardLinks_data();
+    void hardLinks();
+    void notRegularFile_data();
+    void notRegularFile();
+    void anotherUsersFile_data();
+    void anotherUsersFile();
+    void inPlaceFailureRestores_data();
+    void inPlaceFailureRestores();
+    void restoreFails();
+    void copyCannotBeKept();
+    void noTemporaryLeft_data();
+    void noTemporaryLeft();
+    void leftoversRemoved();
+    void killedMidSave_data();
+    void killedMidSave();
+
+private:
+    QTemporaryDir m_cache;
+    // The files kept in the cache folder: none once a save has ended.
+    QStringList cacheFiles() const;
+};
+
+void tst_SafeSave::initTestCase()
+{
+    // The copies of in-place saves go to the cache folder; this one "nobody" can use too.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QVERIFY(folder.startsWith(m_cache.path()));
+    QVERIFY(QDir().mkpath(folder));
+    for (QString path = folder; path.startsWith(m_cache.path()); path = QFileInfo(path).path())
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+}
+
+void tst_SafeSave::cleanup()
+{
+    SafeSave::Testing::setUnnamedTemporaryFiles(true);
+}
+
+QStringList tst_SafeSave::cacheFiles() const
+{
+    QStringList files;
+    QDirIterator it(m_cache.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+void tst_SafeSave::keepsOwnerGroupMode_data()
+{
+    QTest::addColumn<int>("owner"); // -1: the user's own, as the group below
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink");
+
+    QTest::newRow("private, 0600") << -1 << -1 << 0600 << false;
+    QTest::newRow("group may read, 0640") << -1 << -1 << 0640 << false;
+    QTest::newRow("executable, 0755") << -1 << -1 << 0755 << false;
+    QTest::newRow("set-group-ID, 02664") << -1 << -1 << 02664 << false;
+    QTest::newRow("through a link, 0604") << -1 << -1 << 0604 << true;
+    QTest::newRow("another user and group, 0640") << int(Nobody) << int(Nobody) << 0640 << false;
+    QTest::newRow("another user, group root, 0600") << int(Nobody) << 0 << 0600 << false;
+    QTest::newRow("root's, another group, 0664") << 0 << int(Nobody) << 0664 << false;
+    QTest::newRow("another user's read-only file, 0444") << int(Nobody) << int(Nobody) << 0444 << false;
+    QTest::newRow("ids no user has, set-user-ID, 04755") << 4242 << 4343 << 04755 << false;
+    QTest::newRow("another user's, through a link, 0660") << int(Nobody) << int(Nobody) << 0660 << true;
+}
+
+// Saving as root over a server's file leaves it the server's, with its mode.
+void tst_SafeSave::keepsOwnerGroupMode()
+{
+    QFETCH(int, owner);
+    QFETCH(int, group);
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    if ((owner >= 0 || group >= 0) && geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+    const QByteArray native = QFile::encodeName(path);
+    if (owner >= 0)
+        QCOMPARE(::chown(native.constData(), uid_t(owner), gid_t(group)), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    const struct stat before = statusOf(path);
+    QString saved = path;
+    if (throughLink) {
+        saved = QDir(temp.path()).filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(path, saved));
+    }
+    const QStringList names = QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const General::SaveResult result = SafeSave::write(saved, writing(NewContent));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestFiles::read(path), NewContent);
+    const struct stat after = statusOf(path);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+    QCOMPARE(after.st_nlink, nlink_t(1));
+    QVERIFY(QFileInfo(saved).isSymLink() == throughLink);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), names);
+    QCOMPARE(cacheFiles(), QStringList());
+}
+
+void tst_SafeSave::hardLinks_data()
+{
+    QTest::addColumn<QStringList>("names"); // the first holds the file; the others are links to it
+    QTest::addColumn<int>("saved");         // the name saved to
+    QTest::newRow("a second name beside it") << QStringList{"a.txt", "b.txt"} << 0;
+    QTest::newRow("saved through the second name") << QStringList{"a.txt", "b.txt"} << 1;
+    QTest::newRow("a second name in another folder") << QStringList{"a.txt", "other/b.txt"} << 0;
+    QTest::newRow("three names") << QStringList{"a.txt", "b.txt", "other/c.txt"} << 2;
+}
+
+// Every name sees the new content: the file is written in place, not split from its
+// other names.
+void tst_SafeSave::hardLinks()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, saved);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QDir dir(temp.path());
+    QVERIFY(dir.mkdir(QStringLiteral("other")));
+    QVERIFY(TestFiles::write(dir.filePath(names[0]), OldLarge));
+    for (const QString &name : names.mid(1))
+        QCOMPARE(::link(QFile::encodeName(dir.filePath(names[0])).constData(),
+                        QFile::encodeName(dir.filePath(name)).constData()), 0);
+    const ino_t inode = statusOf(dir.filePath(names[0])).st_ino;
+    auto expected = TestFiles::snapshot(temp.path());
+    for (const QString &name : names)
+        expected[name] = NewContent;
+
+    const General::SaveResult result = SafeSave::write(dir.filePath(names[saved]), writing(NewContent));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestFiles::snapshot(temp.path()), expected);
+    for (const QString &name : names) {
+        QCOMPARE(statusOf(dir.filePath(name)).st_ino, inode);
+        QCOMPARE(statusOf(dir.filePath(name)).st_nlink, nlink_t(names.size()));
+    }
+    QVERIFY(FileStamps::matches(dir.filePath(names[0]), result.stamp));
+    QCOMPARE(cacheFiles(), QStringList());
+}
+
+void tst_SafeSave::notRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("reason");
+    for (bool link : {false, true}) {
+        const char *how = link ? ", through a link" : "";
+        QTest::addRow("a FIFO%s", how) << "fifo" << link << "named pipe (FIFO)";
+        QTest::addRow("a device%s", how) << "device" << link << "a device";
+        QTest::addRow("a socket%s", how) << "socket" << link << "a socket";
+    }
+}
+
+// Refused with a message, and left as it was: a FIFO or a device is never replaced by a
+// file. The save runs in a child with a time limit, so that one that waits on the FIFO
+// fails instead of hanging.
+void tst_SafeSave::notRegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString node = QDir(temp.path()).filePath(QStringLiteral("node"));
+    const QByteArray native = QFile::encodeName(node);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+    } else if (kind == QLatin1String("socket")) {
+        QVERIFY(TestFiles::makeSocket(node));
+    } else if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        // The same as /dev/null, made here so that a failing save cannot replace the real one.
+        QSKIP("making a device node needs root");
+    }
+    QString path = node;
+    if (throughLink) {
+        path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+        QVERIFY(QFile::link(QStringLiteral("node"), path));
+    }
+    const auto before = TestFiles::snapshot(temp.path());
+
+    const QByteArray out = inChild({false, 0, 20}, [&] { return encode(SafeSave::write(path, writing(NewContent))); });
+    QVERIFY2(out != "<child failed>", "the save did not end");
+    QVERIFY2(out.startsWith('0'), "the save succeeded");
+    const QString error = QString::fromUtf8(out.mid(1));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(TestFiles::snapshot(temp.path()), before);
+}
+
+void tst_SafeSave::anotherUsersFile_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::newRow("in a folder everyone may write") << 0777;
+    QTest::newRow("in a sticky folder, as /tmp") << 01777;
+}
+
+// The user may write another user's file but cannot give a new file that owner: it is
+// written in place and stays the other user's. Runs as "nobody" over a file of root's, so
+// it needs root.
+void tst_SafeSave::anotherUsersFile()
+{
+    QFETCH(int, folderMode);
+    if (geteuid() != 0)
+        QSKIP("a file of another user's needs root to make");
+    QTemporaryDir temp;
+    QVERIFY(openToOthers(temp));
+    QDir dir(temp.path());
+    QVERIFY(dir.mkdir(QStringLiteral("shared")));
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("shared"))).constData(), mode_t(folderMode)), 0);
+    const QString path = dir.filePath(QStringLiteral("shared/mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    const struct stat before = statusOf(path);
+    auto expected = TestFiles::snapshot(temp.path());
+    expected[QStringLiteral("shared/mob_db.txt")] = NewContent;
+
+    const QByteArray out = inChild({true, 0, 60}, [&] {
+        if (!QFileInfo::exists(path))
+            return QByteArray("<unreachable>");
+        return encode(SafeSave::write(path, writing(NewContent)));
+    });
+    if (out == "<unreachable>")
+        QSKIP("the temporary folder is out of reach of an ordinary user (TMPDIR private to root)");
+    QVERIFY2(out.startsWith('1'), out.constData());
+    QCOMPARE(TestFiles::snapshot(temp.path()), expected);
+    const struct stat after = statusOf(path);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(cacheFiles(), QStringList());
+}
+
+void tst_SafeSave::inPlaceFailureRestores_data()
+{
+    QTest::addColumn<bool>("hardLinked"); // false: the file lies in a folder "nobody" cannot write
+    QTest::addColumn<rlim_t>("limit");    // the file-size limit, 0 for none
+    QTest::addColumn<int>("failAfter");   // the content fails by itself after so many bytes (-1: never)
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = reasonOf(EFBIG);
+    const QString stopped = QStringLiteral("stopped on purpose");
+    QTest::newRow("linked: the new content passes the limit") << true << rlim_t(3000) << -1 << tooLarge;
+    QTest::newRow("linked: the limit at the old size") << true << rlim_t(OldLarge.size()) << -1 << tooLarge;
+    QTest::newRow("linked: the content fails inside the old bytes") << true << rlim_t(0) << 500 << stopped;
+    QTest::newRow("linked: the content fails past the old bytes") << true << rlim_t(0) << 5000 << stopped;
+    QTest::newRow("linked: the content fails at once") << true << rlim_t(0) << 0 << stopped;
+    QTest::newRow("unwritable folder: the new content passes the limit") << false << rlim_t(3000) << -1 << tooLarge;
+    QTest::newRow("unwritable folder: the content fails") << false << rlim_t(0) << 1000 << stopped;
+}
+
+// Writing in place that fails puts the old content back, byte for byte, in the same file.
+void tst_SafeSave::inPlaceFailureRestores()
+{
+    QFETCH(bool, hardLinked);
+    QFETCH(rlim_t, limit);
+    QFETCH(int, failAfter);
+    QFETCH(QString, reason);
+    QTemporaryDir temp;
+    QVERIFY(openToOthers(temp));
+    QDir dir(temp.path());
+    QVERIFY(dir.mkdir(QStringLiteral("ro")));
+    const QString path = dir.filePath(QStringLiteral("ro/mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldLarge));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    if (hardLinked)
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("second.txt"))).constData()), 0);
+    else
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const auto restore = qScopeGuard([&dir] {
+        QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const ino_t inode = statusOf(path).st_ino;
+    const auto before = TestFiles::snapshot(temp.path());
+
+    const SafeSave::WriteContent content = failAfter < 0 ? writing(NewLarge) : failingAfter(NewLarge, failAfter);
+    const QByteArray out = inChild({!hardLinked, limit, 60}, [&] {
+        if (!QFileInfo::exists(path))
+            return QByteArray("<unreachable>");
+        return encode(SafeSave::write(path, content));
+    });
+    if (out == "<unreachable>")
+        QSKIP("the temporary folder is out of reach of an ordinary user (TMPDIR private to root)");
+    QVERIFY2(out != "<child failed>", "the child process could not take its limits");
+    QVERIFY2(out.startsWith('0'), "the save succeeded");
+    const QString error = QString::fromUtf8(out.mid(1));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String("copy")), qPrintable(error));
+    QCOMPARE(TestFiles::snapshot(temp.path()), before);
+    QCOMPARE(statusOf(path).st_ino, inode);
+    QCOMPARE(cacheFiles(), QStringList());
+}
+
+// The old content cannot be put back either (the file-size limit drops below what was
+// written while writing): the message says so and where the kept copy is, and the copy
+// holds the old content.
+void tst_SafeSave::restoreFails()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldLarge));
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()), 0);
+
+    const QByteArray out = inChild({false, rlim_t(1) << 30, 60}, [&] {
+        const General::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
+            if (!TextFile::writeAll(device, NewLarge.first(1500), reason))
+                return false;
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return TextFile::writeAll(device, NewLarge.sliced(1500), reason);
+        });
+        return encode(result);
+    });
+    QVERIFY2(out != "<child failed>", "the child process could not take its limits");
+    QVERIFY2(out.startsWith('0'), "the save succeeded");
+    const QString error = QString::fromUtf8(out.mid(1));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("Putting the old content back failed too")), qPrintable(error));
+    const QStringList kept = cacheFiles();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(error.contains(QLatin1Char('"') + QDir::toNativeSeparators(kept[0]) + QLatin1Char('"')),
+             qPrintable(error));
+    QCOMPARE(TestFiles::read(kept[0]), OldLarge);
+    QCOMPARE(QFileInfo(kept[0]).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    QVERIFY(QFile::remove(kept[0]));
+}
+
+// Without a copy of the old content the file is not written in place: the save is refused
+// and says why, and the file is as it was.
+void tst_SafeSave::copyCannotBeKept()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()), 0);
+    const QString notAFolder = QDir(temp.path()).filePath(QStringLiteral("cache"));
+    QVERIFY(TestFiles::write(notAFolder, "a file where the cache folder should be"));
+    const auto before = TestFiles::snapshot(temp.path());
+
+    const QByteArray out = inChild({false, 0, 60}, [&] {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(notAFolder));
+        return encode(SafeSave::write(path, writing(NewContent)));
+    });
+    QVERIFY2(out.startsWith('0'), out.constData());
+    const QString error = QString::fromUtf8(out.mid(1));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("no copy of its old content could be kept")), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(notAFolder)), qPrintable(error));
+    QCOMPARE(TestFiles::snapshot(temp.path()), before);
+}
+
+void tst_SafeSave::noTemporaryLeft_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<rlim_t>("limit");
+    QTest::addColumn<bool>("ok");
+    for (bool unnamed : {true, false}) {
+        const char *kind = unnamed ? "unnamed temporary file" : "named temporary file";
+        QTest::addRow("%s: new file", kind) << unnamed << false << rlim_t(0) << true;
+        QTest::addRow("%s: over a file", kind) << unnamed << true << rlim_t(0) << true;
+        QTest::addRow("%s: new file, disk full", kind) << unnamed << false << rlim_t(10) << false;
+        QTest::addRow("%s: over a file, disk full", kind) << unnamed << true << rlim_t(10) << false;
+    }
+}
+
+// The folder holds exactly what it held, and the new file when the save succeeded.
+void tst_SafeSave::noTemporaryLeft()
+{
+    QFETCH(bool, unnamed);
+    QFETCH(bool, existing);
+    QFETCH(rlim_t, limit);
+    QFETCH(bool, ok);
+    SafeSave::Testing::setUnnamedTemporaryFiles(unnamed);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(QDir(temp.path()).filePath(QStringLiteral("other.txt")), OldContent));
+    if (existing)
+        QVERIFY(TestFiles::write(path, OldContent));
+    auto expected = TestFiles::snapshot(temp.path());
+    if (ok)
+        expected[QStringLiteral("mob_db.txt")] = NewContent;
+
+    const QByteArray out = inChild({false, limit, 60}, [&] {
+        return encode(SafeSave::write(path, writing(NewContent)));
+    });
+    QVERIFY2(out.startsWith(ok ? '1' : '0'), out.constData());
+    if (!ok)
+        QVERIFY2(out.contains(reasonOf(EFBIG).toUtf8()), out.constData());
+    QCOMPARE(TestFiles::snapshot(temp.path()), expected);
+}
+
+// Temporary files of saves that were killed are removed at the next save of their target;
+// a running save's (it holds its file locked), another file's and whatever only looks like
+// one stay.
+void tst_SafeSave::leftoversRemoved()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QDir dir(temp.path());
+    const QString path = dir.filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+    const QString prefix = SafeSave::temporaryPrefix(path);
+    const QString dead = prefix + QStringLiteral("Ab12Cd");
+    const QString running = prefix + QStringLiteral("Zz99Yy");
+    QVERIFY(TestFiles::write(dir.filePath(dead), "half a save"));
+    QVERIFY(TestFiles::write(dir.filePath(running), "a save running now"));
+    QVERIFY(TestFiles::write(dir.filePath(SafeSave::temporaryPrefix(QStringLiteral("item_db.txt")) + "Ab12Cd"),
+                             "another file's"));
+    QVERIFY(TestFiles::write(dir.filePath(prefix + QStringLiteral("Ab12Cd.txt")), "not one of ours"));
+    QVERIFY(TestFiles::write(dir.filePath(prefix.mid(1) + QStringLiteral("Ab12Cd")), "not hidden: not ours"));
+    QVERIFY(dir.mkdir(prefix + QStringLiteral("Qw34Er")));
+    const int lock = ::open(QFile::encodeName(dir.filePath(running)).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(lock >= 0);
+    const auto unlock = qScopeGuard([lock] { ::close(lock); });
+    QCOMPARE(::flock(lock, LOCK_EX), 0);
+    auto expected = TestFiles::snapshot(temp.path());
+    expected.remove(dead);
+    expected[QStringLiteral("mob_db.txt")] = NewContent;
+
+    for (bool unnamed : {true, false}) {
+        SafeSave::Testing::setUnnamedTemporaryFiles(unnamed);
+        QVERIFY(TestFiles::write(dir.filePath(dead), "half a save"));
+        const General::SaveResult result = SafeSave::write(path, writing(NewContent));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(TestFiles::snapshot(temp.path()), expected);
+    }
+}
+
+void tst_SafeSave::killedMidSave_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("unnamed temporary file") << true;
+    QTest::newRow("named temporary file") << false;
+}
+
+// The program is killed while it writes: the file is as it was. An unnamed temporary file
+// leaves nothing; a named one stays until the next save of the file removes it.
+void tst_SafeSave::killedMidSave()
+{
+    QFETCH(bool, unnamed);
+    SafeSave::Testing::setUnnamedTemporaryFiles(unnamed);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+
+    const QByteArray out = inChild({false, 0, 60}, [&] {
+        SafeSave::write(path, [](QIODevice &device, QString *reason) {
+            if (TextFile::writeAll(device, NewLarge, reason))
+                ::raise(SIGKILL);
+            return false;
+        });
+        return QByteArray("<not killed>");
+    });
+    QCOMPARE(out, QByteArray("<child failed>"));
+    QCOMPARE(TestFiles::read(path), OldContent);
+    const bool leftBehind = !(unnamed && hasUnnamedTemporaryFiles(temp.path()));
+    QCOMPARE(leftovers(path).size(), leftBehind ? 1 : 0);
+    if (leftBehind)
+        QCOMPARE(TestFiles::read(QDir(temp.path()).filePath(leftovers(path).value(0))), NewLarge);
+
+    const General::SaveResult result = SafeSave::write(path, writing(NewContent));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestFiles::snapshot(temp.path()), (QMap<QString, QByteArray>{{QStringLiteral("mob_db.txt"), NewContent}}));
+}
+
+QTEST_GUILESS_MAIN(tst_SafeSave)
+#include "tst_safesave.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// Reading, writing and comparing the files a test made.
+namespace TestFiles {
+
+inline QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below the folder, with the bytes of each file, the target of each link and
+// the kind of anything else (never opened: a FIFO would wait for a writer). A failed save
+// must leave it exactly as it was, with no partial or temporary file.
+inline QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        struct stat status;
+        if (info.isSymLink())
+            entries[name] = "link to " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entries[name] = "folder";
+        else if (::lstat(QFile::encodeName(info.filePath()).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            entries[name] = "special, mode " + QByteArray::number(status.st_mode, 8);
+        else
+            entries[name] = read(info.filePath());
+    }
+    return entries;
+}
+
+// Makes a Unix socket at the path, as a server would, and leaves it there.
+inline bool makeSocket(const QString &path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+} // namespace TestFiles

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/frmmain.h"
+#include "config/configfile.h"
+#include "support/usersettings.h"
+#include "widgets/dialoghooks.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The main window started as the program starts it, in a program folder of its own whose
+// configuration names a database written there. Message boxes are answered with `answer`
+// (or the answers queued in `answers`, first to last) and kept in `messages`.
+class MainWindowFixture
+{
+public:
+    // In a test's init(): a fresh folder, fresh settings, the dialogs answered.
+    void setUp()
+    {
+        clearUserSettings();
+        m_dir = std::make_unique<QTemporaryDir>();
+        if (!m_dir->isValid())
+            qFatal("cannot make a temporary folder");
+        General::SetProgramFolder(m_dir->path());
+        messages.clear();
+        answers.clear();
+        answer = QMessageBox::Ok;
+        DialogHooks::setMessageHandler([this](const DialogHooks::Message &message) {
+            messages.append(message);
+            return answers.isEmpty() ? answer : answers.takeFirst();
+        });
+    }
+
+    // In a test's cleanup().
+    void tearDown()
+    {
+        DialogHooks::setMessageHandler({});
+        DialogHooks::setSaveFileHandler({});
+        DialogHooks::setOpenFileHandler({});
+        DialogHooks::setChoiceHandler({});
+        General::SetProgramFolder({});
+    }
+
+    QTemporaryDir &dir() { return *m_dir; }
+
+    QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"))
+    {
+        const QString path = m_dir->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            qFatal("cannot write the fixture");
+        return path;
+    }
+
+    void writeConfig(const QByteArray &lines) { writeDatabase(lines, General::ConfigFileName); }
+
+    // Runs the start-up; the window, shown, when it ended as expected.
+    std::unique_ptr<frmMain> start(bool expectLoaded = true, const frmMain::StartOptions &options = {})
+    {
+        auto window = std::make_unique<frmMain>();
+        window->setStartOptions(options);
+        const bool loaded = window->Form_Load();
+        if (loaded != expectLoaded)
+            qWarning("Form_Load returned %d", loaded);
+        if (loaded) {
+            window->show();
+            QCoreApplication::processEvents();
+        }
+        return loaded == expectLoaded ? std::move(window) : nullptr;
+    }
+
+    // Starts the window on a configuration that names this database.
+    std::unique_ptr<frmMain> startOn(const QByteArray &database)
+    {
+        writeConfig("MonsterDatabaseFile=" + writeDatabase(database).toUtf8() + "\r\n");
+        return start();
+    }
+
+    QList<DialogHooks::Message> messages;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QList<QMessageBox::StandardButton> answers;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
