@@ -72,6 +72,13 @@ bool isFieldEnd(char c)
 
 const char *findBeyondAscii(const char *from, const char *end)
 {
+    // Most of a database file is ASCII: 32 bytes a step while it lasts, then closer.
+    for (; end - from >= 32; from += 32) {
+        quint64 words[4];
+        std::memcpy(words, from, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull)
+            break;
+    }
     for (; end - from >= 8; from += 8) {
         quint64 word;
         std::memcpy(&word, from, sizeof word);
