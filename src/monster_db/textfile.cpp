@@ -24,12 +24,16 @@
 namespace TextFile {
 namespace {
 
-// A large file is read into memory the kernel hands out in large pages where it can: one
-// fault in place of five hundred, which in a fresh process is most of the time a read
-// takes. Nothing else in the program needs such pages.
+// A file of many megabytes is read into memory the kernel hands out in large pages where
+// it can: one fault in place of five hundred, which in a fresh process is most of the time
+// such a read takes (a fifth less for 200 MB). The kernel may first have to gather free
+// memory for a large page, which costs a file of a few megabytes more than it saves.
 void askForLargePages(QByteArray &bytes)
 {
 #ifdef Q_OS_LINUX
+    constexpr qsizetype LargeFile = 64 << 20;
+    if (bytes.capacity() < LargeFile)
+        return;
     constexpr quintptr Large = 2 << 20;
     const auto begin = (quintptr(bytes.data()) + Large - 1) & ~(Large - 1);
     const auto end = (quintptr(bytes.data()) + quintptr(bytes.capacity())) & ~(Large - 1);
