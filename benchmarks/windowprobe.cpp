@@ -6,8 +6,11 @@
 //   zorvane_window_probe generate FILE [RECORDS]   writes a monster database, the maximal
 //                                                  one of 32,767 records by default
 //   zorvane_window_probe measure DATABASE [IDLE_SECONDS]
+//   zorvane_window_probe listpaint DATABASE         the list with and without its frozen
+//                                                  columns: show, first paint, repaints
 #include "widgets/programsetup.h"
 #include "databasegenerator.h"
+#include "listpaint.h"
 #include "windowrun.h"
 
 #include "widgets/dialoghooks.h"
@@ -95,7 +98,8 @@ int measure(const QString &database, int idleSeconds, const QElapsedTimer &since
 int usage()
 {
     std::fprintf(stderr, "usage: zorvane_window_probe generate FILE [RECORDS]\n"
-                         "       zorvane_window_probe measure DATABASE [IDLE_SECONDS]\n");
+                         "       zorvane_window_probe measure DATABASE [IDLE_SECONDS]\n"
+                         "       zorvane_window_probe listpaint DATABASE\n");
     return 2;
 }
 
@@ -111,6 +115,16 @@ int main(int argc, char *argv[])
         if (!numeric || records < 0)
             return usage();
         return generate(QFile::decodeName(argv[2]), records);
+    }
+    if (argc == 3 && qstrcmp(argv[1], "listpaint") == 0) {
+        QApplication app(argc, argv);
+        applyProgramLook();
+        QString error;
+        const QJsonObject figures = ListPaint::measure(QFile::decodeName(argv[2]), &error);
+        if (figures.isEmpty())
+            return fail(error.isEmpty() ? QStringLiteral("the list did not show") : error);
+        std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+        return 0;
     }
     if ((argc != 3 && argc != 4) || qstrcmp(argv[1], "measure") != 0)
         return usage();

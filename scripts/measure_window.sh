@@ -63,6 +63,10 @@ for ((run = 1; run <= runs; ++run)); do
     probe_accessible_window "$work/empty_mob_db.txt" 0 >> "$work/accessible_empty.jsonl"
     probe_accessible_window "$work/mob_db.txt" 0 >> "$work/accessible_full.jsonl"
 done
+echo "Measuring the list's painting with and without its frozen columns..."
+for ((run = 1; run <= runs; ++run)); do
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$probe" listpaint "$work/mob_db.txt" >> "$work/listpaint.jsonl"
+done
 echo "Measuring the load of the idle window over $idle_seconds s, $idle_runs runs..."
 for ((run = 1; run <= idle_runs; ++run)); do
     probe_window "$work/mob_db.txt" "$idle_seconds" >> "$work/idle.jsonl"
@@ -105,6 +109,15 @@ allowed = hwm_empty + 4 * size / 1024
 print(f"peak memory (VmHWM): empty {hwm_empty / 1024:.1f} MiB, full {hwm_full / 1024:.1f} MiB, "
       f"growth {(hwm_full - hwm_empty) * 1024 / size:.2f}x the file (goal: at most 4x) -> "
       f"{'met' if hwm_full <= allowed else 'MISSED'}")
+
+# ID and Name drawn again over the list's left edge must not slow the list much.
+painted = runs("listpaint.jsonl")
+for key, what in (("show_and_first_paint_ms", "show and first paint"), ("repaint_ms", "repaint"),
+                  ("repaint_scrolled_ms", "repaint scrolled sideways")):
+    plain = statistics.median(row["plain"][key] for row in painted)
+    frozen = statistics.median(row["frozen"][key] for row in painted)
+    print(f"list {what}: {plain:.1f} ms plain, {frozen:.1f} ms with ID and Name frozen, "
+          f"ratio {frozen / plain:.2f} (goal: at most 1.2) -> {'met' if frozen <= 1.2 * plain else 'MISSED'}")
 
 loads = sorted(row["idle_cpu_percent"] for row in idle)
 print(f"idle for {idle[0]['idle_seconds']:.1f} s, {len(loads)} runs: median {statistics.median(loads):.2f}%, "

@@ -32,13 +32,18 @@ bool isPlainOnPage(const DoubleBytePage &page, QByteArrayView bytes, const QStri
 
 } // namespace
 
-KeywordFinder::KeywordFinder(const QString &keyword, const TextCodec &codec)
+KeywordFinder::KeywordFinder(const QString &keyword, const TextCodec &codec, Qt::CaseSensitivity cs)
     : m_keyword(keyword)
     , m_codec(codec)
     , m_page(codec.doubleBytePage())
 {
+    m_cs = cs;
     if (keyword.isEmpty()) {
         m_way = Way::AnyText;
+        return;
+    }
+    if (cs == Qt::CaseInsensitive) {
+        findInEitherCase();
         return;
     }
     const std::optional<QByteArray> encoded = codec.encode(keyword);
@@ -53,6 +58,21 @@ KeywordFinder::KeywordFinder(const QString &keyword, const TextCodec &codec)
     } else if (!m_page && codec.isAsciiCompatible()
                && std::all_of(keyword.cbegin(), keyword.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
         searchBytes(keyword.toLatin1(), 0, Way::AsciiBytes);
+    }
+}
+
+// An ASCII keyword is looked for in the bytes of ASCII cells with the letters folded;
+// those bytes are characters in every page that keeps ASCII. A cell with other bytes, or
+// a keyword with other characters, is decoded and folded.
+void KeywordFinder::findInEitherCase()
+{
+    const bool asciiKeyword =
+        std::all_of(m_keyword.cbegin(), m_keyword.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (asciiKeyword && m_codec.isAsciiCompatible()) {
+        m_bytes = m_keyword.toLatin1().toLower();
+        m_way = Way::FoldedAscii;
+    } else {
+        m_way = Way::FoldedDecoded;
     }
 }
 
@@ -87,5 +107,5 @@ bool KeywordFinder::isOnBoundary(QByteArrayView cell) const
 
 bool KeywordFinder::decodedHolds(QByteArrayView cell) const
 {
-    return m_codec.decode(cell).contains(m_keyword);
+    return m_codec.decode(cell).contains(m_keyword, m_cs);
 }

@@ -9,15 +9,15 @@
 
 #include <cstring>
 
-// Whether the text of a cell holds a keyword, character by character and case-sensitively,
-// in the list's code page. Cells stay bytes wherever that gives the answer their decoded
+// Whether the text of a cell holds a keyword, character by character, case-sensitively or
+// by the Unicode case folding of both, in the list's code page. Cells stay bytes wherever that gives the answer their decoded
 // text gives: in UTF-8 and single-byte pages always, in double-byte pages such as Shift-JIS
 // where the keyword's bytes begin on a character of the cell. How a search compares text
 // is chosen here once, so that another comparison is one more way.
 class KeywordFinder
 {
 public:
-    KeywordFinder(const QString &keyword, const TextCodec &codec);
+    KeywordFinder(const QString &keyword, const TextCodec &codec, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
     // An empty cell holds nothing, not even the empty keyword.
     bool isIn(QByteArrayView cell) const;
@@ -36,6 +36,8 @@ private:
         AsciiBytes,        // ASCII cells searched as bytes, the others decoded
         Decoded,           // the decoded text of every cell
         Nowhere,           // bytes are characters, and the page cannot write the keyword
+        FoldedAscii,       // an ASCII keyword in either case: ASCII cells as bytes, others decoded
+        FoldedDecoded,     // in either case, the decoded text of every cell
     };
 
     // The keyword's bytes, and the one of them looked for first.
@@ -47,11 +49,14 @@ private:
     };
 
     static bool isAscii(QByteArrayView bytes);
+    bool asciiFoldedHolds(QByteArrayView cell) const;
     void searchBytes(QByteArray bytes, qsizetype anchor, Way way);
+    void findInEitherCase();
     bool isOnBoundary(QByteArrayView cell) const;
     bool decodedHolds(QByteArrayView cell) const;
 
     Way m_way = Way::Decoded;
+    Qt::CaseSensitivity m_cs = Qt::CaseSensitive;
     QString m_keyword;
     TextCodec m_codec;
     QByteArray m_bytes; // the keyword in the page, for the ways by bytes
@@ -76,6 +81,12 @@ auto KeywordFinder::withTest(Use use) const
         });
     case Way::Decoded:
         return use([this](QByteArrayView cell) { return !cell.isEmpty() && decodedHolds(cell); });
+    case Way::FoldedAscii:
+        return use([this](QByteArrayView cell) {
+            return !cell.isEmpty() && (isAscii(cell) ? asciiFoldedHolds(cell) : decodedHolds(cell));
+        });
+    case Way::FoldedDecoded:
+        return use([this](QByteArrayView cell) { return !cell.isEmpty() && decodedHolds(cell); });
     case Way::Nowhere:
         break;
     }
@@ -93,6 +104,26 @@ inline bool KeywordFinder::isAscii(QByteArrayView bytes)
     for (char c : bytes)
         any |= static_cast<unsigned char>(c);
     return any < 0x80;
+}
+
+// An ASCII cell holds the ASCII keyword in either case: its bytes, the letters folded to
+// small ones (m_bytes holds the keyword so).
+inline bool KeywordFinder::asciiFoldedHolds(QByteArrayView cell) const
+{
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const qsizetype size = m_bytes.size();
+    const char *const key = m_bytes.constData();
+    const char *const begin = cell.data();
+    for (const char *start = begin, *const stop = begin + cell.size() - size; start <= stop; ++start) {
+        if (fold(*start) != key[0])
+            continue;
+        qsizetype i = 1;
+        while (i < size && fold(start[i]) == key[i])
+            ++i;
+        if (i == size)
+            return true;
+    }
+    return false;
 }
 
 // Where the keyword's bytes first stand in the cell at or after from; -1 when nowhere (as

@@ -2,7 +2,7 @@
 
 #include "search/searchengine.h"
 
-RowMatcher::RowMatcher(int method, const QString &keyword, const ListStore &list)
+RowMatcher::RowMatcher(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
     : m_list(list)
 {
     switch (method) {
@@ -13,7 +13,7 @@ RowMatcher::RowMatcher(int method, const QString &keyword, const ListStore &list
     case SearchEngine::ByName:
     case SearchEngine::ByJName:
         m_column = method;
-        m_finder.emplace(keyword, list.codec());
+        m_finder.emplace(keyword, list.codec(), cs);
         break;
     default:
         break;

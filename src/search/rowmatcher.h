@@ -16,7 +16,7 @@
 class RowMatcher
 {
 public:
-    RowMatcher(int method, const QString &keyword, const ListStore &list);
+    RowMatcher(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
     // False for a method that examines no row.
     bool isValid() const { return m_column >= 0; }

@@ -306,7 +306,7 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
 {
     SearchState &s = m_state;
     s.SearchMethod = method;
-    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list);
+    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list, caseSensitivity());
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;
@@ -329,14 +329,15 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
 void SearchBar::btnNext_Click()
 {
     m_state.CurrentRow = SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                  m_state.LastRow, m_list);
+                                                  m_state.LastRow, m_list, caseSensitivity());
     requestTick();
 }
 
 void SearchBar::btnPrev_Click()
 {
     m_state.CurrentRow =
-        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list);
+        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list,
+                                     caseSensitivity());
     requestTick();
 }
 

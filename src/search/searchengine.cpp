@@ -15,14 +15,14 @@ qsizetype selectFound(ListStore &list, qsizetype row)
 
 } // namespace
 
-qsizetype CountMatches(int method, const QString &keyword, const ListStore &list)
+qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
 {
-    return SummarizeMatches(method, keyword, list).count;
+    return SummarizeMatches(method, keyword, list, cs).count;
 }
 
-MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list)
+MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
 {
-    const RowMatcher matcher(method, keyword, list);
+    const RowMatcher matcher(method, keyword, list, cs);
     MatchSummary summary;
     if (!matcher.isValid())
         return summary;
@@ -38,9 +38,9 @@ MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStor
 }
 
 qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow,
-                    const ListStore &list)
+                    const ListStore &list, Qt::CaseSensitivity cs)
 {
-    const RowMatcher matcher(method, keyword, list);
+    const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
         return 0;
     qsizetype seen = 0;
@@ -56,9 +56,9 @@ qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype
 }
 
 qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow,
-                     ListStore &list)
+                     ListStore &list, Qt::CaseSensitivity cs)
 {
-    const RowMatcher matcher(method, keyword, list);
+    const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
         return 0;
     qsizetype next = 0;
@@ -69,9 +69,10 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
     return next > 0 ? selectFound(list, next) : 0;
 }
 
-qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list)
+qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list,
+                         Qt::CaseSensitivity cs)
 {
-    const RowMatcher matcher(method, keyword, list);
+    const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
         return 0;
     for (qsizetype row = qMin(current - 1, list.count()); row >= 1; --row)

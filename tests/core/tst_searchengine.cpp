@@ -129,6 +129,10 @@ private Q_SLOTS:
     void summarizeMatches();
     void findMatch_data();
     void findMatch();
+    void eitherCase_data();
+    void eitherCase();
+    void eitherCaseSameAsFolded_data();
+    void eitherCaseSameAsFolded();
     void searchNext_data();
     void searchNext();
     void searchPrevious_data();
@@ -459,6 +463,121 @@ void tst_SearchEngine::findMatch()
     // Finding selects nothing and asks for no focus.
     QCOMPARE(list->selectedRow(), SelectedBefore);
     QCOMPARE(watch.focus.count(), 0);
+}
+
+void tst_SearchEngine::eitherCase_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<qsizetype>("sensitive"); // matches with Match case on
+    QTest::addColumn<qsizetype>("either");    // and off
+    const Cells names = {{QStringLiteral("1001"), QStringLiteral("PORING"), QStringLiteral("ポリン")},
+                         {QStringLiteral("1002"), QStringLiteral("Poring_Jr"), QStringLiteral("ＰＯＲＩＮＧ")},
+                         {QStringLiteral("1003"), QStringLiteral("DROPS"), QStringLiteral("ﾎﾟﾘﾝ")},
+                         {QStringLiteral("1004"), QStringLiteral("poporing"), QStringLiteral("Ｐｏｒｉ")},
+                         {QStringLiteral("1005"), QString(), QString()}};
+    for (const char *page : {"UTF-8", "windows-31j", "EUC-JP"}) {
+        const QString codec = QString::fromLatin1(page);
+        QTest::addRow("%s: por by name", page) << codec << names << int(ByName) << "por" << qsizetype(1)
+                                               << qsizetype(3);
+        QTest::addRow("%s: PORING by name", page) << codec << names << int(ByName) << "PORING" << qsizetype(1)
+                                                  << qsizetype(3);
+        QTest::addRow("%s: full-width letters fold too", page)
+            << codec << names << int(ByJName) << "ｐｏｒｉ" << qsizetype(0) << qsizetype(2);
+        QTest::addRow("%s: kana have no case", page) << codec << names << int(ByJName) << "ポリ" << qsizetype(1)
+                                                     << qsizetype(1);
+        QTest::addRow("%s: the empty keyword", page) << codec << names << int(ByName) << "" << qsizetype(4)
+                                                     << qsizetype(4);
+        QTest::addRow("%s: IDs are numbers", page) << codec << names << int(ByIndex) << "1003" << qsizetype(1)
+                                                   << qsizetype(1);
+    }
+    const Cells latin = {{QStringLiteral("1"), QStringLiteral("Café"), QString()},
+                         {QStringLiteral("2"), QStringLiteral("CAFÉ"), QString()},
+                         {QStringLiteral("3"), QStringLiteral("cafe"), QString()}};
+    QTest::newRow("windows-1252: accented letters fold") << QStringLiteral("windows-1252") << latin << int(ByName)
+                                                         << "café" << qsizetype(0) << qsizetype(2);
+    QTest::newRow("windows-1252: an ASCII keyword in accented cells") << QStringLiteral("windows-1252") << latin
+                                                                      << int(ByName) << "CAF" << qsizetype(1)
+                                                                      << qsizetype(3);
+    const Cells cyrillic = {{QStringLiteral("1"), QStringLiteral("ПОРИНГ"), QString()},
+                            {QStringLiteral("2"), QStringLiteral("поринг"), QString()}};
+    QTest::newRow("windows-1251") << QStringLiteral("windows-1251") << cyrillic << int(ByName) << "Поринг"
+                                  << qsizetype(0) << qsizetype(2);
+}
+
+// Match case off: name and JName searches fold the case of both sides, for the count, the
+// first and last match and the steps alike.
+void tst_SearchEngine::eitherCase()
+{
+    QFETCH(QString, codec);
+    QFETCH(Cells, cells);
+    QFETCH(int, method);
+    QFETCH(QString, keyword);
+    QFETCH(qsizetype, sensitive);
+    QFETCH(qsizetype, either);
+    const auto list = makeList(codec, cells);
+    QCOMPARE(SearchEngine::CountMatches(method, keyword, *list), sensitive);
+    QCOMPARE(SearchEngine::CountMatches(method, keyword, *list, Qt::CaseInsensitive), either);
+    const SearchEngine::MatchSummary summary = SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseInsensitive);
+    QCOMPARE(summary.count, either);
+    // Stepping from before the first row down to the last finds the same matches.
+    qsizetype steps = 0;
+    for (qsizetype row = 0;
+         (row = SearchEngine::SearchNext(method, keyword, row, list->count(), *list, Qt::CaseInsensitive)) > 0;)
+        ++steps;
+    QCOMPARE(steps, either);
+    if (either > 0) {
+        qsizetype first = 0;
+        QCOMPARE(SearchEngine::FindMatch(method, keyword, either, first, *list, Qt::CaseInsensitive), summary.lastRow);
+        QCOMPARE(first, summary.firstRow);
+        QCOMPARE(SearchEngine::SearchPrevious(method, keyword, summary.lastRow + 1, *list, Qt::CaseInsensitive),
+                 summary.lastRow);
+    }
+}
+
+void tst_SearchEngine::eitherCaseSameAsFolded_data()
+{
+    QTest::addColumn<QString>("codec");
+    for (const char *name : {"windows-31j", "UTF-8", "windows-1252", "EUC-KR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Random cells of both cases, ASCII and not, searched for pieces of their own text in
+// another case: exactly the rows whose folded text holds the folded keyword.
+void tst_SearchEngine::eitherCaseSameAsFolded()
+{
+    QFETCH(QString, codec);
+    QRandomGenerator random(0xCA5E);
+    const QStringList pieces = {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("ab"),
+                                QStringLiteral("Ab"), QStringLiteral("_"), QStringLiteral("é"),
+                                QStringLiteral("É"), QStringLiteral("ポ"), QStringLiteral("ｂ"),
+                                QStringLiteral("Ｂ"), QStringLiteral("한")};
+    const TextCodec page = TextCodec::forName(codec);
+    Cells cells;
+    for (int row = 0; row < 300; ++row) {
+        QString name;
+        for (int n = random.bounded(6); n > 0; --n) {
+            const QString piece = pieces[random.bounded(int(pieces.size()))];
+            if (page.encode(piece))
+                name += piece;
+        }
+        cells.append({QString::number(1000 + row), name, QString()});
+    }
+    const auto list = makeList(codec, cells);
+    for (int k = 0; k < 100; ++k) {
+        const QString text = cells[random.bounded(int(cells.size()))][1];
+        if (text.isEmpty())
+            continue;
+        const int from = random.bounded(int(text.size()));
+        QString keyword = text.mid(from, random.bounded(1, 4));
+        keyword = random.bounded(2) ? keyword.toUpper() : keyword.toLower();
+        qsizetype expected = 0;
+        for (const QStringList &row : std::as_const(cells))
+            expected += !row[1].isEmpty() && row[1].toCaseFolded().contains(keyword.toCaseFolded()) ? 1 : 0;
+        QCOMPARE(SearchEngine::CountMatches(ByName, keyword, *list, Qt::CaseInsensitive), expected);
+    }
 }
 
 void tst_SearchEngine::searchNext_data()

@@ -10,6 +10,7 @@
 #include "support/usersettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void loadsRealShiftJisDatabase();
     void standardShortcuts();
     void searchBarTextsShowWhole();
+    void matchCaseOff();
     void closingEndsTheEditorToo();
     void modifyOnEmptyListDoesNothing();
 
@@ -613,6 +615,37 @@ void TestFrmMain::searchBarTextsShowWhole()
     QVERIFY(count->fontMetrics().horizontalAdvance(count->text()) <= count->width());
     QVERIFY(count->geometry().right() < count->parentWidget()->width());
     QVERIFY(count->geometry().left() > child<QLabel>(window.get(), "Label2")->geometry().right());
+}
+
+// "por" finds the upper-case names once Match case is off, on a Shift-JIS file as on any;
+// the choice stays for the next start.
+void TestFrmMain::matchCaseOff()
+{
+    const QByteArray sjis = "\x83\x7c\x83\x8a\x83\x93"; // ポリン
+    auto window = startOn("1001,PORING," + sjis + "\n1002,LUNATIC,x\n1003,Poporing," + sjis + "\n");
+    QVERIFY(window);
+    auto *matchCase = child<QCheckBox>(window.get(), "chkMatchCase");
+    QVERIFY(matchCase->isChecked());
+    QCOMPARE(matchCase->text(), QStringLiteral("Match case"));
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("por"));
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 1 result"));
+    QCOMPARE(window->monsters().selectedRow(), 3);
+
+    matchCase->click();
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 2 results"));
+    QCOMPARE(window->monsters().selectedRow(), 1);
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
+    QCOMPARE(window->monsters().selectedRow(), 3);
+    QCOMPARE(window->monsters().codec().name().contains(QLatin1String("JIS"), Qt::CaseInsensitive), true);
+
+    auto again = start();
+    QVERIFY(again);
+    QVERIFY(!child<QCheckBox>(again.get(), "chkMatchCase")->isChecked());
 }
 
 void TestFrmMain::closingEndsTheEditorToo()

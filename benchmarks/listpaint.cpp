@@ -1,0 +1,84 @@
+#include "listpaint.h"
+
+#include "list_view/liststore.h"
+#include "list_view/listview.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Repaints = 200;
+
+double msecs(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Show, first paint and repaints of one list view, its first columns frozen or not.
+QJsonObject figures(ListStore &store, int frozen)
+{
+    ListView view(store, MonsterFields::headers());
+    view.freezeColumns(frozen);
+    view.resize(800, 600);
+    QElapsedTimer clock;
+    clock.start();
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return {};
+    view.viewport()->repaint();
+    const double shown = msecs(clock);
+    std::vector<double> repaints;
+    std::vector<double> scrolled;
+    for (int i = 0; i < Repaints; ++i) {
+        view.horizontalScrollBar()->setValue(0);
+        clock.restart();
+        view.viewport()->repaint();
+        repaints.push_back(msecs(clock));
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 2);
+        QCoreApplication::processEvents();
+        clock.restart();
+        view.viewport()->repaint();
+        if (QWidget *overlay = view.findChild<QWidget *>(QStringLiteral("frozenColumns")))
+            overlay->repaint();
+        scrolled.push_back(msecs(clock));
+    }
+    return {{QStringLiteral("show_and_first_paint_ms"), shown},
+            {QStringLiteral("repaint_ms"), median(repaints)},
+            {QStringLiteral("repaint_scrolled_ms"), median(scrolled)}};
+}
+
+} // namespace
+
+namespace ListPaint {
+
+QJsonObject measure(const QString &database, QString *error)
+{
+    ListStore store(MonsterFields::Count);
+    const General::LoadResult loaded = General::LoadMonsterDatabase(database, store);
+    if (!loaded.ok) {
+        *error = loaded.error;
+        return {};
+    }
+    // Each way twice, the first of each a warm-up.
+    figures(store, 0);
+    figures(store, 2);
+    return {{QStringLiteral("records"), qint64(store.count())},
+            {QStringLiteral("plain"), figures(store, 0)},
+            {QStringLiteral("frozen"), figures(store, 2)}};
+}
+
+} // namespace ListPaint
