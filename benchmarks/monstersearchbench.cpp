@@ -47,11 +47,12 @@ void report(benchmark::State &state, std::size_t count, std::size_t first, std::
 
 // What "Search!" does: the count, the first match (which is selected) and the match the
 // arrows stop at, the last by name, the first by index.
-void search(benchmark::State &state, const ListStore &list, int method, const QString &keyword)
+void search(benchmark::State &state, const ListStore &list, int method, const QString &keyword,
+            Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     SearchEngine::MatchSummary found;
     for (auto _ : state) {
-        found = SearchEngine::SummarizeMatches(method, keyword, list);
+        found = SearchEngine::SummarizeMatches(method, keyword, list, cs);
         benchmark::DoNotOptimize(found);
     }
     report(state, std::size_t(found.count), std::size_t(found.firstRow), std::size_t(found.lastRow));
@@ -96,6 +97,13 @@ void SearchByNameFloor(benchmark::State &state)
             [&](std::size_t i) { return names[i].find(keyword) != std::string_view::npos; });
 }
 
+// Match case off, the keyword in small letters: the same matches, against the same floor.
+void SearchByNameNoCase(benchmark::State &state)
+{
+    search(state, LoadedMonsters::list(), SearchEngine::ByName,
+           QString::fromLatin1(DatabaseGenerator::NameKeyword).toLower(), Qt::CaseInsensitive);
+}
+
 void SearchByIndex(benchmark::State &state)
 {
     search(state, LoadedMonsters::list(), SearchEngine::ByIndex, QString::number(IndexKeyword));
@@ -131,6 +139,8 @@ void SearchByJNameShiftJisFloor(benchmark::State &state)
 
 BENCHMARK(SearchByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByNameFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchByNameNoCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchByNameFloor)->Name("SearchByNameNoCaseFloor")->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByIndex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByIndexFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByJNameShiftJis)->Unit(benchmark::kMicrosecond);

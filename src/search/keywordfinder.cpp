@@ -61,7 +61,7 @@ KeywordFinder::KeywordFinder(const QString &keyword, const TextCodec &codec, Qt:
     }
 }
 
-// An ASCII keyword is looked for in the bytes of ASCII cells with the letters folded;
+// An ASCII keyword is looked for in the bytes of ASCII cells with the capitals made small;
 // those bytes are characters in every page that keeps ASCII. A cell with other bytes, or
 // a keyword with other characters, is decoded and folded.
 void KeywordFinder::findInEitherCase()
@@ -70,10 +70,29 @@ void KeywordFinder::findInEitherCase()
         std::all_of(m_keyword.cbegin(), m_keyword.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (asciiKeyword && m_codec.isAsciiCompatible()) {
         m_bytes = m_keyword.toLatin1().toLower();
+        m_fold = QByteArray(m_bytes.size(), '\0');
+        for (qsizetype i = 0; i < m_bytes.size(); ++i)
+            if (m_bytes[i] >= 'a' && m_bytes[i] <= 'z')
+                m_fold[i] = 0x20;
+        m_folded = FoldedNeedle(m_bytes, m_fold);
+        m_bytesAreCharacters = m_codec.bytesMatchAsCharacters();
+        const bool foldsFromBeyondAscii = (m_bytes.contains('k') && m_codec.encode(u"\u212A"))
+            || (m_bytes.contains('s') && m_codec.encode(u"\u017F"));
+        m_foldedMissSettles = !foldsFromBeyondAscii;
         m_way = Way::FoldedAscii;
     } else {
         m_way = Way::FoldedDecoded;
     }
+}
+
+KeywordFinder::FoldedNeedle::FoldedNeedle(const QByteArray &small, const QByteArray &folds)
+    : bytes(small.constData()), fold(folds.constData()), size(small.size()), second(small.size() > 1 ? 1 : 0)
+{
+    const auto spread = [](char c) { return 0x0101010101010101ull * quint64(quint8(c)); };
+    key0 = spread(bytes[0]);
+    fold0 = spread(fold[0]);
+    key1 = spread(bytes[second]);
+    fold1 = spread(fold[second]);
 }
 
 void KeywordFinder::searchBytes(QByteArray bytes, qsizetype anchor, Way way)

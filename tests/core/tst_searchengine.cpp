@@ -133,6 +133,7 @@ private Q_SLOTS:
     void eitherCase();
     void eitherCaseSameAsFolded_data();
     void eitherCaseSameAsFolded();
+    void eitherCaseAtEveryPlace();
     void searchNext_data();
     void searchNext();
     void searchPrevious_data();
@@ -576,6 +577,35 @@ void tst_SearchEngine::eitherCaseSameAsFolded()
         qsizetype expected = 0;
         for (const QStringList &row : std::as_const(cells))
             expected += !row[1].isEmpty() && row[1].toCaseFolded().contains(keyword.toCaseFolded()) ? 1 : 0;
+        QCOMPARE(SearchEngine::CountMatches(ByName, keyword, *list, Qt::CaseInsensitive), expected);
+    }
+}
+
+// ASCII cells of every length up to past three words of eight bytes, the keyword at
+// every place, whole or cut by the cell's end, among bytes that differ from letters by the
+// case bit alone ('@' and '`', '[' and '{').
+void tst_SearchEngine::eitherCaseAtEveryPlace()
+{
+    const QString filler = QStringLiteral("xY@`[{z_");
+    const QStringList keywords = {QStringLiteral("g"), QStringLiteral("oB"), QStringLiteral("Gob"),
+                                  QStringLiteral("gObLiN"), QStringLiteral("a@b"), QStringLiteral("goblin_poring")};
+    for (const QString &keyword : keywords) {
+        Cells cells;
+        for (int length = 1; length <= 30; ++length) {
+            for (int at = 0; at < length; ++at) {
+                QString name;
+                for (int i = 0; i < length; ++i)
+                    name += filler[(i * 5 + length) % filler.size()];
+                const QString placed = (at % 2 ? keyword.toUpper() : keyword.toLower()).left(length - at);
+                name.replace(at, placed.size(), placed);
+                cells.append({QString::number(cells.size() + 1), name, QString()});
+            }
+        }
+        const auto list = makeList(QStringLiteral("UTF-8"), cells);
+        qsizetype expected = 0;
+        for (const QStringList &row : std::as_const(cells))
+            expected += row[1].contains(keyword, Qt::CaseInsensitive) ? 1 : 0;
+        QVERIFY(expected > 0);
         QCOMPARE(SearchEngine::CountMatches(ByName, keyword, *list, Qt::CaseInsensitive), expected);
     }
 }

@@ -1,0 +1,223 @@
+// Editing the list as a table on 1,000,000 records: a monster copied below its row with a
+// new ID, the undoing of the deletion of 1,000 selected rows, and a sort by ID, each
+// against a plain C++ list of lines (a std::vector of std::string) doing the same work.
+#include "databasegenerator.h"
+
+#include "list_view/liststore.h"
+#include "list_view/rowsort.h"
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterrows.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int Records = 1000000;
+constexpr int Deleted = 1000;
+
+const QByteArray &file()
+{
+    static const QByteArray bytes = DatabaseGenerator::monsterDatabase(Records);
+    return bytes;
+}
+
+// The program's list of the records, loaded once; each job leaves it as it found it.
+ListStore &list()
+{
+    static ListStore *loaded = [] {
+        auto *store = new ListStore(MonsterFields::Count);
+        QBuffer buffer;
+        buffer.setData(file());
+        buffer.open(QIODevice::ReadOnly);
+        const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), *store);
+        if (!result.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(result.error));
+            std::exit(1);
+        }
+        return store;
+    }();
+    return *loaded;
+}
+
+// The plain list: one string a record line.
+std::vector<std::string> plainLines()
+{
+    std::vector<std::string> lines;
+    const QByteArray &bytes = file();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (end > start && !(bytes.at(start) == '/' && end - start > 1 && bytes.at(start + 1) == '/'))
+            lines.emplace_back(bytes.constData() + start, size_t(end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+long long idOf(std::string_view line)
+{
+    long long id = 0;
+    std::from_chars(line.data(), line.data() + line.find(','), id);
+    return id;
+}
+
+// Rows spread over the whole list, as a user's selection of many may be.
+std::vector<qsizetype> deletedRows()
+{
+    std::vector<qsizetype> rows;
+    for (int i = 0; i < Deleted; ++i)
+        rows.push_back(1 + qsizetype(i) * (Records / Deleted) + 7);
+    return rows;
+}
+
+// The list's rows in an order of their own, the same for the job and its floor.
+std::vector<quint32> shuffledOrder()
+{
+    std::vector<quint32> order(Records);
+    std::iota(order.begin(), order.end(), 0u);
+    std::shuffle(order.begin(), order.end(), std::mt19937(20261221));
+    return order;
+}
+
+void DuplicateRow(benchmark::State &state)
+{
+    ListStore &monsters = list();
+    const qsizetype row = Records / 2;
+    for (auto _ : state) {
+        RowEdit edit = MonsterRows::duplicate(monsters, row);
+        monsters.apply(edit);
+        state.PauseTiming();
+        monsters.apply(edit);
+        state.ResumeTiming();
+    }
+}
+
+// The largest ID, then the line copied with the next one, inserted below its row.
+void DuplicateRowFloor(benchmark::State &state)
+{
+    std::vector<std::string> lines = plainLines();
+    const size_t row = Records / 2 - 1;
+    for (auto _ : state) {
+        long long largest = 0;
+        for (const std::string &line : lines)
+            largest = std::max(largest, idOf(line));
+        std::string copy = lines[row];
+        copy.replace(0, copy.find(','), std::to_string(largest + 1));
+        lines.insert(lines.begin() + std::ptrdiff_t(row + 1), std::move(copy));
+        state.PauseTiming();
+        lines.erase(lines.begin() + std::ptrdiff_t(row + 1));
+        state.ResumeTiming();
+    }
+}
+
+void UndoDelete(benchmark::State &state)
+{
+    ListStore &monsters = list();
+    const std::vector<qsizetype> rows = deletedRows();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RowEdit edit = monsters.removal(QList<qsizetype>(rows.begin(), rows.end()));
+        monsters.apply(edit);
+        state.ResumeTiming();
+        monsters.apply(edit); // the undo
+    }
+}
+
+// The deleted lines put back in their places, in one pass over the list.
+void UndoDeleteFloor(benchmark::State &state)
+{
+    std::vector<std::string> lines = plainLines();
+    const std::vector<qsizetype> rows = deletedRows();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> kept;
+        std::vector<std::string> taken;
+        kept.reserve(lines.size());
+        size_t next = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (next < rows.size() && size_t(rows[next] - 1) == i) {
+                taken.push_back(std::move(lines[i]));
+                ++next;
+            } else {
+                kept.push_back(std::move(lines[i]));
+            }
+        }
+        state.ResumeTiming();
+        std::vector<std::string> restored;
+        restored.reserve(kept.size() + taken.size());
+        size_t from = 0;
+        for (size_t t = 0; t < taken.size(); ++t) {
+            const size_t at = size_t(rows[t] - 1) - t;
+            for (; from < at; ++from)
+                restored.push_back(std::move(kept[from]));
+            restored.push_back(std::move(taken[t]));
+        }
+        for (; from < kept.size(); ++from)
+            restored.push_back(std::move(kept[from]));
+        lines = std::move(restored);
+    }
+}
+
+void SortById(benchmark::State &state)
+{
+    ListStore &monsters = list();
+    RowEdit shuffle = RowEdit::ofOrder(shuffledOrder());
+    monsters.apply(shuffle);
+    for (auto _ : state) {
+        RowEdit sort = RowEdit::ofOrder(sortedOrder(monsters, 0, Qt::AscendingOrder));
+        monsters.apply(sort);
+        state.PauseTiming();
+        monsters.apply(sort);
+        state.ResumeTiming();
+    }
+    monsters.apply(shuffle);
+}
+
+// The IDs read as numbers, a stable sort of the lines' order by them, the lines moved so.
+void SortByIdFloor(benchmark::State &state)
+{
+    const std::vector<std::string> lines = plainLines();
+    const std::vector<quint32> order = shuffledOrder();
+    std::vector<std::string> shuffled(lines.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        shuffled[i] = lines[order[i]];
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> work = shuffled;
+        state.ResumeTiming();
+        std::vector<long long> ids(work.size());
+        for (size_t i = 0; i < work.size(); ++i)
+            ids[i] = idOf(work[i]);
+        std::vector<quint32> sorted(work.size());
+        std::iota(sorted.begin(), sorted.end(), 0u);
+        std::stable_sort(sorted.begin(), sorted.end(), [&ids](quint32 a, quint32 b) { return ids[a] < ids[b]; });
+        std::vector<std::string> result(work.size());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            result[i] = std::move(work[sorted[i]]);
+        benchmark::DoNotOptimize(result.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(DuplicateRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(DuplicateRowFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoDeleteFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortById)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortByIdFloor)->Unit(benchmark::kMillisecond);
