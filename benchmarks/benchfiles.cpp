@@ -8,7 +8,7 @@
 namespace {
 const BenchFiles *currentFiles = nullptr;
 constexpr int MillionRecords = 1000000;
-}
+} // namespace
 
 BenchFiles::BenchFiles()
 {
@@ -17,8 +17,8 @@ BenchFiles::BenchFiles()
         return;
     }
     const QByteArray monsters = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords);
-    const QByteArray shiftJisMonsters = DatabaseGenerator::monsterDatabase(
-        DatabaseGenerator::MaximalRecords, "\n", DatabaseGenerator::JNames::ShiftJis);
+    const QByteArray shiftJisMonsters = DatabaseGenerator::monsterDatabase(DatabaseGenerator::MaximalRecords, "\n",
+                                                                           DatabaseGenerator::JNames::ShiftJis);
     const QByteArray items = DatabaseGenerator::itemDatabase(DatabaseGenerator::MaximalRecords);
     if (!write(monsterPath(), monsters, &m_error) || !write(shiftJisMonsterPath(), shiftJisMonsters, &m_error)
         || !write(itemPath(), items, &m_error))

@@ -13,7 +13,10 @@ namespace {
 class Random
 {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     std::uint64_t next()
     {
@@ -26,7 +29,10 @@ public:
     int between(int low, int high) { return low + int(next() % std::uint64_t(high - low + 1)); }
     bool chance(int percent) { return between(1, 100) <= percent; }
     template<typename T, std::size_t N>
-    const T &pick(const std::array<T, N> &from) { return from[next() % N]; }
+    const T &pick(const std::array<T, N> &from)
+    {
+        return from[next() % N];
+    }
 
 private:
     std::uint64_t m_state;
@@ -34,31 +40,39 @@ private:
 
 // No syllable holds a G, so the marked names are the only ones with the keyword.
 constexpr std::array<std::string_view, 40> Syllables = {
-    "PO", "RI", "N", "SKEL", "ETON", "FA", "BRE", "LU", "NA", "TIC", "HOR", "NET", "SCOR", "PI",
-    "ON", "MAN", "DRA", "KO", "ZE", "NO", "MU", "KA", "THA", "RA", "VE", "LO", "SPO", "RE",
-    "WO", "LF", "ORC", "ISH", "MAR", "TIN", "ELD", "ER", "WIL", "LOW", "SA", "SHA"};
+    "PO", "RI",  "N",   "SKEL", "ETON", "FA",  "BRE", "LU", "NA",  "TIC", "HOR", "NET", "SCOR", "PI",
+    "ON", "MAN", "DRA", "KO",   "ZE",   "NO",  "MU",  "KA", "THA", "RA",  "VE",  "LO",  "SPO",  "RE",
+    "WO", "LF",  "ORC", "ISH",  "MAR",  "TIN", "ELD", "ER", "WIL", "LOW", "SA",  "SHA"};
 
 // The syllables in katakana, for the JNames of the Shift-JIS database.
 constexpr std::array<std::string_view, 40> Katakana = {
-    "ポ", "リ", "ン", "スケル", "エトン", "ファ", "ブレ", "ル", "ナ", "ティック", "ホー", "ネット", "スコー", "ピ",
-    "オン", "マン", "ドラ", "コ", "ゼ", "ノ", "ム", "カ", "サ", "ラ", "ヴェ", "ロ", "スポ", "レ",
-    "ウォ", "ルフ", "オーク", "イッシュ", "マー", "ティン", "エルド", "アー", "ウィル", "ロウ", "サ", "シャ"};
+    "ポ",     "リ",       "ン",     "スケル", "エトン", "ファ", "ブレ",   "ル",   "ナ",   "ティック",
+    "ホー",   "ネット",   "スコー", "ピ",     "オン",   "マン", "ドラ",   "コ",   "ゼ",   "ノ",
+    "ム",     "カ",       "サ",     "ラ",     "ヴェ",   "ロ",   "スポ",   "レ",   "ウォ", "ルフ",
+    "オーク", "イッシュ", "マー",   "ティン", "エルド", "アー", "ウィル", "ロウ", "サ",   "シャ"};
 
 constexpr std::array<std::string_view, 40> ItemWords = {
-    "Red", "Orange", "Yellow", "White", "Blue", "Green", "Apple", "Banana", "Grape", "Carrot",
-    "Potato", "Meat", "Honey", "Milk", "Herb", "Sword", "Knife", "Blade", "Bow", "Axe",
-    "Mace", "Staff", "Rod", "Shield", "Guard", "Hood", "Boots", "Shoes", "Ring", "Card",
-    "Potion", "Jellopy", "Feather", "Shell", "Claw", "Fang", "Scale", "Gem", "Ore", "Stone"};
+    "Red",    "Orange",  "Yellow",  "White",  "Blue",  "Green", "Apple", "Banana", "Grape", "Carrot",
+    "Potato", "Meat",    "Honey",   "Milk",   "Herb",  "Sword", "Knife", "Blade",  "Bow",   "Axe",
+    "Mace",   "Staff",   "Rod",     "Shield", "Guard", "Hood",  "Boots", "Shoes",  "Ring",  "Card",
+    "Potion", "Jellopy", "Feather", "Shell",  "Claw",  "Fang",  "Scale", "Gem",    "Ore",   "Stone"};
 
-constexpr std::array<std::string_view, 8> Bonuses = {
-    "bonus bStr,1;", "bonus bAgi,2;", "bonus bMdef,1;", "bonus2 bAddRace,RC_Brute,20;",
-    "bonus bAtkEle,Ele_Fire;", "bonus2 bAddEff,Eff_Stun,500;", "bonus bMaxHP,100; bonus bDex,1;",
-    "bonus2 bSubEle,Ele_Water,15;"};
+constexpr std::array<std::string_view, 8> Bonuses = {"bonus bStr,1;",
+                                                     "bonus bAgi,2;",
+                                                     "bonus bMdef,1;",
+                                                     "bonus2 bAddRace,RC_Brute,20;",
+                                                     "bonus bAtkEle,Ele_Fire;",
+                                                     "bonus2 bAddEff,Eff_Stun,500;",
+                                                     "bonus bMaxHP,100; bonus bDex,1;",
+                                                     "bonus2 bSubEle,Ele_Water,15;"};
 
 class Line
 {
 public:
-    explicit Line(QByteArray &out) : m_out(out) {}
+    explicit Line(QByteArray &out)
+        : m_out(out)
+    {
+    }
 
     Line &field(std::string_view text)
     {
@@ -215,7 +229,7 @@ std::string script(Random &random, int type)
     switch (type) {
     case 0:
         return "{ itemheal rand(" + std::to_string(random.between(20, 200)) + ","
-               + std::to_string(random.between(201, 400)) + "),0; }";
+            + std::to_string(random.between(201, 400)) + "),0; }";
     case 2:
         return "{ itemskill " + std::to_string(random.between(1, 300)) + ",1; }";
     case 4:

@@ -16,7 +16,10 @@ inline constexpr char NameKeyword[] = "GOBLIN";
 inline constexpr char16_t KanaKeyword[] = u"ゴブリン";
 constexpr int MarkedEvery = 1000;
 // The ID of record n (0-based) of the monster database.
-constexpr int monsterId(int record) { return 1001 + record; }
+constexpr int monsterId(int record)
+{
+    return 1001 + record;
+}
 
 // How the JNames of the monster database are written: the Name in title case, or the
 // Name's syllables in katakana in Shift-JIS, as in the files servers ship.

@@ -70,7 +70,8 @@ Figures load(const std::string &path, int commas, EmptyLines emptyLines)
     const char *p = data.data();
     const char *const end = p + data.size();
     Figures figures;
-    figures.utf8 = isValidUtf8(reinterpret_cast<const unsigned char *>(p), reinterpret_cast<const unsigned char *>(end));
+    figures.utf8 =
+        isValidUtf8(reinterpret_cast<const unsigned char *>(p), reinterpret_cast<const unsigned char *>(end));
     const char *nextCr = find(p, end, '\r');
     const char *nextLf = find(p, end, '\n');
     while (p < end) {
@@ -84,8 +85,8 @@ Figures load(const std::string &path, int commas, EmptyLines emptyLines)
         if (!comment && (lineEnd > p || emptyLines == EmptyLines::AreRecords)) {
             ++figures.records;
             const char *c = p;
-            for (int k = 0; k < commas && (c = static_cast<const char *>(std::memchr(c, ',', std::size_t(lineEnd - c))));
-                 ++k)
+            for (int k = 0;
+                 k < commas && (c = static_cast<const char *>(std::memchr(c, ',', std::size_t(lineEnd - c)))); ++k)
                 figures.fieldStarts += std::size_t(++c - p);
         }
         if (lineEnd == end)

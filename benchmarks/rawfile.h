@@ -13,7 +13,11 @@ class Bytes
 {
 public:
     Bytes() = default;
-    explicit Bytes(std::size_t size) : m_data(new char[size]), m_size(size) {}
+    explicit Bytes(std::size_t size)
+        : m_data(new char[size])
+        , m_size(size)
+    {
+    }
 
     char *data() { return m_data.get(); }
     std::string_view view() const { return {m_data.get(), m_size}; }

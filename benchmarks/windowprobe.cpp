@@ -8,13 +8,13 @@
 //   zorvane_window_probe measure DATABASE [IDLE_SECONDS]
 //   zorvane_window_probe listpaint DATABASE         the list with and without its frozen
 //                                                  columns: show, first paint, repaints
-#include "widgets/programsetup.h"
 #include "databasegenerator.h"
 #include "listpaint.h"
+#include "widgets/programsetup.h"
 #include "windowrun.h"
 
-#include "widgets/dialoghooks.h"
 #include "config/configfile.h"
+#include "widgets/dialoghooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,8 +60,7 @@ bool prepareProgramFolder(const QTemporaryDir &folder, const QString &database, 
         return false;
     }
     const QByteArray config = "//Option\r\nMonsterDatabaseFile=" + QFile::encodeName(database)
-                              + "\r\nItemDatabaseFile=" + QFile::encodeName(folder.filePath(QStringLiteral("item_db.txt")))
-                              + "\r\n";
+        + "\r\nItemDatabaseFile=" + QFile::encodeName(folder.filePath(QStringLiteral("item_db.txt"))) + "\r\n";
     if (!writeFile(folder.filePath(General::ConfigFileName), config, error))
         return false;
     General::SetProgramFolder(folder.path());
@@ -97,9 +96,10 @@ int measure(const QString &database, int idleSeconds, const QElapsedTimer &since
 
 int usage()
 {
-    std::fprintf(stderr, "usage: zorvane_window_probe generate FILE [RECORDS]\n"
-                         "       zorvane_window_probe measure DATABASE [IDLE_SECONDS]\n"
-                         "       zorvane_window_probe listpaint DATABASE\n");
+    std::fprintf(stderr,
+                 "usage: zorvane_window_probe generate FILE [RECORDS]\n"
+                 "       zorvane_window_probe measure DATABASE [IDLE_SECONDS]\n"
+                 "       zorvane_window_probe listpaint DATABASE\n");
     return 2;
 }
 

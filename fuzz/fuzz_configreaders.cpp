@@ -81,8 +81,7 @@ void checkMissingFile(const QString &path)
               QDir::toNativeSeparators(General::JoinPath(folder, QStringLiteral("db/mob_db.txt"))));
     const QByteArray written = readAll(path);
     FUZZ_CHECK(written.startsWith("//Option\r\nMonsterDatabaseFile="));
-    checkRead(General::GetItemDatabasePath(General::ConfigFileName),
-              expectedValue(written, "ItemDatabaseFile"));
+    checkRead(General::GetItemDatabasePath(General::ConfigFileName), expectedValue(written, "ItemDatabaseFile"));
     FUZZ_CHECK(readAll(path) == written);
 }
 

@@ -28,8 +28,8 @@ constexpr const char *Encodings[] = {"", "windows-31j", "windows-1252", "UTF-8",
 
 // What a user may type: plain text, characters of the pages, ones no 8-bit page holds, the
 // mark the box shows for bytes it cannot decode, and what Okay must refuse.
-const char16_t *const Typed[] = {u"7", u"a", u" ", u"PORING", u"ポ", u"纊", u"é", u"€", u"한", u"\uFFFD",
-                                 u"\U0001F600", u",", u"\n", u"\r\n", u"0,1"};
+const char16_t *const Typed[] = {u"7",  u"a",      u" ",          u"PORING", u"ポ", u"纊",   u"é",  u"€",
+                                 u"한", u"\uFFFD", u"\U0001F600", u",",      u"\n", u"\r\n", u"0,1"};
 
 using Record = FuzzSupport::Record;
 
@@ -128,8 +128,7 @@ bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Re
         bytes.append(*encoded);
     }
     const QList<QByteArray> current = fieldsOf(list, row);
-    const QList<QByteArray> fields =
-        OkayRule::rowAfterOkay(current, bytes, OkayRule::writtenFieldCount(texts, pCount));
+    const QList<QByteArray> fields = OkayRule::rowAfterOkay(current, bytes, OkayRule::writtenFieldCount(texts, pCount));
     if (fields == current)
         return true;
     RowEdit::Splice splice;

@@ -134,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // single bytes, is refused, and every such file is; never one in a named 8-bit page.
     FUZZ_CHECK_SAID(loaded.ok == (!encoding.isEmpty() || !FuzzSupport::isWideTextFile(file)), loaded.error);
     if (!loaded.ok) {
-        FUZZ_CHECK_SAID(loaded.error.contains(QLatin1String("UTF-16")) || loaded.error.contains(QLatin1String("UTF-32")),
+        FUZZ_CHECK_SAID(loaded.error.contains(QLatin1String("UTF-16"))
+                            || loaded.error.contains(QLatin1String("UTF-32")),
                         loaded.error);
         FUZZ_CHECK(loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;

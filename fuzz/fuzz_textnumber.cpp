@@ -106,8 +106,8 @@ std::optional<qint64> exactReference(const Decimal &d, Range range)
 // reading the text as a long double.
 std::optional<qint64> floatReference(const Decimal &d, Range range)
 {
-    const std::string text = std::string(d.negative ? "-" : "") + std::string(d.whole) + "."
-        + std::string(d.fraction) + "0";
+    const std::string text =
+        std::string(d.negative ? "-" : "") + std::string(d.whole) + "." + std::string(d.fraction) + "0";
     const long double rounded = std::nearbyint(std::strtold(text.c_str(), nullptr));
     if (rounded < static_cast<long double>(range.minimum) || rounded > static_cast<long double>(range.maximum))
         return std::nullopt;
@@ -116,8 +116,8 @@ std::optional<qint64> floatReference(const Decimal &d, Range range)
 
 void checkBytes(std::string_view text, Range range)
 {
-    const auto actual = TextNumber::toInteger(QByteArrayView(text.data(), qsizetype(text.size())),
-                                              range.minimum, range.maximum);
+    const auto actual =
+        TextNumber::toInteger(QByteArrayView(text.data(), qsizetype(text.size())), range.minimum, range.maximum);
     const std::optional<Decimal> decimal = parse(text);
     const std::optional<qint64> expected = decimal ? exactReference(*decimal, range) : std::nullopt;
     FUZZ_CHECK(actual == expected);

@@ -182,8 +182,7 @@ inline void report(const QString &error)
 
 } // namespace FuzzSupport
 
-#define FUZZ_CHECK(condition) \
-    ((condition) ? void() : FuzzSupport::fail(__FILE__, __LINE__, #condition))
+#define FUZZ_CHECK(condition) ((condition) ? void() : FuzzSupport::fail(__FILE__, __LINE__, #condition))
 // The same, showing the reader's error text when it fails.
 #define FUZZ_CHECK_SAID(condition, error) \
     ((condition) ? void() : (FuzzSupport::report(error), FuzzSupport::fail(__FILE__, __LINE__, #condition)))

@@ -2,9 +2,9 @@
 // X server shows it. Usage: zorvane_screenshots OUTPUT_FOLDER DATABASE_FOLDER
 
 #include "app/frmmain.h"
-#include "widgets/programsetup.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
 #include <QComboBox>

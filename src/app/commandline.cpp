@@ -12,8 +12,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption itemDatabase(
         QStringLiteral("item-db"),
-        QCoreApplication::translate("CommandLine", "The item database to pick items from, in place of the one the "
-                                                   "configuration names."),
+        QCoreApplication::translate("CommandLine",
+                                    "The item database to pick items from, in place of the one the "
+                                    "configuration names."),
         QCoreApplication::translate("CommandLine", "FILE"));
     const QCommandLineOption encoding(
         QStringLiteral("encoding"),
@@ -21,11 +22,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         QCoreApplication::translate("CommandLine", "NAME"));
     parser.addOption(itemDatabase);
     parser.addOption(encoding);
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("CommandLine", "The monster database to open, in place of the one the "
-                                                   "configuration names."),
-        QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "The monster database to open, in place of the one the "
+                                                             "configuration names."),
+                                 QStringLiteral("[FILE]"));
 
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -39,8 +40,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return line;
     }
     if (parser.isSet(version)) {
-        line.output = QCoreApplication::applicationName() + QLatin1Char(' ')
-            + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        line.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+            + QLatin1Char('\n');
         return line;
     }
     const QStringList files = parser.positionalArguments();

@@ -22,7 +22,6 @@ constexpr int ClientHeight = 2280;
 constexpr int RightMargin = 525;
 constexpr qreal DefaultType = 0.0;
 
-
 } // namespace
 
 struct frmAbout::Caption {
@@ -101,8 +100,7 @@ void frmAbout::fixClientSize()
     QSize client(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect area = child->geometry();
-        client = client.expandedTo(QSize(area.right() + 1 + Twips::toPixels(RightMargin),
-                                         area.bottom() + 1));
+        client = client.expandedTo(QSize(area.right() + 1 + Twips::toPixels(RightMargin), area.bottom() + 1));
     }
     setFixedSize(client);
 }

@@ -49,7 +49,6 @@ constexpr int ClientHeight = 6960;
 // The columns that stay in place when the list scrolls sideways: ID and Name.
 constexpr int FrozenColumnCount = 2;
 
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -71,8 +70,8 @@ frmMain::frmMain(QWidget *parent)
                                    m_history->createRedoAction(this, tr("&Redo")));
     m_actions.addListKeys(lstMonster);
     m_status = new StatusLine(this);
-    auto *layout = new AnchorLayout(this, QSize(Twips::toPixels(ClientWidth),
-                                                Twips::toPixels(ClientHeight) + m_status->sizeHint().height()));
+    auto *layout = new AnchorLayout(
+        this, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight) + m_status->sizeHint().height()));
     layout->setMenuBar(menuBar);
     anchorControls(layout);
     connectActions();
@@ -197,7 +196,8 @@ void frmMain::anchorControls(AnchorLayout *layout)
             return A::Right;
         return {};
     };
-    m_status->setGeometry(0, Twips::toPixels(ClientHeight), Twips::toPixels(ClientWidth), m_status->sizeHint().height());
+    m_status->setGeometry(0, Twips::toPixels(ClientHeight), Twips::toPixels(ClientWidth),
+                          m_status->sizeHint().height());
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || qobject_cast<QMenuBar *>(control))
             continue;
@@ -373,7 +373,8 @@ void frmMain::deleteMonsters()
         this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::No}, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    pushEdit(m_monsters.removal(rows), rows.size() == 1 ? tr("Delete Monster") : tr("Delete %1 Monsters").arg(rows.size()));
+    pushEdit(m_monsters.removal(rows),
+             rows.size() == 1 ? tr("Delete Monster") : tr("Delete %1 Monsters").arg(rows.size()));
 }
 
 void frmMain::sortMonsters(int column, Qt::SortOrder order)
@@ -423,4 +424,3 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (!m_ended)
         endProgram();
 }
-

@@ -32,7 +32,8 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
     a.recent = file->addMenu(QObject::tr("Open &Recent"));
     a.recent->setObjectName(QStringLiteral("menuRecent"));
     a.save = addAction(file, "actionSave", QObject::tr("&Save"), QKeySequence::Save);
-    a.saveAs = addAction(file, "actionSaveAs", QObject::tr("Save &As..."), standardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    a.saveAs = addAction(file, "actionSaveAs", QObject::tr("Save &As..."),
+                         standardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     a.reload = addAction(file, "actionReload", QObject::tr("R&eload"), standardKey(QKeySequence::Refresh, Qt::Key_F5));
     a.reopenWithCodePage = addAction(file, "actionReopenWithCodePage", QObject::tr("Reopen with &Code Page..."));

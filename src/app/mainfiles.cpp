@@ -99,8 +99,7 @@ void frmMain::reopenWithCodePage()
         names.append(choice.label);
     const int current = int(qMax<qsizetype>(0, CodePage::indexOf(m_monsters.codec())));
     const QString chosen = DialogHooks::chooseItem(this, tr("Reopen with Code Page"),
-                                                   tr("Read %1 as:").arg(QFileInfo(mdbLoc).fileName()), names,
-                                                   current);
+                                                   tr("Read %1 as:").arg(QFileInfo(mdbLoc).fileName()), names, current);
     if (chosen.isEmpty() || !confirmDiscard())
         return;
     const QString previous = m_encodingName;
@@ -130,9 +129,9 @@ bool frmMain::saveAs()
 
 QString frmMain::askSaveFileName()
 {
-    QString fileName = DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"),
-                                                    QFileInfo(mdbLoc).absoluteFilePath(), SaveFilter,
-                                                    QStringLiteral("txt"));
+    QString fileName =
+        DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"),
+                                     QFileInfo(mdbLoc).absoluteFilePath(), SaveFilter, QStringLiteral("txt"));
     // "out1" is meant as out1.txt, as the filter says.
     if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && !QFileInfo(fileName).isDir())
         fileName += QStringLiteral(".txt");
@@ -185,8 +184,9 @@ bool frmMain::confirmDiscard()
     else
         text = tr("The editor holds changes that Okay has not written.\nDiscard them?");
     // Only the list can be saved from here; the editor's text is written by its Okay.
-    const QMessageBox::StandardButtons buttons = modified ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
-                                                          : QMessageBox::Discard | QMessageBox::Cancel;
+    const QMessageBox::StandardButtons buttons = modified
+        ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+        : QMessageBox::Discard | QMessageBox::Cancel;
     const QMessageBox::StandardButton answer = DialogHooks::showMessage(
         this, {QMessageBox::Warning, Caption, text, buttons}, modified ? QMessageBox::Save : QMessageBox::Cancel);
     if (answer == QMessageBox::Save)

@@ -54,8 +54,8 @@ std::optional<QByteArray> bytesFor(const Shown &shown, QStringView text, const T
     const qsizetype suffix = commonSuffix(before, text, qMin(before.size(), text.size()) - prefix);
     const Cut &head = cutAtOrBefore(shown.decoded.cuts, prefix);
     const Cut &tail = cutAtOrAfter(shown.decoded.cuts, before.size() - suffix);
-    const QStringView middle = text.sliced(head.characters, text.size() - head.characters
-                                                                - (before.size() - tail.characters));
+    const QStringView middle =
+        text.sliced(head.characters, text.size() - head.characters - (before.size() - tail.characters));
     const std::optional<QByteArray> encoded = codec.encode(middle);
     if (!encoded)
         return std::nullopt;

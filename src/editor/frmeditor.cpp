@@ -1,10 +1,10 @@
 #include "editor/frmeditor.h"
 
-#include "widgets/dialoghooks.h"
-#include "widgets/controls.h"
 #include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -263,7 +263,8 @@ void frmEditor::btnOkay_Click()
         RowEdit::Splice splice;
         splice.at = Index - 1;
         splice.removed.push_back(m_monsters.storedRow(Index));
-        splice.inserted.push_back(m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
+        splice.inserted.push_back(
+            m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
         RowEdit edit = RowEdit::ofSplices({std::move(splice)});
         if (applyEdit)
             applyEdit(std::move(edit));

@@ -5,7 +5,6 @@
 #include "monster_db/monsterfields.h"
 #include "search/textnumber.h"
 
-
 namespace ItemButtons {
 
 void attach(frmEditor &editor)

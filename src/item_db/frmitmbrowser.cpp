@@ -1,9 +1,5 @@
 #include "item_db/frmitmbrowser.h"
 
-#include "widgets/dialoghooks.h"
-#include "widgets/anchorlayout.h"
-#include "widgets/controls.h"
-#include "widgets/usersettings.h"
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
@@ -11,11 +7,15 @@
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
+#include "widgets/anchorlayout.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/usersettings.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -176,8 +176,8 @@ void ItemBrowserWindow::showEvent(QShowEvent *event)
 
 void ItemBrowserWindow::buildSearchBar()
 {
-    searchBar = new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName},
-                              SearchBarLayout::itemBrowser());
+    searchBar =
+        new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName}, SearchBarLayout::itemBrowser());
     searchBar->addShortcuts(this);
 }
 
@@ -279,8 +279,8 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
             return database;
         }
         database.path = config.path;
-        database.namedIn = tr("Named in: %1")
-                               .arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+        database.namedIn =
+            tr("Named in: %1").arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
     }
     if (database.encodingName.isEmpty()) {
         const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);

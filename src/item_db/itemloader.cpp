@@ -26,8 +26,7 @@ LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString 
     return LoadDatabase(TextFile::read(path), path, list, encodingName, addItemLine);
 }
 
-LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list,
-                            const QString &encodingName)
+LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
 {
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
 }

@@ -47,8 +47,8 @@ ListModel::ListModel(ListStore &store, QStringList headers, QObject *parent)
 void ListModel::beginEdit(const RowMap &map)
 {
     const std::vector<RowMap::Run> &runs = map.runs();
-    const bool replacesOnly = std::all_of(runs.begin(), runs.end(),
-                                          [](const RowMap::Run &run) { return run.removed == run.inserted; });
+    const bool replacesOnly =
+        std::all_of(runs.begin(), runs.end(), [](const RowMap::Run &run) { return run.removed == run.inserted; });
     if (!map.isReorder() && replacesOnly) {
         m_pending = Pending::None;
     } else if (!map.isReorder() && runs.size() == 1) {

@@ -443,9 +443,8 @@ void ListStore::apply(RowEdit &edit)
 void ListStore::applySplices(RowEdit &edit)
 {
     std::vector<RowEdit::Splice> &splices = edit.m_splices;
-    const bool replacesOnly = std::all_of(splices.begin(), splices.end(), [](const RowEdit::Splice &s) {
-        return s.removed.size() == s.inserted.size();
-    });
+    const bool replacesOnly = std::all_of(
+        splices.begin(), splices.end(), [](const RowEdit::Splice &s) { return s.removed.size() == s.inserted.size(); });
     qsizetype shift = 0;
     if (replacesOnly || splices.size() == 1) {
         // In place: one run moves the rows after it once, replacements move nothing.

@@ -159,8 +159,8 @@ private:
         if (!r.isEdited() && column >= 0 && column < int(r.head.size())) {
             const quint32 begin = column == 0 ? 0 : r.head[size_t(column - 1)];
             const quint32 next = r.head[size_t(column)];
-            if ((column == 0 || begin != StoredRow::NoField) && begin != StoredRow::Far
-                && next != StoredRow::NoField && next != StoredRow::Far) {
+            if ((column == 0 || begin != StoredRow::NoField) && begin != StoredRow::Far && next != StoredRow::NoField
+                && next != StoredRow::Far) {
                 const char *line = r.inPool() ? m_pool[r.start].line.constData() : file + r.start;
                 return QByteArrayView(line + begin, qsizetype(next - 1 - begin));
             }

@@ -71,9 +71,8 @@ void ListView::freezeColumns(int count)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_frozen = new FrozenColumns(*this, count);
     connect(m_frozen, &QAbstractItemView::activated, this, &QAbstractItemView::activated);
-    connect(m_frozen->header(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        showHeaderMenu(header()->mapFromGlobal(m_frozen->header()->mapToGlobal(at)));
-    });
+    connect(m_frozen->header(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { showHeaderMenu(header()->mapFromGlobal(m_frozen->header()->mapToGlobal(at))); });
 }
 
 void ListView::offerSorting(bool offer)
@@ -139,7 +138,8 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
         const QString name = m_model->headerData(column, Qt::Horizontal).toString();
         QAction *ascending = menu.addAction(tr("Sort by %1, Ascending").arg(name));
         ascending->setObjectName(QStringLiteral("actionSortAscending"));
-        connect(ascending, &QAction::triggered, this, [this, column] { Q_EMIT sortRequested(column, Qt::AscendingOrder); });
+        connect(ascending, &QAction::triggered, this,
+                [this, column] { Q_EMIT sortRequested(column, Qt::AscendingOrder); });
         QAction *descending = menu.addAction(tr("Sort by %1, Descending").arg(name));
         descending->setObjectName(QStringLiteral("actionSortDescending"));
         connect(descending, &QAction::triggered, this,

@@ -31,8 +31,8 @@ qsizetype RowMap::map(qsizetype oldRow) const
     if (m_newIndex)
         return qsizetype((*m_newIndex)[size_t(index)]) + 1;
     // The last run that starts at or before the row.
-    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), index,
-                                        [](qsizetype i, const Run &run) { return i < run.at; });
+    const auto after =
+        std::upper_bound(m_runs.begin(), m_runs.end(), index, [](qsizetype i, const Run &run) { return i < run.at; });
     qsizetype shift = 0;
     for (auto run = m_runs.begin(); run != after; ++run) {
         if (run + 1 == after && index < run->at + run->removed) {

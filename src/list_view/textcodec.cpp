@@ -31,8 +31,7 @@ struct TextCodec::Converters {
             if (decoded.size() != 1 || decoded == QChar(QChar::ReplacementCharacter))
                 singleByte = false;
         }
-        utf8 = QStringConverter::encodingForName(codecName.toLatin1().constData())
-               == QStringConverter::Utf8;
+        utf8 = QStringConverter::encodingForName(codecName.toLatin1().constData()) == QStringConverter::Utf8;
     }
 
     QString decode(QByteArrayView bytes)

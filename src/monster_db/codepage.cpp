@@ -43,17 +43,29 @@ const Page Pages[] = {
     {"EUC-KR", QT_TRANSLATE_NOOP("CodePage", "Korean (EUC-KR)"), Korean, "EUC-KR UHC", false},
     {"windows-1252", QT_TRANSLATE_NOOP("CodePage", "Western European (windows-1252)"), Latin,
      "WINDOWS-1252 ISO-8859-1 ISO-8859-15", true},
-    {"windows-1250", QT_TRANSLATE_NOOP("CodePage", "Central European (windows-1250)"), Latin,
-     "WINDOWS-1250 ISO-8859-2", true},
-    {"windows-1251", QT_TRANSLATE_NOOP("CodePage", "Cyrillic (windows-1251)"), {{QChar::Script_Cyrillic}},
-     "WINDOWS-1251", true},
-    {"windows-1253", QT_TRANSLATE_NOOP("CodePage", "Greek (windows-1253)"), {{QChar::Script_Greek}},
-     "WINDOWS-1253 ISO-8859-7", true},
+    {"windows-1250", QT_TRANSLATE_NOOP("CodePage", "Central European (windows-1250)"), Latin, "WINDOWS-1250 ISO-8859-2",
+     true},
+    {"windows-1251",
+     QT_TRANSLATE_NOOP("CodePage", "Cyrillic (windows-1251)"),
+     {{QChar::Script_Cyrillic}},
+     "WINDOWS-1251",
+     true},
+    {"windows-1253",
+     QT_TRANSLATE_NOOP("CodePage", "Greek (windows-1253)"),
+     {{QChar::Script_Greek}},
+     "WINDOWS-1253 ISO-8859-7",
+     true},
     {"windows-1254", QT_TRANSLATE_NOOP("CodePage", "Turkish (windows-1254)"), Latin, "WINDOWS-1254 ISO-8859-9", true},
-    {"windows-1255", QT_TRANSLATE_NOOP("CodePage", "Hebrew (windows-1255)"), {{QChar::Script_Hebrew}},
-     "WINDOWS-1255 ISO-8859-8", true},
-    {"windows-1256", QT_TRANSLATE_NOOP("CodePage", "Arabic (windows-1256)"), {{QChar::Script_Arabic}},
-     "WINDOWS-1256", true},
+    {"windows-1255",
+     QT_TRANSLATE_NOOP("CodePage", "Hebrew (windows-1255)"),
+     {{QChar::Script_Hebrew}},
+     "WINDOWS-1255 ISO-8859-8",
+     true},
+    {"windows-1256",
+     QT_TRANSLATE_NOOP("CodePage", "Arabic (windows-1256)"),
+     {{QChar::Script_Arabic}},
+     "WINDOWS-1256",
+     true},
     {"windows-1257", QT_TRANSLATE_NOOP("CodePage", "Baltic (windows-1257)"), Latin, "WINDOWS-1257 ISO-8859-13", true},
     {"windows-1258", QT_TRANSLATE_NOOP("CodePage", "Vietnamese (windows-1258)"), Latin, "WINDOWS-1258", true},
 };
@@ -318,7 +330,8 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
         TextCodec codec = TextCodec::forName(configuredName);
         if (!codec.isValid()) {
             if (error)
-                *error = QCoreApplication::translate("CodePage", "the encoding \"%1\" is not known").arg(configuredName);
+                *error =
+                    QCoreApplication::translate("CodePage", "the encoding \"%1\" is not known").arg(configuredName);
             return std::nullopt;
         }
         if (!codec.isAsciiCompatible())

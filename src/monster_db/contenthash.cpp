@@ -86,8 +86,8 @@ quint64 ContentHash::result() const
 {
     quint64 hash;
     if (m_total >= StripeSize) {
-        hash = std::rotl(m_lanes[0], 1) + std::rotl(m_lanes[1], 7) + std::rotl(m_lanes[2], 12)
-            + std::rotl(m_lanes[3], 18);
+        hash =
+            std::rotl(m_lanes[0], 1) + std::rotl(m_lanes[1], 7) + std::rotl(m_lanes[2], 12) + std::rotl(m_lanes[3], 18);
         for (quint64 lane : m_lanes)
             hash = merge(hash, lane);
     } else {

@@ -7,9 +7,9 @@
 // and a hash of its bytes (ContentHash). Taken while the bytes pass through, so neither a
 // load nor a save reads the file again for it.
 struct FileStamp {
-    bool valid = false;      // false: no file was read or written
+    bool valid = false; // false: no file was read or written
     qint64 size = 0;
-    qint64 modified = 0;     // milliseconds since the epoch
+    qint64 modified = 0; // milliseconds since the epoch
     quint64 hash = 0;
 
     friend bool operator==(const FileStamp &, const FileStamp &) = default;

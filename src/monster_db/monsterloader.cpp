@@ -23,8 +23,7 @@ LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QStri
     return LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
 }
 
-LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
-                               const QString &encodingName)
+LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
 {
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
 }

@@ -53,9 +53,8 @@ bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *rea
 
 SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)
 {
-    return SafeSave::write(fileName, [&list](QIODevice &device, QString *reason) {
-        return WriteMonsterDatabase(device, list, reason);
-    });
+    return SafeSave::write(
+        fileName, [&list](QIODevice &device, QString *reason) { return WriteMonsterDatabase(device, list, reason); });
 }
 
 } // namespace General

@@ -91,8 +91,7 @@ public:
 
     FileStamp stamp(const QFileDevice &file) const
     {
-        return {true, m_written, file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(),
-                m_hash.result()};
+        return {true, m_written, file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), m_hash.result()};
     }
 
 protected:
@@ -208,9 +207,8 @@ qint64 copyRange(int from, int to, qint64 length)
         if (got == 0)
             break;
         for (ssize_t put = 0; put < got;) {
-            const ssize_t n = retried([&] {
-                return ::pwrite(to, buffer.constData() + put, size_t(got - put), off_t(done + put));
-            });
+            const ssize_t n =
+                retried([&] { return ::pwrite(to, buffer.constData() + put, size_t(got - put), off_t(done + put)); });
             if (n < 0)
                 return -1;
             put += n;
@@ -294,9 +292,8 @@ private:
         // Naming it later goes through /proc.
         if (!unnamedTemporaryFiles || ::access("/proc/self/fd", X_OK) != 0)
             return EOPNOTSUPP;
-        m_fd.reset(retried([&] {
-            return ::open(native(m_folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        }));
+        m_fd.reset(
+            retried([&] { return ::open(native(m_folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); }));
         if (!m_fd.isOpen())
             return errno;
         ::flock(m_fd.get(), LOCK_EX);
@@ -312,9 +309,8 @@ private:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = newName();
             const QByteArray path = native(name);
-            m_fd.reset(retried([&] {
-                return ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode);
-            }));
+            m_fd.reset(retried(
+                [&] { return ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode); }));
             if (!m_fd.isOpen()) {
                 if (errno == EEXIST)
                     continue;
@@ -501,9 +497,8 @@ SaveResult replace(const QString &fileName, const Target &target, const WriteCon
 
 SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
 {
-    Descriptor fd(retried([&] {
-        return ::open(native(target.path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    }));
+    Descriptor fd(
+        retried([&] { return ::open(native(target.path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));
     struct stat info;
     if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0)
         return failure(fileName, systemReason(errno));
@@ -512,9 +507,11 @@ SaveResult writeInPlace(const QString &fileName, const Target &target, const Wri
     QString reason;
     KeptCopy copy;
     if (!copy.make(fd.get(), target.path, &reason))
-        return failure(fileName, QCoreApplication::translate("General", "it must be written in place, and no copy of "
-                                                                        "its old content could be kept first (%1)")
-                                     .arg(reason));
+        return failure(fileName,
+                       QCoreApplication::translate("General",
+                                                   "it must be written in place, and no copy of "
+                                                   "its old content could be kept first (%1)")
+                           .arg(reason));
     QFile file;
     if (!file.open(fd.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         return failure(fileName, file.errorString());
@@ -532,9 +529,11 @@ SaveResult writeInPlace(const QString &fileName, const Target &target, const Wri
     // Before the truncation, the write can only have changed what it wrote.
     QString restoreReason;
     if (!copy.restore(fd.get(), truncated ? info.st_size : sink.written(), &restoreReason))
-        return failure(fileName, QCoreApplication::translate("General", "%1. Putting the old content back failed "
-                                                                        "too (%2): a copy of it is kept in \"%3\"")
-                                     .arg(reason, restoreReason, QDir::toNativeSeparators(copy.path())));
+        return failure(fileName,
+                       QCoreApplication::translate("General",
+                                                   "%1. Putting the old content back failed "
+                                                   "too (%2): a copy of it is kept in \"%3\"")
+                           .arg(reason, restoreReason, QDir::toNativeSeparators(copy.path())));
     return failure(fileName, reason);
 }
 
@@ -598,9 +597,7 @@ SaveResult write(const QString &fileName, const WriteContent &writeContent)
     return {true, {}, sink.stamp(QFile(target))};
 }
 
-void ignoreFileSizeSignal()
-{
-}
+void ignoreFileSizeSignal() { }
 
 #endif
 

@@ -74,8 +74,8 @@ private:
     {
         // A capital right after a small letter: what single bytes of a multi-byte text
         // look like in Latin, Greek or Cyrillic ("ƒŠƒ").
-        const QChar::Category category = c < 0x80 ? (c >= 'a' ? QChar::Letter_Lowercase : QChar::Letter_Uppercase)
-                                                  : QChar::category(c);
+        const QChar::Category category =
+            c < 0x80 ? (c >= 'a' ? QChar::Letter_Lowercase : QChar::Letter_Uppercase) : QChar::category(c);
         if (m_word.afterSmall && (category == QChar::Letter_Uppercase || category == QChar::Letter_Titlecase))
             m_word.sound = false;
         m_word.afterSmall = category == QChar::Letter_Lowercase;

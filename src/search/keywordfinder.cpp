@@ -86,7 +86,10 @@ void KeywordFinder::findInEitherCase()
 }
 
 KeywordFinder::FoldedNeedle::FoldedNeedle(const QByteArray &small, const QByteArray &folds)
-    : bytes(small.constData()), fold(folds.constData()), size(small.size()), second(small.size() > 1 ? 1 : 0)
+    : bytes(small.constData())
+    , fold(folds.constData())
+    , size(small.size())
+    , second(small.size() > 1 ? 1 : 0)
 {
     const auto spread = [](char c) { return 0x0101010101010101ull * quint64(quint8(c)); };
     key0 = spread(bytes[0]);

@@ -12,10 +12,10 @@
 #include <cstring>
 
 // Whether the text of a cell holds a keyword, character by character, case-sensitively or
-// by the Unicode case folding of both, in the list's code page. Cells stay bytes wherever that gives the answer their decoded
-// text gives: in UTF-8 and single-byte pages always, in double-byte pages such as Shift-JIS
-// where the keyword's bytes begin on a character of the cell. How a search compares text
-// is chosen here once, so that another comparison is one more way.
+// by the Unicode case folding of both, in the list's code page. Cells stay bytes wherever that gives the answer their
+// decoded text gives: in UTF-8 and single-byte pages always, in double-byte pages such as Shift-JIS where the keyword's
+// bytes begin on a character of the cell. How a search compares text is chosen here once, so that another comparison is
+// one more way.
 class KeywordFinder
 {
 public:
@@ -83,7 +83,7 @@ private:
     FoldedNeedle m_folded;
     bool m_bytesAreCharacters = false;
     bool m_foldedMissSettles = true;
-    Needle m_needle;    // over m_bytes
+    Needle m_needle; // over m_bytes
     const DoubleBytePage *m_page = nullptr;
 };
 
@@ -177,7 +177,7 @@ inline bool KeywordFinder::FoldedNeedle::isIn(QByteArrayView cell) const
             word = low | high << (8 * (length - 4));
         } else {
             word = quint64(quint8(begin[0])) | quint64(quint8(begin[length / 2])) << (8 * (length / 2))
-                 | quint64(quint8(begin[length - 1])) << (8 * (length - 1));
+                | quint64(quint8(begin[length - 1])) << (8 * (length - 1));
         }
         return startsFrom(begin, startsIn(word, second ? word >> 8 : word), last);
     }

@@ -80,9 +80,8 @@ void RowMatcher::forEachMatch(qsizetype first, qsizetype last, Found found) cons
     withTest([&](auto cellMatches) {
         // The column a constant of the loop, which finds each cell in fewer steps.
         const auto walk = [&](auto column) {
-            m_list.forEachCell(decltype(column)::value, first, last, [&](qsizetype row, QByteArrayView cell) {
-                return !cellMatches(cell) || found(row);
-            });
+            m_list.forEachCell(decltype(column)::value, first, last,
+                               [&](qsizetype row, QByteArrayView cell) { return !cellMatches(cell) || found(row); });
         };
         switch (m_column) {
         case SearchEngine::ByIndex:

@@ -1,9 +1,9 @@
 #include "search/searchbar.h"
 
-#include "widgets/controls.h"
-#include "widgets/usersettings.h"
 #include "list_view/liststore.h"
 #include "search/searchengine.h"
+#include "widgets/controls.h"
+#include "widgets/usersettings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -66,8 +66,7 @@ SearchBarLayout SearchBarLayout::itemBrowser()
 {
     SearchBarLayout layout;
     layout.methodCaption = QStringLiteral("Search method");
-    layout.methods = {QStringLiteral("By item index"), QStringLiteral("By item name"),
-                      QStringLiteral("By item Jname")};
+    layout.methods = {QStringLiteral("By item index"), QStringLiteral("By item name"), QStringLiteral("By item Jname")};
     layout.keywordLabelName = QStringLiteral("lblKeyword");
     layout.methodLabel = {240, 240};
     layout.method = {240, 480, 1335, 315};
@@ -84,8 +83,8 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     return layout;
 }
 
-SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes,
-                     const SearchBarLayout &layout)
+SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
+                     std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes, const SearchBarLayout &layout)
     : QObject(window)
     , Label1(Controls::make<QLabel>(frame, QStringLiteral("Label1")))
     , cmbMethod(Controls::make<QComboBox>(frame, QStringLiteral("cmbMethod")))
@@ -206,7 +205,8 @@ void SearchBar::fitMethodBox()
     if (given < extra) {
         QString longest;
         for (const QString &method : std::as_const(m_methods))
-            if (cmbMethod->fontMetrics().horizontalAdvance(method) > cmbMethod->fontMetrics().horizontalAdvance(longest))
+            if (cmbMethod->fontMetrics().horizontalAdvance(method)
+                > cmbMethod->fontMetrics().horizontalAdvance(longest))
                 longest = method;
         const QFont listFont = cmbMethod->font();
         constexpr int ArrowAndMargins = 30;
@@ -335,9 +335,8 @@ void SearchBar::btnNext_Click()
 
 void SearchBar::btnPrev_Click()
 {
-    m_state.CurrentRow =
-        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list,
-                                     caseSensitivity());
+    m_state.CurrentRow = SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
+                                                      m_list, caseSensitivity());
     requestTick();
 }
 
@@ -351,8 +350,9 @@ void SearchBar::tButton_Timer()
 void SearchBar::updateButtons()
 {
     const SearchState &s = m_state;
-    setEnabledIfChanged(btnSearch, !cmbMethod->currentText().isEmpty() && !txtKeyword->text().isEmpty()
-                                       && s.SearchMethod != SearchEngine::NoMethod);
+    setEnabledIfChanged(btnSearch,
+                        !cmbMethod->currentText().isEmpty() && !txtKeyword->text().isEmpty()
+                            && s.SearchMethod != SearchEngine::NoMethod);
     bool previous = false;
     bool next = false;
     if (s.ResultCount <= 1) {

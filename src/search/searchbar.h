@@ -56,8 +56,8 @@ class SearchBar : public QObject
 
 public:
     // Builds the controls in the frame (the arrows on the window when the layout says so).
-    SearchBar(QWidget *window, QGroupBox *frame, ListStore &list, std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes,
-              const SearchBarLayout &layout);
+    SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
+              std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes, const SearchBarLayout &layout);
 
     const SearchState &state() const { return m_state; }
     void setState(const SearchState &state);

@@ -37,8 +37,8 @@ MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStor
     return summary;
 }
 
-qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow,
-                    const ListStore &list, Qt::CaseSensitivity cs)
+qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow, const ListStore &list,
+                    Qt::CaseSensitivity cs)
 {
     const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
@@ -55,8 +55,8 @@ qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype
     return result;
 }
 
-qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow,
-                     ListStore &list, Qt::CaseSensitivity cs)
+qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, ListStore &list,
+                     Qt::CaseSensitivity cs)
 {
     const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
@@ -69,8 +69,7 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
     return next > 0 ? selectFound(list, next) : 0;
 }
 
-qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list,
-                         Qt::CaseSensitivity cs)
+qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list, Qt::CaseSensitivity cs)
 {
     const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())

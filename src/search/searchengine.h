@@ -24,8 +24,8 @@ qsizetype CountMatches(int method, const QString &keyword, const ListStore &list
 // The row of match nth; match 1's row goes to firstRow. By index the first match is both
 // the result and firstRow, whatever nth is. With fewer than nth matches, or nth below 1,
 // the result is 0. When no row matches, firstRow keeps its value.
-qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow,
-                    const ListStore &list, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow, const ListStore &list,
+                    Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // What "Search!" needs, from one walk over the list: the number of matching rows, the
 // first match, and the row FindMatch gives for nth = that number (the last match; by
@@ -40,8 +40,8 @@ MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStor
 
 // The first match below current, up to lastRow (and no further than the last row); it is
 // selected and the list asks for the focus. 0, with nothing changed, when there is none.
-qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow,
-                     ListStore &list, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, ListStore &list,
+                     Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // The first match above current, up to row 1; selected and focused as above.
 qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list,

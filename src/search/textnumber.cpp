@@ -42,7 +42,7 @@ std::optional<qint64> toInteger(QByteArrayView text, qint64 minimum, qint64 maxi
         anyDigit = true;
         whole = whole > (Saturated - 9) / 10 ? Saturated : qMin(whole * 10 + quint64(*p - '0'), Saturated);
     }
-    int firstFraction = -1;  // the first digit after the point, -1 when none
+    int firstFraction = -1;   // the first digit after the point, -1 when none
     bool restNonZero = false; // any non-zero digit after the first
     if (p < end && *p == '.') {
         for (++p; p < end && isDigit(*p); ++p) {
@@ -59,8 +59,8 @@ std::optional<qint64> toInteger(QByteArrayView text, qint64 minimum, qint64 maxi
     const bool roundUp = firstFraction > 5 || (firstFraction == 5 && (restNonZero || whole % 2 == 1));
     if (roundUp)
         whole = qMin(whole + 1, Saturated);
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
-                                   : quint64(std::numeric_limits<qint64>::max());
+    const quint64 limit =
+        negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
     if (whole > limit)
         return std::nullopt;
     // Negating in unsigned arithmetic reaches the minimum too, which -qint64 cannot.

@@ -152,10 +152,9 @@ QFrame *addLine(QWidget *parent, int x1, int x2, int y, const QColor &color)
 void addRule(QWidget *parent, int x1, int x2, int y1, int y2, QPalette::ColorRole lowerRole)
 {
     new PaletteFollower(addLine(parent, x1, x2, y1, RuleGrey), QPalette::Window, ruleShadow);
-    new PaletteFollower(addLine(parent, x1, x2, y2, parent->palette().color(lowerRole)), QPalette::Window,
-                        [lowerRole](const QPalette &palette, QPalette::ColorGroup group) {
-                            return palette.color(group, lowerRole);
-                        });
+    new PaletteFollower(
+        addLine(parent, x1, x2, y2, parent->palette().color(lowerRole)), QPalette::Window,
+        [lowerRole](const QPalette &palette, QPalette::ColorGroup group) { return palette.color(group, lowerRole); });
 }
 
 } // namespace Twips
@@ -186,8 +185,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     return button;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                    int height)
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width, int height)
 {
     QPushButton *made = button(parent, name, text);
     Twips::place(made, left, top, width, height);

@@ -74,8 +74,8 @@ void warning(QWidget *parent, const QString &title, const QString &text, const Q
     showMessage(parent, {QMessageBox::Warning, title, text, QMessageBox::Ok, informative});
 }
 
-QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath,
-                        const QString &filter, const QString &defaultSuffix)
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath, const QString &filter,
+                        const QString &defaultSuffix)
 {
     if (saveFileHandler())
         return saveFileHandler()(caption, selectedPath, filter);
@@ -88,16 +88,14 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
     return dialog.selectedFiles().constFirst();
 }
 
-QString getOpenFileName(QWidget *parent, const QString &caption, const QString &selectedPath,
-                        const QString &filter)
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &selectedPath, const QString &filter)
 {
     if (openFileHandler())
         return openFileHandler()(caption, selectedPath, filter);
     return QFileDialog::getOpenFileName(parent, caption, selectedPath, filter);
 }
 
-QString chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
-                   int current)
+QString chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items, int current)
 {
     if (choiceHandler())
         return choiceHandler()(title, label, items, current);

@@ -21,12 +21,12 @@ struct Message {
 };
 
 using MessageHandler = std::function<QMessageBox::StandardButton(const Message &)>;
-using SaveFileHandler = std::function<QString(const QString &caption, const QString &selectedPath,
-                                              const QString &filter)>;
+using SaveFileHandler =
+    std::function<QString(const QString &caption, const QString &selectedPath, const QString &filter)>;
 using OpenFileHandler = SaveFileHandler;
 // Returns the chosen item, or an empty string when the user cancels.
-using ChoiceHandler = std::function<QString(const QString &title, const QString &label, const QStringList &items,
-                                            int current)>;
+using ChoiceHandler =
+    std::function<QString(const QString &title, const QString &label, const QStringList &items, int current)>;
 
 // Installs a handler in place of the real dialog; an empty handler restores the real one.
 void setMessageHandler(MessageHandler handler);
@@ -43,12 +43,10 @@ void warning(QWidget *parent, const QString &title, const QString &text, const Q
 
 // Returns the chosen path, or an empty string when the user cancels. A name typed without
 // an extension gets defaultSuffix, and the dialog asks before replacing a file of that name.
-QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath,
-                        const QString &filter, const QString &defaultSuffix = {});
-QString getOpenFileName(QWidget *parent, const QString &caption, const QString &selectedPath,
-                        const QString &filter);
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &selectedPath, const QString &filter,
+                        const QString &defaultSuffix = {});
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &selectedPath, const QString &filter);
 // One of the items, the current one chosen at first; an empty string when the user cancels.
-QString chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
-                   int current);
+QString chooseItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items, int current);
 
 } // namespace DialogHooks

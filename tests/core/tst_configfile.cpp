@@ -168,8 +168,8 @@ void tst_ConfigFile::readers_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("path"); // "<program>" stands for the program folder
 
-    QTest::newRow("missing file, monster") << Missing << int(Monster) << true
-                                           << QStringLiteral("<program>/db/mob_db.txt");
+    QTest::newRow("missing file, monster")
+        << Missing << int(Monster) << true << QStringLiteral("<program>/db/mob_db.txt");
     QTest::newRow("missing file, item") << Missing << int(Item) << true << QStringLiteral("<program>/db/item_db.txt");
     QTest::newRow("missing file, encoding") << Missing << int(Encoding) << true << QString();
     QTest::newRow("blank before the sign")
@@ -177,21 +177,18 @@ void tst_ConfigFile::readers_data()
     QTest::newRow("character 20 skipped unseen")
         << QByteArray("MonsterDatabaseFileXD:\\x.txt") << int(Monster) << true << QStringLiteral("D:\\x.txt");
     QTest::newRow("empty value") << QByteArray("MonsterDatabaseFile=\r\n") << int(Monster) << true << QString();
-    QTest::newRow("exactly the key") << QByteArray("MonsterDatabaseFile\r\nMonsterDatabaseFile=late")
-                                     << int(Monster) << true << QString();
+    QTest::newRow("exactly the key") << QByteArray("MonsterDatabaseFile\r\nMonsterDatabaseFile=late") << int(Monster)
+                                     << true << QString();
     QTest::newRow("shorter than the key") << QByteArray("MonsterDatabase\r\n") << int(Monster) << true << QString();
-    QTest::newRow("other case") << QByteArray("monsterdatabasefile=D:\\x.txt\r\n") << int(Monster) << true
-                                << QString();
+    QTest::newRow("other case") << QByteArray("monsterdatabasefile=D:\\x.txt\r\n") << int(Monster) << true << QString();
     QTest::newRow("indented key") << QByteArray(" MonsterDatabaseFile=D:\\x.txt\r\n") << int(Monster) << true
                                   << QString();
-    QTest::newRow("first of two wins")
-        << QByteArray("MonsterDatabaseFile=first\r\nMonsterDatabaseFile=second\r\n") << int(Monster) << true
-        << QStringLiteral("first");
-    QTest::newRow("commented key ignored")
-        << QByteArray("//MonsterDatabaseFile=old\r\nMonsterDatabaseFile=new\r\n") << int(Monster) << true
-        << QStringLiteral("new");
-    QTest::newRow("only a commented key") << QByteArray("//MonsterDatabaseFile=old\r\n") << int(Monster) << true
-                                          << QString();
+    QTest::newRow("first of two wins") << QByteArray("MonsterDatabaseFile=first\r\nMonsterDatabaseFile=second\r\n")
+                                       << int(Monster) << true << QStringLiteral("first");
+    QTest::newRow("commented key ignored") << QByteArray("//MonsterDatabaseFile=old\r\nMonsterDatabaseFile=new\r\n")
+                                           << int(Monster) << true << QStringLiteral("new");
+    QTest::newRow("only a commented key")
+        << QByteArray("//MonsterDatabaseFile=old\r\n") << int(Monster) << true << QString();
     const QByteArray both = "//Option\r\nMonsterDatabaseFile=E:\\m.txt\r\nItemDatabaseFile=E:\\i.txt\r\n";
     QTest::newRow("both keys, monster") << both << int(Monster) << true << QStringLiteral("E:\\m.txt");
     QTest::newRow("both keys, item") << both << int(Item) << true << QStringLiteral("E:\\i.txt");
@@ -199,44 +196,41 @@ void tst_ConfigFile::readers_data()
         << QByteArray("ItemDatabaseFile=E:\\i.txt\r\n") << int(Monster) << true << QString();
     QTest::newRow("monster key is not the item key")
         << QByteArray("MonsterDatabaseFile=E:\\m.txt\r\n") << int(Item) << true << QString();
-    QTest::newRow("value verbatim")
-        << QByteArray("MonsterDatabaseFile=  \"C:\\My Files\\mob db.txt\"\t \r\n") << int(Monster) << true
-        << QStringLiteral("  \"C:\\My Files\\mob db.txt\"\t ");
-    QTest::newRow("relative value not joined") << QByteArray("ItemDatabaseFile=db/item_db.txt") << int(Item)
-                                               << true << QStringLiteral("db/item_db.txt");
+    QTest::newRow("value verbatim") << QByteArray("MonsterDatabaseFile=  \"C:\\My Files\\mob db.txt\"\t \r\n")
+                                    << int(Monster) << true << QStringLiteral("  \"C:\\My Files\\mob db.txt\"\t ");
+    QTest::newRow("relative value not joined")
+        << QByteArray("ItemDatabaseFile=db/item_db.txt") << int(Item) << true << QStringLiteral("db/item_db.txt");
     QTest::newRow("no key") << QByteArray("//Option\r\nSomethingElse=1\r\n") << int(Monster) << true << QString();
     QTest::newRow("empty file") << QByteArray() << int(Item) << true << QString();
-    QTest::newRow("CR alone ends a line")
-        << QByteArray("//Option\rMonsterDatabaseFile=a\rItemDatabaseFile=b\r") << int(Item) << true
-        << QStringLiteral("b");
+    QTest::newRow("CR alone ends a line") << QByteArray("//Option\rMonsterDatabaseFile=a\rItemDatabaseFile=b\r")
+                                          << int(Item) << true << QStringLiteral("b");
     QTest::newRow("LF alone ends a line") << QByteArray("//Option\nMonsterDatabaseFile=a\nItemDatabaseFile=b")
                                           << int(Monster) << true << QStringLiteral("a");
-    QTest::newRow("encoding read") << QByteArray("MonsterDatabaseFile=a\r\nEncoding=windows-31j\r\n")
-                                   << int(Encoding) << true << QStringLiteral("windows-31j");
+    QTest::newRow("encoding read") << QByteArray("MonsterDatabaseFile=a\r\nEncoding=windows-31j\r\n") << int(Encoding)
+                                   << true << QStringLiteral("windows-31j");
     QTest::newRow("no encoding line") << both << int(Encoding) << true << QString();
     // The code page's key is the whole of "Encoding="; the database keys skip any one character.
     QTest::newRow("Encoding=x") << QByteArray("Encoding=x\r\n") << int(Encoding) << true << QStringLiteral("x");
-    QTest::newRow("EncodingName=x is no encoding") << QByteArray("EncodingName=x\r\n") << int(Encoding) << true
-                                                   << QString();
-    QTest::newRow("Encoding= after EncodingName=")
-        << QByteArray("EncodingName=x\r\nEncoding=windows-1252\r\n") << int(Encoding) << true
-        << QStringLiteral("windows-1252");
-    QTest::newRow("blank before the encoding's sign") << QByteArray("Encoding = windows-1252\r\n") << int(Encoding)
-                                                      << true << QString();
-    QTest::newRow("encoding: another character for the sign") << QByteArray("Encoding:windows-1252\r\n")
-                                                              << int(Encoding) << true << QString();
-    QTest::newRow("encoding: exactly the key") << QByteArray("Encoding\r\nEncoding=late\r\n") << int(Encoding)
-                                               << true << QStringLiteral("late");
-    QTest::newRow("encoding: empty value") << QByteArray("Encoding=\r\nEncoding=late\r\n") << int(Encoding) << true
-                                           << QString();
-    QTest::newRow("encoding: other case") << QByteArray("encoding=windows-1252\r\n") << int(Encoding) << true
-                                          << QString();
-    QTest::newRow("encoding: value verbatim") << QByteArray("Encoding==windows-1252 \r\n") << int(Encoding) << true
-                                              << QStringLiteral("=windows-1252 ");
+    QTest::newRow("EncodingName=x is no encoding")
+        << QByteArray("EncodingName=x\r\n") << int(Encoding) << true << QString();
+    QTest::newRow("Encoding= after EncodingName=") << QByteArray("EncodingName=x\r\nEncoding=windows-1252\r\n")
+                                                   << int(Encoding) << true << QStringLiteral("windows-1252");
+    QTest::newRow("blank before the encoding's sign")
+        << QByteArray("Encoding = windows-1252\r\n") << int(Encoding) << true << QString();
+    QTest::newRow("encoding: another character for the sign")
+        << QByteArray("Encoding:windows-1252\r\n") << int(Encoding) << true << QString();
+    QTest::newRow("encoding: exactly the key")
+        << QByteArray("Encoding\r\nEncoding=late\r\n") << int(Encoding) << true << QStringLiteral("late");
+    QTest::newRow("encoding: empty value")
+        << QByteArray("Encoding=\r\nEncoding=late\r\n") << int(Encoding) << true << QString();
+    QTest::newRow("encoding: other case")
+        << QByteArray("encoding=windows-1252\r\n") << int(Encoding) << true << QString();
+    QTest::newRow("encoding: value verbatim")
+        << QByteArray("Encoding==windows-1252 \r\n") << int(Encoding) << true << QStringLiteral("=windows-1252 ");
     QTest::newRow("encoding: commented key ignored")
         << QByteArray("//Encoding=old\r\nEncoding=new\r\n") << int(Encoding) << true << QStringLiteral("new");
-    QTest::newRow("MonsterDatabaseFileName=x keeps its rule") << QByteArray("MonsterDatabaseFileName=x\r\n")
-                                                               << int(Monster) << true << QStringLiteral("ame=x");
+    QTest::newRow("MonsterDatabaseFileName=x keeps its rule")
+        << QByteArray("MonsterDatabaseFileName=x\r\n") << int(Monster) << true << QStringLiteral("ame=x");
     QTest::newRow("unreadable, monster") << Folder << int(Monster) << false << QString();
     QTest::newRow("unreadable, item") << Folder << int(Item) << false << QString();
     QTest::newRow("unreadable, encoding") << Folder << int(Encoding) << false << QString();

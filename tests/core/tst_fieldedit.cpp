@@ -33,9 +33,11 @@ void tst_FieldEdit::shown_data()
     // The page's decoder has met bytes it cannot decode while being set up.
     QTest::newRow("a SUB character in a double-byte page stays one")
         << QStringLiteral("GBK") << QByteArray("\x81\x40\x1a") << QStringLiteral("丂\x1a");
-    QTest::newRow("Shift-JIS, the byte 7F the platform cannot map") << sjis << QByteArray("a\x7f")
-                                                                     << QStringLiteral("a\uFFFD");
-    QTest::newRow("UTF-8, invalid bytes") << QStringLiteral("UTF-8") << QByteArray("\xff" "a")
+    QTest::newRow("Shift-JIS, the byte 7F the platform cannot map")
+        << sjis << QByteArray("a\x7f") << QStringLiteral("a\uFFFD");
+    QTest::newRow("UTF-8, invalid bytes") << QStringLiteral("UTF-8")
+                                          << QByteArray("\xff"
+                                                        "a")
                                           << QStringLiteral("\uFFFDa");
     QTest::newRow("windows-1252") << QStringLiteral("windows-1252") << QByteArray("Caf\xe9") << QStringLiteral("Café");
 }
@@ -78,22 +80,25 @@ void tst_FieldEdit::bytesFor_data()
     QTest::newRow("a changed character between kept ones")
         << sjis << QByteArray("\x83\x7c\x83\x8a\x83\x93") << QStringLiteral("ポロン") << true
         << QByteArray("\x83\x7c\x83\x8d\x83\x93");
-    QTest::newRow("the mark deleted: the bad byte goes") << sjis << QByteArray("\x83\x93\xff") << QStringLiteral("ン")
-                                                         << true << QByteArray("\x83\x93");
+    QTest::newRow("the mark deleted: the bad byte goes")
+        << sjis << QByteArray("\x83\x93\xff") << QStringLiteral("ン") << true << QByteArray("\x83\x93");
     QTest::newRow("typed before a mark at the end")
         << sjis << QByteArray("A\x81") << QStringLiteral("BA\uFFFD") << true << QByteArray("BA\x81");
     QTest::newRow("everything replaced") << sjis << QByteArray("\xed\x40\xff") << QStringLiteral("12") << true
                                          << QByteArray("12");
     QTest::newRow("emptied") << sjis << QByteArray("\xed\x40") << QString() << true << QByteArray();
-    QTest::newRow("typed into an empty field") << sjis << QByteArray() << QStringLiteral("ポ") << true
-                                               << QByteArray("\x83\x7c");
-    QTest::newRow("a character the page lacks") << sjis << QByteArray("abc") << QStringLiteral("a€c") << false
-                                                << QByteArray();
+    QTest::newRow("typed into an empty field")
+        << sjis << QByteArray() << QStringLiteral("ポ") << true << QByteArray("\x83\x7c");
+    QTest::newRow("a character the page lacks")
+        << sjis << QByteArray("abc") << QStringLiteral("a€c") << false << QByteArray();
     QTest::newRow("a mark typed where there was none")
         << sjis << QByteArray("abc") << QStringLiteral("a\uFFFDc") << false << QByteArray();
-    QTest::newRow("UTF-8: invalid byte kept before an edit")
-        << QStringLiteral("UTF-8") << QByteArray("\xff" "a") << QStringLiteral("\uFFFDb") << true
-        << QByteArray("\xff" "b");
+    QTest::newRow("UTF-8: invalid byte kept before an edit") << QStringLiteral("UTF-8")
+                                                             << QByteArray("\xff"
+                                                                           "a")
+                                                             << QStringLiteral("\uFFFDb") << true
+                                                             << QByteArray("\xff"
+                                                                           "b");
     QTest::newRow("windows-1252") << QStringLiteral("windows-1252") << QByteArray("Caf\xe9") << QStringLiteral("Cafés")
                                   << true << QByteArray("Caf\xe9s");
     QTest::newRow("the same character typed twice: nothing moves")

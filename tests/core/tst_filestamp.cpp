@@ -102,10 +102,10 @@ void tst_FileStamp::hashReference_data()
     // What XXH64 with seed 0 gives for the first `size` reference bytes: every path through
     // the tail (8, 4 and single bytes) and through whole 32-byte stripes.
     const QList<QPair<int, quint64>> values = {
-        {0, 0xef46db3751d8e999ULL},   {1, 0xa96c7f0ce858bbb7ULL},   {3, 0xbed43740ee6332bbULL},
-        {4, 0xfa212ae44b3bb23dULL},   {7, 0x2744460dd675d2c0ULL},   {8, 0x994b676b71ce94ddULL},
-        {15, 0x09e6451ed2ff8b1dULL},  {31, 0x6711d55e306b5d8fULL},  {32, 0x07f7b8e3bc5d6e25ULL},
-        {33, 0x09f85eeb4e1cbe9fULL},  {63, 0xb7c9968c066cb6a5ULL},  {64, 0x50d4159a0411632eULL},
+        {0, 0xef46db3751d8e999ULL},   {1, 0xa96c7f0ce858bbb7ULL},    {3, 0xbed43740ee6332bbULL},
+        {4, 0xfa212ae44b3bb23dULL},   {7, 0x2744460dd675d2c0ULL},    {8, 0x994b676b71ce94ddULL},
+        {15, 0x09e6451ed2ff8b1dULL},  {31, 0x6711d55e306b5d8fULL},   {32, 0x07f7b8e3bc5d6e25ULL},
+        {33, 0x09f85eeb4e1cbe9fULL},  {63, 0xb7c9968c066cb6a5ULL},   {64, 0x50d4159a0411632eULL},
         {100, 0x9ddada11d3dc2d8fULL}, {1000, 0x0bf0bdbcc82eb373ULL},
     };
     for (const auto &[size, expected] : values)
@@ -195,7 +195,8 @@ void tst_FileStamp::matches()
     QVERIFY(TestFiles::write(path, source == Source::Save || source == Source::SaveInPlace ? "//old\r\n" : bytes));
     if (source == Source::SaveInPlace)
         QVERIFY(::link(QFile::encodeName(path).constData(),
-                       QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()) == 0);
+                       QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData())
+                == 0);
 
     FileStamp stamp;
     ListStore monsters(MonsterFields::Count);
@@ -258,9 +259,8 @@ void tst_FileStamp::matches()
     }
 
     // In a child with a time limit: a check that opened the FIFO would wait for ever.
-    const QByteArray out = inChild({false, 0, 20}, [&] {
-        return QByteArray(FileStamps::matches(path, stamp) ? "1" : "0");
-    });
+    const QByteArray out =
+        inChild({false, 0, 20}, [&] { return QByteArray(FileStamps::matches(path, stamp) ? "1" : "0"); });
     QCOMPARE(out, QByteArray(same ? "1" : "0"));
 }
 

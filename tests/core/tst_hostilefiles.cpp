@@ -7,8 +7,8 @@
 #include "monster_db/textfile.h"
 #include "support/childprocess.h"
 #include "support/faildevice.h"
-#include "support/listfiles.h"
 #include "support/files.h"
+#include "support/listfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,7 +25,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZORVANE_ASAN 1
@@ -148,7 +147,8 @@ ReadOutcome readWith(Reader reader, const QString &path)
     if (reader == Reader::Config) {
         General::SetProgramFolder(QFileInfo(path).absolutePath());
         const QString name = QFileInfo(path).fileName();
-        for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
+        for (const auto &get :
+             {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
             const General::ConfigResult result = get(name);
             if (!result.ok)
                 return {false, 0, result.error};
@@ -156,8 +156,8 @@ ReadOutcome readWith(Reader reader, const QString &path)
         return {true, 0, {}};
     }
     ListStore list(reader == Reader::Monster ? MonsterFields::Count : 3);
-    const General::LoadResult result = reader == Reader::Monster ? General::LoadMonsterDatabase(path, list)
-                                                                 : General::LoadItemDatabase(path, list);
+    const General::LoadResult result =
+        reader == Reader::Monster ? General::LoadMonsterDatabase(path, list) : General::LoadItemDatabase(path, list);
     return {result.ok, list.count(), result.error};
 }
 
@@ -347,9 +347,12 @@ void tst_HostileFiles::binaryJunk_data()
     QTest::newRow("NUL bytes between lines") << QByteArray("\0\n\0\0\r\n1001,\0,x\0\r\0", 15) << QString() << "loads";
     QTest::newRow("random bytes") << junk(MB, 1, true) << QString() << "loads";
     QTest::newRow("random bytes, no line end") << junk(MB, 2, false) << QString() << "loads";
-    QTest::newRow("random bytes read as Shift-JIS") << junk(256 * 1024, 3, true) << "windows-31j" << "loads";
-    QTest::newRow("random bytes read as UTF-8") << junk(256 * 1024, 4, true) << "UTF-8" << "loads";
-    QTest::newRow("an unknown code page") << QByteArray("1001,A\n") << "no-such-code-page" << "refused";
+    QTest::newRow("random bytes read as Shift-JIS") << junk(256 * 1024, 3, true) << "windows-31j"
+                                                    << "loads";
+    QTest::newRow("random bytes read as UTF-8") << junk(256 * 1024, 4, true) << "UTF-8"
+                                                << "loads";
+    QTest::newRow("an unknown code page") << QByteArray("1001,A\n") << "no-such-code-page"
+                                          << "refused";
     QTest::newRow("UTF-16") << utf16 << QString() << "refused";
     // Saving drops the comment and the file would start with the mark.
     QTest::newRow("UTF-16 mark after a comment") << "//header\n" + utf16 << QString() << "refused";
@@ -360,7 +363,10 @@ void tst_HostileFiles::binaryJunk_data()
         utf16be += QByteArray(1, '\0') + c;
     QTest::newRow("UTF-16 without a mark") << utf16be << QString() << "refused";
     QTest::newRow("UTF-16 without a mark after a comment") << "//header\n" + utf16be << QString() << "refused";
-    QTest::newRow("UTF-32 without a mark") << QByteArray("1\0\0\0" "0\0\0\0,\0\0\0", 12) << QString() << "refused";
+    QTest::newRow("UTF-32 without a mark") << QByteArray("1\0\0\0"
+                                                         "0\0\0\0,\0\0\0",
+                                                         12)
+                                           << QString() << "refused";
     // Zero bytes between the characters of a field other than the ID are bytes like any.
     QTest::newRow("zero bytes between the characters of a name")
         << QByteArray("1001,\0P\0O\0R\0I\0N\0G\r\n1002,\0P\0O\r\n", 30) << QString() << "loads";
@@ -426,8 +432,8 @@ void tst_HostileFiles::unreadablePath()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther));
-    const QString path = QDir(temp.path()).filePath(reader == Reader::Config ? General::ConfigFileName
-                                                                              : QStringLiteral("db.txt"));
+    const QString path =
+        QDir(temp.path()).filePath(reader == Reader::Config ? General::ConfigFileName : QStringLiteral("db.txt"));
     ReadOutcome outcome;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
@@ -461,10 +467,13 @@ void tst_HostileFiles::notAFile_data()
     QTest::addColumn<QString>("reason");
     const QString device = QStringLiteral("a device, not a regular file");
     for (Reader reader : {Reader::Monster, Reader::Item, Reader::Config}) {
-        const char *name = reader == Reader::Monster ? "monster database" : reader == Reader::Item ? "item database"
-                                                                                                  : "configuration";
-        QTest::addRow("%s is a FIFO", name) << reader << "fifo" << "named pipe (FIFO)";
-        QTest::addRow("%s is a socket", name) << reader << "socket" << "a socket, not a regular file";
+        const char *name = reader == Reader::Monster ? "monster database"
+            : reader == Reader::Item                 ? "item database"
+                                                     : "configuration";
+        QTest::addRow("%s is a FIFO", name) << reader << "fifo"
+                                            << "named pipe (FIFO)";
+        QTest::addRow("%s is a socket", name) << reader << "socket"
+                                              << "a socket, not a regular file";
         QTest::addRow("%s is /dev/zero", name) << reader << "/dev/zero" << device;
         QTest::addRow("%s is /dev/urandom", name) << reader << "/dev/urandom" << device;
         QTest::addRow("%s is a link to /dev/zero", name) << reader << "link to /dev/zero" << device;
@@ -615,9 +624,8 @@ void tst_HostileFiles::readBreaksOff()
     QSignalSpy appended(&list, &ListStore::rowsAppended);
     QSignalSpy cleared(&list, &ListStore::aboutToClear);
     const QString name = QStringLiteral("/media/usb/mob_db.txt");
-    const General::LoadResult result = reader == Reader::Monster
-        ? General::LoadMonsterDatabase(device, name, list)
-        : General::LoadItemDatabase(device, name, list);
+    const General::LoadResult result = reader == Reader::Monster ? General::LoadMonsterDatabase(device, name, list)
+                                                                 : General::LoadItemDatabase(device, name, list);
     if (failAfter < 0) {
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.size, file.size());
@@ -743,17 +751,19 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QDir dir(temp.path());
-    QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther
-                                      | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(temp.path(),
+                                  QFile::permissions(temp.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther));
     QVERIFY(dir.mkdir(QStringLiteral("ro")));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/mob_db.txt")), OldContent));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/mob_db.txt")), QFileDevice::ReadOwner
-                                      | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/mob_db.txt")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/locked.txt")), QFileDevice::ReadOwner
-                                      | QFileDevice::ReadOther));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/locked.txt")),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
     QVERIFY(QFile::link(QStringLiteral("ro/mob_db.txt"), dir.filePath(QStringLiteral("link.txt"))));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), OldContent));
     const auto restore = qScopeGuard([&dir] {
@@ -770,8 +780,9 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
     // Writing in place keeps a copy of the old content in the cache folder first.
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
-    QVERIFY(QFile::setPermissions(cache.path(), QFile::permissions(cache.path()) | QFileDevice::ReadOther
-                                      | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(cache.path(),
+                                  QFile::permissions(cache.path()) | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                      | QFileDevice::ExeOther));
 
     ListStore list(MonsterFields::Count);
     list.add("1001");
@@ -826,11 +837,11 @@ void tst_HostileFiles::saveThroughSymlink_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("receiver"); // empty when the save must fail
     QTest::newRow("absolute link") << QStringLiteral("absolute.txt") << QStringLiteral("real/mob_db.txt");
-    QTest::newRow("relative link into another folder") << QStringLiteral("other/up.txt")
-                                                       << QStringLiteral("real/mob_db.txt");
+    QTest::newRow("relative link into another folder")
+        << QStringLiteral("other/up.txt") << QStringLiteral("real/mob_db.txt");
     QTest::newRow("link to a link") << QStringLiteral("chain.txt") << QStringLiteral("real/mob_db.txt");
-    QTest::newRow("dangling link, its folder there") << QStringLiteral("dangling.txt")
-                                                     << QStringLiteral("real/new.txt");
+    QTest::newRow("dangling link, its folder there")
+        << QStringLiteral("dangling.txt") << QStringLiteral("real/new.txt");
     QTest::newRow("dangling link into a missing folder") << QStringLiteral("nowhere.txt") << QString();
     QTest::newRow("links in a loop") << QStringLiteral("loop1.txt") << QString();
 }

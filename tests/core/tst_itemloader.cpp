@@ -43,8 +43,8 @@ void tst_ItemLoader::lines_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Rows>("rows");
 
-    QTest::newRow("comment lines give no row") << QByteArray("//ID,Name,Jname\n501,Red_Potion,Red\n//502,x,y\n")
-                                               << Rows{row("501", "Red_Potion", "Red")};
+    QTest::newRow("comment lines give no row")
+        << QByteArray("//ID,Name,Jname\n501,Red_Potion,Red\n//502,x,y\n") << Rows{row("501", "Red_Potion", "Red")};
     QTest::newRow("only comments") << QByteArray("//a\r\n//b,c,d") << Rows{};
     QTest::newRow("a single slash is data") << QByteArray("/501,a,b") << Rows{row("/501", "a", "b")};
     QTest::newRow("space before the slashes") << QByteArray(" //note\n") << Rows{row(" //note")};
@@ -68,8 +68,8 @@ void tst_ItemLoader::lines_data()
     QTest::newRow("leading comma") << QByteArray(",Red_Potion,RP") << Rows{row("", "Red_Potion", "RP")};
     QTest::newRow("two commas in a row") << QByteArray("501,,RP,x") << Rows{row("501", "", "RP")};
     QTest::newRow("only commas") << QByteArray(",,,,") << Rows{row("")};
-    QTest::newRow("spaces and tabs kept") << QByteArray(" 501 ,\tRed Potion , RP ,x")
-                                         << Rows{row(" 501 ", "\tRed Potion ", " RP ")};
+    QTest::newRow("spaces and tabs kept")
+        << QByteArray(" 501 ,\tRed Potion , RP ,x") << Rows{row(" 501 ", "\tRed Potion ", " RP ")};
     QTest::newRow("CR LF") << QByteArray("501,a,b\r\n502,c,d\r\n") << Rows{row("501", "a", "b"), row("502", "c", "d")};
     QTest::newRow("CR alone") << QByteArray("501,a,b\r502,c,d\r") << Rows{row("501", "a", "b"), row("502", "c", "d")};
     QTest::newRow("LF alone") << QByteArray("501,a,b\n502,c,d\n") << Rows{row("501", "a", "b"), row("502", "c", "d")};

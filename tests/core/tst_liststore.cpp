@@ -214,42 +214,35 @@ void tst_ListStore::edit_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("maxFields");
-    QTest::addColumn<QByteArrayList>("fields");       // setFields when not empty
-    QTest::addColumn<int>("column");                  // else setCell of this column
+    QTest::addColumn<QByteArrayList>("fields"); // setFields when not empty
+    QTest::addColumn<int>("column");            // else setCell of this column
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArrayList>("expected");
     QTest::addColumn<QByteArray>("surplus");
 
-    QTest::newRow("cell in the middle")
-        << QByteArray("1,a,b,c") << Columns << QByteArrayList() << 2 << QByteArray("BBBB")
-        << QByteArrayList({"1", "a", "BBBB", "c"}) << QByteArray();
-    QTest::newRow("cell emptied")
-        << QByteArray("1,a,b,c") << Columns << QByteArrayList() << 1 << QByteArray()
-        << QByteArrayList({"1", "", "b", "c"}) << QByteArray();
-    QTest::newRow("text")
-        << QByteArray("1,a,b") << Columns << QByteArrayList() << 0 << QByteArray("1001")
-        << QByteArrayList({"1001", "a", "b"}) << QByteArray();
+    QTest::newRow("cell in the middle") << QByteArray("1,a,b,c") << Columns << QByteArrayList() << 2
+                                        << QByteArray("BBBB") << QByteArrayList({"1", "a", "BBBB", "c"})
+                                        << QByteArray();
+    QTest::newRow("cell emptied") << QByteArray("1,a,b,c") << Columns << QByteArrayList() << 1 << QByteArray()
+                                  << QByteArrayList({"1", "", "b", "c"}) << QByteArray();
+    QTest::newRow("text") << QByteArray("1,a,b") << Columns << QByteArrayList() << 0 << QByteArray("1001")
+                          << QByteArrayList({"1001", "a", "b"}) << QByteArray();
     QTest::newRow("last cell of a row with surplus")
-        << QByteArray("1,a,b,x,y") << 3 << QByteArrayList() << 2 << QByteArray("B")
-        << QByteArrayList({"1", "a", "B"}) << QByteArray(",x,y");
+        << QByteArray("1,a,b,x,y") << 3 << QByteArrayList() << 2 << QByteArray("B") << QByteArrayList({"1", "a", "B"})
+        << QByteArray(",x,y");
     QTest::newRow("text of a row with surplus")
-        << QByteArray("1,a,b,x,y") << 3 << QByteArrayList() << 0 << QByteArray("")
-        << QByteArrayList({"", "a", "b"}) << QByteArray(",x,y");
-    QTest::newRow("whole row, same count")
-        << QByteArray("1,a,b") << Columns << QByteArrayList({"2", "cc", "dd"}) << 0 << QByteArray()
-        << QByteArrayList({"2", "cc", "dd"}) << QByteArray();
-    QTest::newRow("whole row, longer")
-        << QByteArray("1") << Columns << QByteArrayList({"2", "x", "", "y"}) << 0 << QByteArray()
-        << QByteArrayList({"2", "x", "", "y"}) << QByteArray();
-    QTest::newRow("whole row, shorter")
-        << QByteArray("1,a,b,c,d") << Columns << QByteArrayList({"9", "z"}) << 0 << QByteArray()
-        << QByteArrayList({"9", "z"}) << QByteArray();
-    QTest::newRow("whole row with surplus")
-        << QByteArray("1,a,b,x,y") << 3 << QByteArrayList({"7", "", "q"}) << 0 << QByteArray()
-        << QByteArrayList({"7", "", "q"}) << QByteArray(",x,y");
-    QTest::newRow("whole row of its own cells")
-        << QByteArray("1,a,b") << Columns << QByteArrayList({"1", "a", "b"}) << 0 << QByteArray()
-        << QByteArrayList({"1", "a", "b"}) << QByteArray();
+        << QByteArray("1,a,b,x,y") << 3 << QByteArrayList() << 0 << QByteArray("") << QByteArrayList({"", "a", "b"})
+        << QByteArray(",x,y");
+    QTest::newRow("whole row, same count") << QByteArray("1,a,b") << Columns << QByteArrayList({"2", "cc", "dd"}) << 0
+                                           << QByteArray() << QByteArrayList({"2", "cc", "dd"}) << QByteArray();
+    QTest::newRow("whole row, longer") << QByteArray("1") << Columns << QByteArrayList({"2", "x", "", "y"}) << 0
+                                       << QByteArray() << QByteArrayList({"2", "x", "", "y"}) << QByteArray();
+    QTest::newRow("whole row, shorter") << QByteArray("1,a,b,c,d") << Columns << QByteArrayList({"9", "z"}) << 0
+                                        << QByteArray() << QByteArrayList({"9", "z"}) << QByteArray();
+    QTest::newRow("whole row with surplus") << QByteArray("1,a,b,x,y") << 3 << QByteArrayList({"7", "", "q"}) << 0
+                                            << QByteArray() << QByteArrayList({"7", "", "q"}) << QByteArray(",x,y");
+    QTest::newRow("whole row of its own cells") << QByteArray("1,a,b") << Columns << QByteArrayList({"1", "a", "b"})
+                                                << 0 << QByteArray() << QByteArrayList({"1", "a", "b"}) << QByteArray();
 }
 
 void tst_ListStore::edit()
@@ -400,14 +393,13 @@ void tst_ListStore::bytesAsRead_data()
     QTest::addColumn<bool>("keepSurplus");
     QTest::addColumn<QByteArrayList>("runs"); // of each row, as read
 
-    QTest::newRow("lead and line end with each row")
-        << QByteArray("//head\n1,a\r\n\n//c\n2,b\n3,c") << Columns << true
-        << QByteArrayList{"1,a\r\n", "\n//c\n2,b\n", "3,c"};
+    QTest::newRow("lead and line end with each row") << QByteArray("//head\n1,a\r\n\n//c\n2,b\n3,c") << Columns << true
+                                                     << QByteArrayList{"1,a\r\n", "\n//c\n2,b\n", "3,c"};
     QTest::newRow("CR line ends") << QByteArray("1\r2\r") << Columns << true << QByteArrayList{"1\r", "2\r"};
     QTest::newRow("surplus kept") << QByteArray("1,a,b,c\n2\n") << 2 << true << QByteArrayList{"1,a,b,c\n", "2\n"};
     // Rows that end at their last field leave the rest of their line out: no run.
-    QTest::newRow("cut at the last field") << QByteArray("1,a,b,c\n2,x\n3,y,z,w") << 3 << false
-                                           << QByteArrayList{"", "2,x\n", ""};
+    QTest::newRow("cut at the last field")
+        << QByteArray("1,a,b,c\n2,x\n3,y,z,w") << 3 << false << QByteArrayList{"", "2,x\n", ""};
 }
 
 // A row still as it was read is one run of the file's bytes, the runs of neighbours one

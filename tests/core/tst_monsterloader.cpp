@@ -27,27 +27,28 @@ const QByteArray Poring("\x83\x7c\x83\x8a\x83\x93");
 const QString Utf8 = QStringLiteral("UTF-8");
 const QString ShiftJis = QStringLiteral("windows-31j");
 
-const QStringList JapaneseNames = {
-    QStringLiteral("スコーピオン"), QStringLiteral("ポリン"), QStringLiteral("ルナティック"), QStringLiteral("ファブル"),
-    QStringLiteral("赤いポーション"), QStringLiteral("オークヒーロー"), QStringLiteral("ドラキュラ")};
+const QStringList JapaneseNames = {QStringLiteral("スコーピオン"),   QStringLiteral("ポリン"),
+                                   QStringLiteral("ルナティック"),   QStringLiteral("ファブル"),
+                                   QStringLiteral("赤いポーション"), QStringLiteral("オークヒーロー"),
+                                   QStringLiteral("ドラキュラ")};
 const QStringList SimplifiedChineseNames = {
-    QStringLiteral("波利"), QStringLiteral("蝎子"), QStringLiteral("德古拉"), QStringLiteral("兽人英雄"),
-    QStringLiteral("玛雅紫"), QStringLiteral("哥布林"), QStringLiteral("疯兔"), QStringLiteral("绿色蘑菇"),
-    QStringLiteral("幽灵"), QStringLiteral("红色药水"), QStringLiteral("小恶魔"), QStringLiteral("沙漠之狼"),
-    QStringLiteral("蜂后"), QStringLiteral("骷髅战士"), QStringLiteral("巨石怪")};
+    QStringLiteral("波利"),   QStringLiteral("蝎子"),     QStringLiteral("德古拉"), QStringLiteral("兽人英雄"),
+    QStringLiteral("玛雅紫"), QStringLiteral("哥布林"),   QStringLiteral("疯兔"),   QStringLiteral("绿色蘑菇"),
+    QStringLiteral("幽灵"),   QStringLiteral("红色药水"), QStringLiteral("小恶魔"), QStringLiteral("沙漠之狼"),
+    QStringLiteral("蜂后"),   QStringLiteral("骷髅战士"), QStringLiteral("巨石怪")};
 const QStringList TraditionalChineseNames = {
-    QStringLiteral("波利"), QStringLiteral("蠍子"), QStringLiteral("德古拉"), QStringLiteral("獸人英雄"),
-    QStringLiteral("瑪雅紫"), QStringLiteral("哥布林"), QStringLiteral("瘋兔"), QStringLiteral("綠色蘑菇"),
-    QStringLiteral("幽靈"), QStringLiteral("紅色藥水"), QStringLiteral("小惡魔"), QStringLiteral("沙漠之狼"),
-    QStringLiteral("蜂后"), QStringLiteral("骷髏戰士"), QStringLiteral("巨石怪")};
-const QStringList KoreanNames = {
-    QStringLiteral("포링"), QStringLiteral("전갈"), QStringLiteral("드라큘라"), QStringLiteral("오크 히어로"),
-    QStringLiteral("마야 퍼플"), QStringLiteral("고블린"), QStringLiteral("루나틱"), QStringLiteral("파브르"),
-    QStringLiteral("위스퍼"), QStringLiteral("빨간 포션")};
-const QStringList FrenchNames = {
-    QStringLiteral("Pokémon"), QStringLiteral("Café"), QStringLiteral("Éléphant"), QStringLiteral("Garçon"),
-    QStringLiteral("Forêt noire"), QStringLiteral("Œil"), QStringLiteral("Bâton"), QStringLiteral("Crème brûlée"),
-    QStringLiteral("Hérisson"), QStringLiteral("Naïf")};
+    QStringLiteral("波利"),   QStringLiteral("蠍子"),     QStringLiteral("德古拉"), QStringLiteral("獸人英雄"),
+    QStringLiteral("瑪雅紫"), QStringLiteral("哥布林"),   QStringLiteral("瘋兔"),   QStringLiteral("綠色蘑菇"),
+    QStringLiteral("幽靈"),   QStringLiteral("紅色藥水"), QStringLiteral("小惡魔"), QStringLiteral("沙漠之狼"),
+    QStringLiteral("蜂后"),   QStringLiteral("骷髏戰士"), QStringLiteral("巨石怪")};
+const QStringList KoreanNames = {QStringLiteral("포링"),        QStringLiteral("전갈"),      QStringLiteral("드라큘라"),
+                                 QStringLiteral("오크 히어로"), QStringLiteral("마야 퍼플"), QStringLiteral("고블린"),
+                                 QStringLiteral("루나틱"),      QStringLiteral("파브르"),    QStringLiteral("위스퍼"),
+                                 QStringLiteral("빨간 포션")};
+const QStringList FrenchNames = {QStringLiteral("Pokémon"), QStringLiteral("Café"),         QStringLiteral("Éléphant"),
+                                 QStringLiteral("Garçon"),  QStringLiteral("Forêt noire"),  QStringLiteral("Œil"),
+                                 QStringLiteral("Bâton"),   QStringLiteral("Crème brûlée"), QStringLiteral("Hérisson"),
+                                 QStringLiteral("Naïf")};
 const QStringList PolishNames = {QStringLiteral("Żółw"), QStringLiteral("Pająk"), QStringLiteral("Smok Wawelski"),
                                  QStringLiteral("Łoś"), QStringLiteral("Gęś")};
 const QStringList GreekNames = {QStringLiteral("Πόρινγκ"), QStringLiteral("Σκορπιός"), QStringLiteral("Δράκουλας"),
@@ -181,9 +182,8 @@ void tst_MonsterLoader::lines_data()
     const QByteArrayList f55 = numberedFields(55);
     const QByteArrayList f60 = numberedFields(60);
 
-    QTest::newRow("comments before, between and after")
-        << QByteArray("//head\n1001,A\n//mid\n//mid2\n1002,B\n//tail")
-        << Rows{{"1001", "A"}, {"1002", "B"}} << QByteArrayList();
+    QTest::newRow("comments before, between and after") << QByteArray("//head\n1001,A\n//mid\n//mid2\n1002,B\n//tail")
+                                                        << Rows{{"1001", "A"}, {"1002", "B"}} << QByteArrayList();
     QTest::newRow("blank before // is a record") << QByteArray(" //x\n") << Rows{{" //x"}} << QByteArrayList();
     QTest::newRow("one slash is a record") << QByteArray("/x,y") << Rows{{"/x", "y"}} << QByteArrayList();
     QTest::newRow("// alone is a comment") << QByteArray("//\n1001") << Rows{{"1001"}} << QByteArrayList();
@@ -191,30 +191,27 @@ void tst_MonsterLoader::lines_data()
     QTest::newRow("trailing comma") << QByteArray("1001,\n") << Rows{{"1001", ""}} << QByteArrayList();
     QTest::newRow("only a comma") << QByteArray(",\n") << Rows{{"", ""}} << QByteArrayList();
     QTest::newRow("10 commas") << QByteArray("1,2,3,4,5,6,7,8,9,10,11")
-                               << Rows{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}}
-                               << QByteArrayList();
+                               << Rows{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}} << QByteArrayList();
     QTest::newRow("blank after comma kept") << QByteArray("1001, ABC") << Rows{{"1001", " ABC"}} << QByteArrayList();
     QTest::newRow("empty piece") << QByteArray("a,,b") << Rows{{"a", "", "b"}} << QByteArrayList();
     QTest::newRow("55 fields") << f55.join(',') << Rows{f55} << QByteArrayList();
     QTest::newRow("55 fields, last empty") << QByteArray("1001" + QByteArray(54, ','))
-                                           << Rows{QByteArrayList{"1001"} + QByteArrayList(54)}
-                                           << QByteArrayList();
-    QTest::newRow("56 fields keep the surplus") << numberedFields(56).join(',') << Rows{f55}
-                                                << QByteArrayList{",f55"};
-    QTest::newRow("60 fields keep the surplus") << f60.join(',') + "\r\n2" << Rows{f55, {"2"}}
-                                                << QByteArrayList{",f55,f56,f57,f58,f59", {}};
-    QTest::newRow("surplus of empty fields") << QByteArray("1001" + QByteArray(56, ','))
-                                             << Rows{QByteArrayList{"1001"} + QByteArrayList(54)}
-                                             << QByteArrayList{",,"};
-    QTest::newRow("empty lines skipped") << QByteArray("\n\n1001\n\r\n\r\r1002\n\n")
-                                         << Rows{{"1001"}, {"1002"}} << QByteArrayList();
+                                           << Rows{QByteArrayList{"1001"} + QByteArrayList(54)} << QByteArrayList();
+    QTest::newRow("56 fields keep the surplus") << numberedFields(56).join(',') << Rows{f55} << QByteArrayList{",f55"};
+    QTest::newRow("60 fields keep the surplus")
+        << f60.join(',') + "\r\n2" << Rows{f55, {"2"}} << QByteArrayList{",f55,f56,f57,f58,f59", {}};
+    QTest::newRow("surplus of empty fields")
+        << QByteArray("1001" + QByteArray(56, ',')) << Rows{QByteArrayList{"1001"} + QByteArrayList(54)}
+        << QByteArrayList{",,"};
+    QTest::newRow("empty lines skipped") << QByteArray("\n\n1001\n\r\n\r\r1002\n\n") << Rows{{"1001"}, {"1002"}}
+                                         << QByteArrayList();
     QTest::newRow("CR LF") << QByteArray("1,a\r\n2,b\r\n") << Rows{{"1", "a"}, {"2", "b"}} << QByteArrayList();
     QTest::newRow("CR alone") << QByteArray("1,a\r2,b\r") << Rows{{"1", "a"}, {"2", "b"}} << QByteArrayList();
     QTest::newRow("LF alone") << QByteArray("1,a\n2,b\n") << Rows{{"1", "a"}, {"2", "b"}} << QByteArrayList();
-    QTest::newRow("mixed") << QByteArray("1\r\n2\r3\n4\n\r5")
-                           << Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}} << QByteArrayList();
-    QTest::newRow("last line without line end") << QByteArray("1,a\n2,b") << Rows{{"1", "a"}, {"2", "b"}}
-                                                << QByteArrayList();
+    QTest::newRow("mixed") << QByteArray("1\r\n2\r3\n4\n\r5") << Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}
+                           << QByteArrayList();
+    QTest::newRow("last line without line end")
+        << QByteArray("1,a\n2,b") << Rows{{"1", "a"}, {"2", "b"}} << QByteArrayList();
     QTest::newRow("0x85 and other control bytes inside a line")
         << QByteArray("1001,\x83\x85,\x85\x0b\x0c\x1c\x1d\x1e\n1002")
         << Rows{{"1001", "\x83\x85", "\x85\x0b\x0c\x1c\x1d\x1e"}, {"1002"}} << QByteArrayList();
@@ -272,43 +269,47 @@ void tst_MonsterLoader::thousandRecords()
 void tst_MonsterLoader::codePage_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("sharedFile");    // read from the shared data folder instead, skipped when absent
+    QTest::addColumn<QString>("sharedFile");       // read from the shared data folder instead, skipped when absent
     QTest::addColumn<QByteArray>("configuration"); // "configration.cfg", none when empty
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("page");   // empty when loaded: any single-byte page
-    QTest::addColumn<int>("row");        // the row whose JName is checked
-    QTest::addColumn<QString>("text");   // when loaded: that JName, decoded; else: the reason given
+    QTest::addColumn<QString>("page"); // empty when loaded: any single-byte page
+    QTest::addColumn<int>("row");      // the row whose JName is checked
+    QTest::addColumn<QString>("text"); // when loaded: that JName, decoded; else: the reason given
     const QByteArray none;
 
     QByteArray shiftJis;
-    const QByteArrayList names = {Scorpion, Poring, "\x83\x5c\x83\x93\x83\x53",
-                                  "\x83\x74\x83\x40\x83\x6a\x81\x5b", "\x83\x7c\x83\x7c\x83\x8a\x83\x93",
-                                  "\x90\x6c\x96\xca\x93\x8d\x8e\xf7", "\x98\x56\x90\x6c\x8e\x51"};
+    const QByteArrayList names = {Scorpion,
+                                  Poring,
+                                  "\x83\x5c\x83\x93\x83\x53",
+                                  "\x83\x74\x83\x40\x83\x6a\x81\x5b",
+                                  "\x83\x7c\x83\x7c\x83\x8a\x83\x93",
+                                  "\x90\x6c\x96\xca\x93\x8d\x8e\xf7",
+                                  "\x98\x56\x90\x6c\x8e\x51"};
     for (int i = 0; i < 40; ++i)
         shiftJis += QByteArray::number(1001 + i) + ",NAME," + names[i % names.size()] + ",1,50\n";
     const QByteArray oneName = records(20, {{}}, Utf8) + "1021,PORING," + Poring + ",1,50\n" + records(20, {{}}, Utf8);
-    const QByteArray oneNameAmongMany = records(16383, {{}}, Utf8) + "17384,PORING," + Poring + ",1,50\n"
-        + records(16383, {{}}, Utf8);
+    const QByteArray oneNameAmongMany =
+        records(16383, {{}}, Utf8) + "17384,PORING," + Poring + ",1,50\n" + records(16383, {{}}, Utf8);
 
     QTest::newRow("pure ASCII") << QByteArray("1002,PORING,PORING,1\n") << QString() << none << true << Utf8 << 1
                                 << QStringLiteral("PORING");
-    QTest::newRow("32,767 records of pure ASCII") << records(32767, {{}}, Utf8) << QString() << none << true << Utf8
-                                                  << 32767 << QStringLiteral("Name_32766");
+    QTest::newRow("32,767 records of pure ASCII")
+        << records(32767, {{}}, Utf8) << QString() << none << true << Utf8 << 32767 << QStringLiteral("Name_32766");
     QTest::newRow("valid UTF-8") << QByteArray("1002,PORING,ポリン,1\n") << QString() << none << true << Utf8 << 1
                                  << QStringLiteral("ポリン");
     QTest::newRow("Shift-JIS") << shiftJis << QString() << none << true << ShiftJis << 1
                                << QStringLiteral("スコーピオン");
     // Read as windows-1252, the name showed as 'ƒ|ƒŠƒ“'.
-    QTest::newRow("one Shift-JIS name among ASCII lines") << oneName << QString() << none << true << ShiftJis << 21
-                                                         << QStringLiteral("ポリン");
-    QTest::newRow("one Shift-JIS name among 32,766 ASCII lines") << oneNameAmongMany << QString() << none << true
-                                                                << ShiftJis << 16384 << QStringLiteral("ポリン");
+    QTest::newRow("one Shift-JIS name among ASCII lines")
+        << oneName << QString() << none << true << ShiftJis << 21 << QStringLiteral("ポリン");
+    QTest::newRow("one Shift-JIS name among 32,766 ASCII lines")
+        << oneNameAmongMany << QString() << none << true << ShiftJis << 16384 << QStringLiteral("ポリン");
     QTest::newRow("32,767 Shift-JIS records") << records(32767, JapaneseNames, ShiftJis) << QString() << none << true
                                               << ShiftJis << 32767 << JapaneseNames[32766 % JapaneseNames.size()];
-    QTest::newRow("the real Shift-JIS monster database") << QByteArray() << QStringLiteral("mob_db.txt") << none
-                                                        << true << ShiftJis << 1 << QStringLiteral("スコーピオン");
-    QTest::newRow("the real Shift-JIS item database") << QByteArray() << QStringLiteral("item_db.txt") << none
-                                                     << true << ShiftJis << 1 << QStringLiteral("赤ポーション");
+    QTest::newRow("the real Shift-JIS monster database") << QByteArray() << QStringLiteral("mob_db.txt") << none << true
+                                                         << ShiftJis << 1 << QStringLiteral("スコーピオン");
+    QTest::newRow("the real Shift-JIS item database") << QByteArray() << QStringLiteral("item_db.txt") << none << true
+                                                      << ShiftJis << 1 << QStringLiteral("赤ポーション");
     const struct {
         const char *name;
         QString page;
@@ -323,8 +324,9 @@ void tst_MonsterLoader::codePage_data()
         {"windows-1251", QStringLiteral("windows-1251"), RussianNames},
     };
     for (const auto &page : pages)
-        QTest::addRow("500 records in %s", page.name) << records(500, page.names, page.page) << QString() << none
-                                                     << true << page.page << 500 << page.names[499 % page.names.size()];
+        QTest::addRow("500 records in %s", page.name)
+            << records(500, page.names, page.page) << QString() << none << true << page.page << 500
+            << page.names[499 % page.names.size()];
 
     // Past the first few kilobytes, which are scored, a character that only GB18030 has;
     // and a byte that windows-1253 lacks among Greek names, which rules it out.
@@ -332,8 +334,8 @@ void tst_MonsterLoader::codePage_data()
         << records(2000, SimplifiedChineseNames, QStringLiteral("GBK")) + "3001,NAME," + Gb18030Only + ",1,50\n"
         << QString() << none << true << QStringLiteral("GB18030") << 2001 << QStringLiteral("𠀀");
     QTest::newRow("Greek records, then a byte windows-1253 lacks")
-        << records(500, GreekNames, QStringLiteral("windows-1253")) + "1501,NAME,\xd2,1,50\n" << QString() << none
-        << true << QStringLiteral("windows-1251") << 1 << QStringLiteral("Рьсйнгк");
+        << records(500, GreekNames, QStringLiteral("windows-1253")) + "1501,NAME,\xd2,1,50\n"
+        << QString() << none << true << QStringLiteral("windows-1251") << 1 << QStringLiteral("Рьсйнгк");
     QTest::newRow("configured over UTF-8")
         << QByteArray("1002,PORING,\xc3\xa9,1\n") << QString() << QByteArray("//Option\r\nEncoding=windows-1252\r\n")
         << true << QStringLiteral("windows-1252") << 1 << QStringLiteral("Ã©");
@@ -348,8 +350,8 @@ void tst_MonsterLoader::codePage_data()
         << QByteArray("EncodingName=x\r\nEncoding=windows-1252\r\n") << true << QStringLiteral("windows-1252") << 1
         << QStringLiteral("Ã©");
     QTest::newRow("configured name unknown")
-        << QByteArray("1,a,b\n") << QString() << QByteArray("Encoding=no-such-code-page\r\n") << false << QString()
-        << 0 << QStringLiteral("the encoding \"no-such-code-page\" is not known");
+        << QByteArray("1,a,b\n") << QString() << QByteArray("Encoding=no-such-code-page\r\n") << false << QString() << 0
+        << QStringLiteral("the encoding \"no-such-code-page\" is not known");
 
     // Commas and line ends would not be the bytes the loader splits at.
     const QString notEightBit = QStringLiteral("it is written in %1, which is not an 8-bit code page");
@@ -361,14 +363,14 @@ void tst_MonsterLoader::codePage_data()
     const QString text = QStringLiteral("1002,PORING,Poring,1\r\n1003,LUNATIC,Lunatic,2\r\n");
     QTest::newRow("UTF-16 file refused") << "\xff\xfe" + wide(text, QStringConverter::Utf16LE) << QString() << none
                                          << false << QString() << 0 << utf16;
-    QTest::newRow("UTF-16LE without a mark") << wide(text, QStringConverter::Utf16LE) << QString() << none << false
-                                             << QString() << 0 << utf16;
-    QTest::newRow("UTF-16BE without a mark") << wide(text, QStringConverter::Utf16BE) << QString() << none << false
-                                             << QString() << 0 << utf16;
-    QTest::newRow("UTF-32LE without a mark") << wide(text, QStringConverter::Utf32LE) << QString() << none << false
-                                             << QString() << 0 << utf32;
-    QTest::newRow("UTF-32BE without a mark") << wide(text, QStringConverter::Utf32BE) << QString() << none << false
-                                             << QString() << 0 << utf32;
+    QTest::newRow("UTF-16LE without a mark")
+        << wide(text, QStringConverter::Utf16LE) << QString() << none << false << QString() << 0 << utf16;
+    QTest::newRow("UTF-16BE without a mark")
+        << wide(text, QStringConverter::Utf16BE) << QString() << none << false << QString() << 0 << utf16;
+    QTest::newRow("UTF-32LE without a mark")
+        << wide(text, QStringConverter::Utf32LE) << QString() << none << false << QString() << 0 << utf32;
+    QTest::newRow("UTF-32BE without a mark")
+        << wide(text, QStringConverter::Utf32BE) << QString() << none << false << QString() << 0 << utf32;
     QTest::newRow("UTF-16LE without a mark, a comment first")
         << wide(QStringLiteral("//Monster database\r\n") + text, QStringConverter::Utf16LE) << QString() << none
         << false << QString() << 0 << utf16;
@@ -376,8 +378,8 @@ void tst_MonsterLoader::codePage_data()
         << wide(QStringLiteral("\r\n") + text, QStringConverter::Utf16LE) << QString() << none << false << QString()
         << 0 << utf16;
     QTest::newRow("UTF-16BE without a mark, an empty line first")
-        << wide(QStringLiteral("\n") + text, QStringConverter::Utf16BE) << QString() << none << false << QString()
-        << 0 << utf16;
+        << wide(QStringLiteral("\n") + text, QStringConverter::Utf16BE) << QString() << none << false << QString() << 0
+        << utf16;
     QTest::newRow("UTF-16BE without a mark, after an 8-bit comment")
         << "//header\n" + wide(text, QStringConverter::Utf16BE) << QString() << none << false << QString() << 0
         << utf16;

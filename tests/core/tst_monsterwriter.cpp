@@ -103,14 +103,12 @@ void tst_MonsterWriter::rows_data()
                                         << QByteArray("3,\r\n1,\r\n2,\r\n");
     QTest::newRow("one sub-item") << QByteArrayList{"1001"} << 1 << QByteArray("PORING")
                                   << QByteArray("1001,PORING\r\n");
-    QTest::newRow("one empty sub-item") << QByteArrayList{"1001"} << 1 << QByteArray()
-                                        << QByteArray("1001,\r\n");
-    QTest::newRow("sub-item 3 set alone") << QByteArrayList{"1001", "1002"} << 3 << QByteArray("x")
-                                          << QByteArray("1001,,,x\r\n1002,\r\n");
+    QTest::newRow("one empty sub-item") << QByteArrayList{"1001"} << 1 << QByteArray() << QByteArray("1001,\r\n");
+    QTest::newRow("sub-item 3 set alone")
+        << QByteArrayList{"1001", "1002"} << 3 << QByteArray("x") << QByteArray("1001,,,x\r\n1002,\r\n");
     QTest::newRow("sub-item 54") << QByteArrayList{"1001"} << 54 << QByteArray("last")
                                  << QByteArray("1001" + QByteArray(54, ',') + "last\r\n");
-    QTest::newRow("comma typed") << QByteArrayList{"1001"} << 1 << QByteArray("a,b")
-                                 << QByteArray("1001,a,b\r\n");
+    QTest::newRow("comma typed") << QByteArrayList{"1001"} << 1 << QByteArray("a,b") << QByteArray("1001,a,b\r\n");
     QTest::newRow("bytes as they are") << QByteArrayList{"\xff\x85"} << 2 << QByteArray("\x83\x5c\r")
                                        << QByteArray("\xff\x85,,\x83\x5c\r\r\n");
 }
@@ -142,40 +140,38 @@ void tst_MonsterWriter::roundTrip_data()
     const QByteArray sjis = "1001,SCORPION,\x83\x58\x83\x52\x81\x5b\x83\x73\x83\x49\x83\x93,\x83\x5c\x83\x7c";
 
     // A file that was not edited comes back byte for byte, whatever its line ends.
-    QTest::newRow("short rows") << QByteArray("1,a\n2,b,c\n3") << -1 << QByteArray()
-                                << QByteArray("1,a\n2,b,c\n3") << Rows{{"1", "a"}, {"2", "b", "c"}, {"3"}};
-    QTest::newRow("only an ID") << QByteArray("1001") << -1 << QByteArray() << QByteArray("1001")
-                                << Rows{{"1001"}};
-    QTest::newRow("ID and one comma") << QByteArray("1001,\r\n") << -1 << QByteArray()
-                                      << QByteArray("1001,\r\n") << Rows{{"1001", ""}};
-    QTest::newRow("10 commas, not padded") << QByteArray("1,2,3,4,5,6,7,8,9,10,") << -1 << QByteArray()
-                                           << QByteArray("1,2,3,4,5,6,7,8,9,10,")
-                                           << Rows{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", ""}};
+    QTest::newRow("short rows") << QByteArray("1,a\n2,b,c\n3") << -1 << QByteArray() << QByteArray("1,a\n2,b,c\n3")
+                                << Rows{{"1", "a"}, {"2", "b", "c"}, {"3"}};
+    QTest::newRow("only an ID") << QByteArray("1001") << -1 << QByteArray() << QByteArray("1001") << Rows{{"1001"}};
+    QTest::newRow("ID and one comma") << QByteArray("1001,\r\n") << -1 << QByteArray() << QByteArray("1001,\r\n")
+                                      << Rows{{"1001", ""}};
+    QTest::newRow("10 commas, not padded")
+        << QByteArray("1,2,3,4,5,6,7,8,9,10,") << -1 << QByteArray() << QByteArray("1,2,3,4,5,6,7,8,9,10,")
+        << Rows{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", ""}};
     QTest::newRow("55 fields") << f55 + '\n' << -1 << QByteArray() << f55 + "\n" << Rows{numberedFields(55)};
     QTest::newRow("surplus fields") << f58 << -1 << QByteArray() << f58 << Rows{numberedFields(55)};
     QTest::newRow("non-UTF-8 bytes") << sjis + "\n1002,\xff\xfe\x85\x80" << -1 << QByteArray()
                                      << sjis + "\n1002,\xff\xfe\x85\x80"
                                      << Rows{sjis.split(','), {"1002", "\xff\xfe\x85\x80"}};
     QTest::newRow("comments, empty lines and mixed line ends kept")
-        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << -1 << QByteArray()
-        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << Rows{{"1"}, {"2"}, {"3"}};
+        << QByteArray("//head\n1\r\n\r\n2\r//x\n3") << -1 << QByteArray() << QByteArray("//head\n1\r\n\r\n2\r//x\n3")
+        << Rows{{"1"}, {"2"}, {"3"}};
     QTest::newRow("comments only") << QByteArray("//only a comment\n") << -1 << QByteArray()
                                    << QByteArray("//only a comment\n") << Rows{};
     QTest::newRow("CR line ends") << QByteArray("//a\r1,x\r\r//b\r2,y\r//c\r") << -1 << QByteArray()
                                   << QByteArray("//a\r1,x\r\r//b\r2,y\r//c\r") << Rows{{"1", "x"}, {"2", "y"}};
-    QTest::newRow("empty lines first and last") << QByteArray("\n\n1,x\n\n\n") << -1 << QByteArray()
-                                                << QByteArray("\n\n1,x\n\n\n") << Rows{{"1", "x"}};
-    QTest::newRow("commented-out record between") << QByteArray("1,a\r\n//2,b\r\n3,c\r\n") << -1 << QByteArray()
-                                                  << QByteArray("1,a\r\n//2,b\r\n3,c\r\n")
-                                                  << Rows{{"1", "a"}, {"3", "c"}};
+    QTest::newRow("empty lines first and last")
+        << QByteArray("\n\n1,x\n\n\n") << -1 << QByteArray() << QByteArray("\n\n1,x\n\n\n") << Rows{{"1", "x"}};
+    QTest::newRow("commented-out record between")
+        << QByteArray("1,a\r\n//2,b\r\n3,c\r\n") << -1 << QByteArray() << QByteArray("1,a\r\n//2,b\r\n3,c\r\n")
+        << Rows{{"1", "a"}, {"3", "c"}};
 
     // An edited row is written from its fields, with its own line end.
     QTest::newRow("surplus kept through an edit")
         << f58 << 54 << QByteArray("X") << QByteArray(f55).replace("f54", "X") + ",f55,f56,f57"
         << Rows{QByteArrayList(numberedFields(54)) << "X"};
-    QTest::newRow("comma typed into a cell")
-        << QByteArray("1001,a,b") << 1 << QByteArray("x,y") << QByteArray("1001,x,y,b")
-        << Rows{{"1001", "x", "y", "b"}};
+    QTest::newRow("comma typed into a cell") << QByteArray("1001,a,b") << 1 << QByteArray("x,y")
+                                             << QByteArray("1001,x,y,b") << Rows{{"1001", "x", "y", "b"}};
     QTest::newRow("comma typed into the ID")
         << QByteArray("1001") << 0 << QByteArray("10,01") << QByteArray("10,01,") << Rows{{"10", "01", ""}};
     QTest::newRow("edit keeps the lines around and the line ends")
@@ -304,8 +300,8 @@ void tst_MonsterWriter::save_data()
     QTest::newRow("read-only file") << QStringLiteral("locked.txt") << false << QString() << true;
     QTest::newRow("read-only folder, new file") << QStringLiteral("ro/new.txt") << false << QString() << true;
     // The file may be written, its folder not: it is written in place.
-    QTest::newRow("read-only folder, existing file") << QStringLiteral("ro/old.txt") << true
-                                                     << QStringLiteral("ro/old.txt") << true;
+    QTest::newRow("read-only folder, existing file")
+        << QStringLiteral("ro/old.txt") << true << QStringLiteral("ro/old.txt") << true;
 }
 
 void tst_MonsterWriter::save()
@@ -325,8 +321,7 @@ void tst_MonsterWriter::save()
     QVERIFY(dir.mkdir(QStringLiteral("updir")));
     QVERIFY(dir.mkdir(QStringLiteral("ro")));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/old.txt")), OldContent));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
-                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QVERIFY(QFile::link(QStringLiteral("old.txt"), dir.filePath(QStringLiteral("link.txt"))));
     QVERIFY(QFile::link(QStringLiteral("link.txt"), dir.filePath(QStringLiteral("chain.txt"))));
     QVERIFY(QFile::link(QStringLiteral("dir/new.txt"), dir.filePath(QStringLiteral("dangling.txt"))));
@@ -335,8 +330,8 @@ void tst_MonsterWriter::save()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("locked.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked.txt")), QFileDevice::ReadOwner));
     const auto restore = qScopeGuard([&dir] {
-        QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner
-                                  | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     const QStringList before = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     const bool receivedBefore = !receiver.isEmpty() && QFileInfo::exists(dir.filePath(receiver));

@@ -70,21 +70,21 @@ void tst_RowEdits::linesAroundRecords_data()
     QTest::addColumn<QByteArrayList>("leads");
     QTest::addColumn<QByteArray>("tail");
     QTest::addColumn<int>("lineEnd"); // of new lines
-    QTest::newRow("no lines around") << QByteArray("1\n2\n") << QByteArray() << QByteArrayList{"", ""}
-                                     << QByteArray() << int(LineEnd::Lf);
+    QTest::newRow("no lines around") << QByteArray("1\n2\n") << QByteArray() << QByteArrayList{"", ""} << QByteArray()
+                                     << int(LineEnd::Lf);
     QTest::newRow("comments first, between and last")
         << QByteArray("//a\r\n\r\n1\r\n//b\r\n2\r\n//c\r\n") << QByteArray("//a\r\n\r\n")
         << QByteArrayList{"", "//b\r\n"} << QByteArray("//c\r\n") << int(LineEnd::CrLf);
-    QTest::newRow("no final line end") << QByteArray("1\r2") << QByteArray() << QByteArrayList{"", ""}
-                                       << QByteArray() << int(LineEnd::Cr);
-    QTest::newRow("a comment without line end last") << QByteArray("1\n//end") << QByteArray()
-                                                     << QByteArrayList{""} << QByteArray("//end") << int(LineEnd::Lf);
+    QTest::newRow("no final line end") << QByteArray("1\r2") << QByteArray() << QByteArrayList{"", ""} << QByteArray()
+                                       << int(LineEnd::Cr);
+    QTest::newRow("a comment without line end last")
+        << QByteArray("1\n//end") << QByteArray() << QByteArrayList{""} << QByteArray("//end") << int(LineEnd::Lf);
     QTest::newRow("comments only") << QByteArray("//a\n//b") << QByteArray("//a\n//b") << QByteArrayList{}
                                    << QByteArray() << int(LineEnd::Lf);
-    QTest::newRow("no line end at all: new lines get CR LF") << QByteArray("1001") << QByteArray()
-                                                              << QByteArrayList{""} << QByteArray() << int(LineEnd::CrLf);
+    QTest::newRow("no line end at all: new lines get CR LF")
+        << QByteArray("1001") << QByteArray() << QByteArrayList{""} << QByteArray() << int(LineEnd::CrLf);
     QTest::newRow("the first line end counts") << QByteArray("//x\r\n1\n") << QByteArray("//x\r\n")
-                                                << QByteArrayList{""} << QByteArray() << int(LineEnd::CrLf);
+                                               << QByteArrayList{""} << QByteArray() << int(LineEnd::CrLf);
 }
 
 void tst_RowEdits::linesAroundRecords()
@@ -111,8 +111,8 @@ void tst_RowEdits::removal_data()
     QTest::addColumn<QList<qsizetype>>("rows");
     QTest::addColumn<QByteArray>("saved");
     const QByteArray file = "//head\n1\n//before 2\n2\n\n3\n//before 4\n4\n//tail\n";
-    QTest::newRow("first row: the head stays first") << file << QList<qsizetype>{1}
-                                                     << QByteArray("//head\n//before 2\n2\n\n3\n//before 4\n4\n//tail\n");
+    QTest::newRow("first row: the head stays first")
+        << file << QList<qsizetype>{1} << QByteArray("//head\n//before 2\n2\n\n3\n//before 4\n4\n//tail\n");
     QTest::newRow("a middle row: its lines go to the next")
         << file << QList<qsizetype>{2} << QByteArray("//head\n1\n//before 2\n\n3\n//before 4\n4\n//tail\n");
     QTest::newRow("the last row: its lines stay before the tail")
@@ -148,13 +148,12 @@ void tst_RowEdits::newOrder_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("sorted");
-    QTest::newRow("lines before a record travel with it")
-        << QByteArray("//head\n3\n//two\n2\n//one\n1\n//tail\n")
-        << QByteArray("//head\n//one\n1\n//two\n2\n3\n//tail\n");
+    QTest::newRow("lines before a record travel with it") << QByteArray("//head\n3\n//two\n2\n//one\n1\n//tail\n")
+                                                          << QByteArray("//head\n//one\n1\n//two\n2\n3\n//tail\n");
     QTest::newRow("a last line without a line end gets one when it moves")
         << QByteArray("2\r\n1") << QByteArray("1\r\n2\r\n");
-    QTest::newRow("equal rows keep their order") << QByteArray("2,a\n1,b\n2,c\n1,d\n")
-                                                 << QByteArray("1,b\n1,d\n2,a\n2,c\n");
+    QTest::newRow("equal rows keep their order")
+        << QByteArray("2,a\n1,b\n2,c\n1,d\n") << QByteArray("1,b\n1,d\n2,a\n2,c\n");
 }
 
 void tst_RowEdits::newOrder()
@@ -200,17 +199,16 @@ void tst_RowEdits::rowMap_data()
     QTest::addColumn<qsizetype>("oldCount");
     QTest::addColumn<QList<qsizetype>>("mapped"); // of rows 1 to oldCount
     QTest::addColumn<qsizetype>("newCount");
-    QTest::newRow("one row removed") << QList<RowMap::Run>{{1, 1, 0}} << qsizetype(4)
-                                     << QList<qsizetype>{1, 0, 2, 3} << qsizetype(3);
+    QTest::newRow("one row removed") << QList<RowMap::Run>{{1, 1, 0}} << qsizetype(4) << QList<qsizetype>{1, 0, 2, 3}
+                                     << qsizetype(3);
     QTest::newRow("a removed run before a row that stays")
         << QList<RowMap::Run>{{1, 3, 1}} << qsizetype(5) << QList<qsizetype>{1, 0, 0, 2, 3} << qsizetype(3);
     QTest::newRow("two rows added") << QList<RowMap::Run>{{2, 0, 2}} << qsizetype(3) << QList<qsizetype>{1, 2, 5}
                                     << qsizetype(5);
-    QTest::newRow("a replacement keeps every row") << QList<RowMap::Run>{{0, 2, 2}} << qsizetype(3)
-                                                   << QList<qsizetype>{1, 2, 3} << qsizetype(3);
-    QTest::newRow("runs one after another")
-        << QList<RowMap::Run>{{0, 1, 0}, {2, 0, 3}, {3, 2, 0}} << qsizetype(6) << QList<qsizetype>{0, 1, 5, 0, 0, 6}
-        << qsizetype(6);
+    QTest::newRow("a replacement keeps every row")
+        << QList<RowMap::Run>{{0, 2, 2}} << qsizetype(3) << QList<qsizetype>{1, 2, 3} << qsizetype(3);
+    QTest::newRow("runs one after another") << QList<RowMap::Run>{{0, 1, 0}, {2, 0, 3}, {3, 2, 0}} << qsizetype(6)
+                                            << QList<qsizetype>{0, 1, 5, 0, 0, 6} << qsizetype(6);
 }
 
 void tst_RowEdits::rowMap()
@@ -239,8 +237,7 @@ void tst_RowEdits::selectionFollowsItsRow_data()
     QTest::addColumn<qsizetype>("after");
     QTest::newRow("a row above removed") << QStringLiteral("remove 1") << qsizetype(3) << qsizetype(2);
     QTest::newRow("the selected row removed: the next") << QStringLiteral("remove 3") << qsizetype(3) << qsizetype(3);
-    QTest::newRow("the last row removed: the new last") << QStringLiteral("remove 4") << qsizetype(4)
-                                                         << qsizetype(3);
+    QTest::newRow("the last row removed: the new last") << QStringLiteral("remove 4") << qsizetype(4) << qsizetype(3);
     QTest::newRow("a row added above") << QStringLiteral("add at 0") << qsizetype(2) << qsizetype(3);
     QTest::newRow("sorted") << QStringLiteral("sort") << qsizetype(1) << qsizetype(4);
 }
@@ -292,10 +289,12 @@ void tst_RowEdits::modelTellsEachEdit()
     ListModel model(list, MonsterFields::headers());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QStringList signals;
-    connect(&model, &QAbstractItemModel::rowsRemoved, this,
-            [&](const QModelIndex &, int first, int last) { signals << QStringLiteral("removed %1-%2").arg(first).arg(last); });
-    connect(&model, &QAbstractItemModel::rowsInserted, this,
-            [&](const QModelIndex &, int first, int last) { signals << QStringLiteral("inserted %1-%2").arg(first).arg(last); });
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int first, int last) {
+        signals << QStringLiteral("removed %1-%2").arg(first).arg(last);
+    });
+    connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+        signals << QStringLiteral("inserted %1-%2").arg(first).arg(last);
+    });
     connect(&model, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &from, const QModelIndex &to) {
         signals << QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row());
     });

@@ -74,8 +74,8 @@ QString reasonOf(int error)
 bool openToOthers(const QTemporaryDir &dir)
 {
     return dir.isValid()
-        && QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther
-                                     | QFileDevice::ReadOther);
+        && QFile::setPermissions(dir.path(),
+                                 QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
 }
 
 // The names of the temporary files a save of the target left in its folder.
@@ -247,7 +247,8 @@ void tst_SafeSave::hardLinks()
     QVERIFY(TestFiles::write(dir.filePath(names[0]), OldLarge));
     for (const QString &name : names.mid(1))
         QCOMPARE(::link(QFile::encodeName(dir.filePath(names[0])).constData(),
-                        QFile::encodeName(dir.filePath(name)).constData()), 0);
+                        QFile::encodeName(dir.filePath(name)).constData()),
+                 0);
     const ino_t inode = statusOf(dir.filePath(names[0])).st_ino;
     auto expected = TestFiles::snapshot(temp.path());
     for (const QString &name : names)
@@ -390,10 +391,12 @@ void tst_SafeSave::inPlaceFailureRestores()
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     if (hardLinked)
         QCOMPARE(::link(QFile::encodeName(path).constData(),
-                        QFile::encodeName(dir.filePath(QStringLiteral("second.txt"))).constData()), 0);
+                        QFile::encodeName(dir.filePath(QStringLiteral("second.txt"))).constData()),
+                 0);
     else
-        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner
-                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther));
     const auto restore = qScopeGuard([&dir] {
         QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -430,7 +433,8 @@ void tst_SafeSave::restoreFails()
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     QVERIFY(TestFiles::write(path, OldLarge));
     QCOMPARE(::link(QFile::encodeName(path).constData(),
-                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()), 0);
+                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()),
+             0);
 
     const QByteArray out = inChild({false, rlim_t(1) << 30, 60}, [&] {
         const General::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
@@ -466,7 +470,8 @@ void tst_SafeSave::copyCannotBeKept()
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     QVERIFY(TestFiles::write(path, OldContent));
     QCOMPARE(::link(QFile::encodeName(path).constData(),
-                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()), 0);
+                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()),
+             0);
     const QString notAFolder = QDir(temp.path()).filePath(QStringLiteral("cache"));
     QVERIFY(TestFiles::write(notAFolder, "a file where the cache folder should be"));
     const auto before = TestFiles::snapshot(temp.path());
@@ -516,9 +521,8 @@ void tst_SafeSave::noTemporaryLeft()
     if (ok)
         expected[QStringLiteral("mob_db.txt")] = NewContent;
 
-    const QByteArray out = inChild({false, limit, 60}, [&] {
-        return encode(SafeSave::write(path, writing(NewContent)));
-    });
+    const QByteArray out =
+        inChild({false, limit, 60}, [&] { return encode(SafeSave::write(path, writing(NewContent))); });
     QVERIFY2(out.startsWith(ok ? '1' : '0'), out.constData());
     if (!ok)
         QVERIFY2(out.contains(reasonOf(EFBIG).toUtf8()), out.constData());

@@ -8,7 +8,7 @@
 #include <memory>
 
 using Cells = QList<QStringList>; // ID, Name, JName of each row
-using Bytes = QList<QByteArray>;   // the JName cells of rows, as a file holds them
+using Bytes = QList<QByteArray>;  // the JName cells of rows, as a file holds them
 
 namespace {
 
@@ -152,58 +152,52 @@ void tst_SearchEngine::countMatches_data()
                          {QStringLiteral("2"), QStringLiteral("abc"), QStringLiteral("")},
                          {QStringLiteral("3"), QStringLiteral("AB"), QStringLiteral("y ab")},
                          {QStringLiteral("4"), QString(), QStringLiteral("ab")}};
-    QTest::newRow("name: ab in cab, abc, AB, empty") << QString() << names << int(ByName) << QStringLiteral("ab")
-                                                     << qsizetype(2);
+    QTest::newRow("name: ab in cab, abc, AB, empty")
+        << QString() << names << int(ByName) << QStringLiteral("ab") << qsizetype(2);
     QTest::newRow("name: case-sensitive") << QString() << names << int(ByName) << QStringLiteral("AB") << qsizetype(1);
     QTest::newRow("name: empty keyword counts cells with text")
         << QString() << names << int(ByName) << QString() << qsizetype(3);
-    QTest::newRow("name: blanks not trimmed") << QString() << names << int(ByName) << QStringLiteral(" ab")
-                                              << qsizetype(0);
+    QTest::newRow("name: blanks not trimmed")
+        << QString() << names << int(ByName) << QStringLiteral(" ab") << qsizetype(0);
     QTest::newRow("name: whole cell") << QString() << names << int(ByName) << QStringLiteral("cab") << qsizetype(1);
-    QTest::newRow("name: longer than the cell") << QString() << names << int(ByName) << QStringLiteral("cabs")
-                                                << qsizetype(0);
+    QTest::newRow("name: longer than the cell")
+        << QString() << names << int(ByName) << QStringLiteral("cabs") << qsizetype(0);
     QTest::newRow("jname: own column") << QString() << names << int(ByJName) << QStringLiteral("ab") << qsizetype(2);
-    QTest::newRow("jname: blank kept") << QString() << names << int(ByJName) << QStringLiteral(" ab")
-                                       << qsizetype(1);
+    QTest::newRow("jname: blank kept") << QString() << names << int(ByJName) << QStringLiteral(" ab") << qsizetype(1);
     QTest::newRow("jname: empty keyword") << QString() << names << int(ByJName) << QString() << qsizetype(3);
 
     const Cells special = {{QStringLiteral("1"), QStringLiteral("a*c"), QString()},
                            {QStringLiteral("2"), QStringLiteral("abc"), QString()},
                            {QStringLiteral("3"), QStringLiteral("a.c%"), QString()}};
-    QTest::newRow("name: * is a character") << QString() << special << int(ByName) << QStringLiteral("a*")
-                                            << qsizetype(1);
-    QTest::newRow("name: . is a character") << QString() << special << int(ByName) << QStringLiteral("a.c")
-                                            << qsizetype(1);
-    QTest::newRow("name: % is a character") << QString() << special << int(ByName) << QStringLiteral("%")
-                                            << qsizetype(1);
+    QTest::newRow("name: * is a character")
+        << QString() << special << int(ByName) << QStringLiteral("a*") << qsizetype(1);
+    QTest::newRow("name: . is a character")
+        << QString() << special << int(ByName) << QStringLiteral("a.c") << qsizetype(1);
+    QTest::newRow("name: % is a character")
+        << QString() << special << int(ByName) << QStringLiteral("%") << qsizetype(1);
 
-    const Cells ids = {{QStringLiteral("1001"), QString(), QString()},
-                       {QStringLiteral("1002"), QString(), QString()},
-                       {QStringLiteral("01002"), QString(), QString()},
-                       {QStringLiteral(" 1002 "), QString(), QString()},
-                       {QStringLiteral("abc"), QString(), QString()},
-                       {QString(), QString(), QString()},
-                       {QStringLiteral("40000"), QString(), QString()},
-                       {QStringLiteral("1002x"), QString(), QString()}};
+    const Cells ids = {
+        {QStringLiteral("1001"), QString(), QString()},  {QStringLiteral("1002"), QString(), QString()},
+        {QStringLiteral("01002"), QString(), QString()}, {QStringLiteral(" 1002 "), QString(), QString()},
+        {QStringLiteral("abc"), QString(), QString()},   {QString(), QString(), QString()},
+        {QStringLiteral("40000"), QString(), QString()}, {QStringLiteral("1002x"), QString(), QString()}};
     QTest::newRow("index: 1002") << QString() << ids << int(ByIndex) << QStringLiteral("1002") << qsizetype(3);
     QTest::newRow("index: 01002") << QString() << ids << int(ByIndex) << QStringLiteral("01002") << qsizetype(3);
-    QTest::newRow("index: blank before") << QString() << ids << int(ByIndex) << QStringLiteral(" 1002")
-                                         << qsizetype(3);
+    QTest::newRow("index: blank before") << QString() << ids << int(ByIndex) << QStringLiteral(" 1002") << qsizetype(3);
     QTest::newRow("index: 1002.0") << QString() << ids << int(ByIndex) << QStringLiteral("1002.0") << qsizetype(3);
-    QTest::newRow("index: 1001.5 rounds to even") << QString() << ids << int(ByIndex) << QStringLiteral("1001.5")
-                                                  << qsizetype(3);
-    QTest::newRow("index: 40000 found") << QString() << ids << int(ByIndex) << QStringLiteral("40000")
-                                        << qsizetype(1);
-    QTest::newRow("index: letters match nothing") << QString() << ids << int(ByIndex) << QStringLiteral("abc")
-                                                  << qsizetype(0);
-    QTest::newRow("index: empty keyword matches nothing") << QString() << ids << int(ByIndex) << QString()
-                                                          << qsizetype(0);
-    QTest::newRow("index: 0 does not match empty cells") << QString() << ids << int(ByIndex) << QStringLiteral("0")
-                                                         << qsizetype(0);
-    QTest::newRow("index: full-width digits") << QString() << ids << int(ByIndex) << QStringLiteral("１００２")
-                                              << qsizetype(0);
-    QTest::newRow("index: out of every range") << QString() << ids << int(ByIndex)
-                                               << QStringLiteral("99999999999") << qsizetype(0);
+    QTest::newRow("index: 1001.5 rounds to even")
+        << QString() << ids << int(ByIndex) << QStringLiteral("1001.5") << qsizetype(3);
+    QTest::newRow("index: 40000 found") << QString() << ids << int(ByIndex) << QStringLiteral("40000") << qsizetype(1);
+    QTest::newRow("index: letters match nothing")
+        << QString() << ids << int(ByIndex) << QStringLiteral("abc") << qsizetype(0);
+    QTest::newRow("index: empty keyword matches nothing")
+        << QString() << ids << int(ByIndex) << QString() << qsizetype(0);
+    QTest::newRow("index: 0 does not match empty cells")
+        << QString() << ids << int(ByIndex) << QStringLiteral("0") << qsizetype(0);
+    QTest::newRow("index: full-width digits")
+        << QString() << ids << int(ByIndex) << QStringLiteral("１００２") << qsizetype(0);
+    QTest::newRow("index: out of every range")
+        << QString() << ids << int(ByIndex) << QStringLiteral("99999999999") << qsizetype(0);
 
     QTest::newRow("method 3") << QString() << names << 3 << QStringLiteral("ab") << qsizetype(0);
     QTest::newRow("method -1") << QString() << names << -1 << QString() << qsizetype(0);
@@ -216,26 +210,25 @@ void tst_SearchEngine::countMatches_data()
                             {QStringLiteral("1003"), QStringLiteral("SOLDIER"), QStringLiteral("ソルジャー")},
                             {QStringLiteral("1004"), QStringLiteral("BAR"), QStringLiteral("ポ|ソ\\")},
                             {QStringLiteral("1005"), QStringLiteral("TEXT"), QStringLiteral("ｿｰﾄﾞ")}};
-    QTest::newRow("sjis: \\ is not the half of ソ") << sjis << japanese << int(ByJName) << QStringLiteral("\\")
-                                                    << qsizetype(1);
-    QTest::newRow("sjis: | is not the half of ポ") << sjis << japanese << int(ByJName) << QStringLiteral("|")
-                                                   << qsizetype(1);
-    QTest::newRow("sjis: [ is not the half of ー") << sjis << japanese << int(ByJName) << QStringLiteral("[")
-                                                   << qsizetype(0);
-    QTest::newRow("sjis: X is not the half of ス") << sjis << japanese << int(ByJName) << QStringLiteral("X")
-                                                   << qsizetype(0);
-    QTest::newRow("sjis: Japanese keyword") << sjis << japanese << int(ByJName) << QStringLiteral("ポ")
-                                            << qsizetype(2);
+    QTest::newRow("sjis: \\ is not the half of ソ")
+        << sjis << japanese << int(ByJName) << QStringLiteral("\\") << qsizetype(1);
+    QTest::newRow("sjis: | is not the half of ポ")
+        << sjis << japanese << int(ByJName) << QStringLiteral("|") << qsizetype(1);
+    QTest::newRow("sjis: [ is not the half of ー")
+        << sjis << japanese << int(ByJName) << QStringLiteral("[") << qsizetype(0);
+    QTest::newRow("sjis: X is not the half of ス")
+        << sjis << japanese << int(ByJName) << QStringLiteral("X") << qsizetype(0);
+    QTest::newRow("sjis: Japanese keyword") << sjis << japanese << int(ByJName) << QStringLiteral("ポ") << qsizetype(2);
     QTest::newRow("sjis: Japanese word") << sjis << japanese << int(ByJName) << QStringLiteral("ルジャ")
                                          << qsizetype(1);
-    QTest::newRow("sjis: half-width katakana") << sjis << japanese << int(ByJName) << QStringLiteral("ｿｰ")
-                                               << qsizetype(1);
-    QTest::newRow("sjis: full-width is not half-width") << sjis << japanese << int(ByJName) << QStringLiteral("ソー")
-                                                        << qsizetype(0);
+    QTest::newRow("sjis: half-width katakana")
+        << sjis << japanese << int(ByJName) << QStringLiteral("ｿｰ") << qsizetype(1);
+    QTest::newRow("sjis: full-width is not half-width")
+        << sjis << japanese << int(ByJName) << QStringLiteral("ソー") << qsizetype(0);
     QTest::newRow("sjis: ASCII names") << sjis << japanese << int(ByName) << QStringLiteral("OR") << qsizetype(2);
     QTest::newRow("sjis: ID") << sjis << japanese << int(ByIndex) << QStringLiteral("1003") << qsizetype(1);
-    QTest::newRow("sjis: character the page lacks") << sjis << japanese << int(ByJName) << QStringLiteral("€")
-                                                    << qsizetype(0);
+    QTest::newRow("sjis: character the page lacks")
+        << sjis << japanese << int(ByJName) << QStringLiteral("€") << qsizetype(0);
     // A keyword's bytes count only where they begin and end on characters of the cell.
     const Cells edges = {{QStringLiteral("1001"), QStringLiteral("A"), QStringLiteral("ソ")},
                          {QStringLiteral("1002"), QStringLiteral("B"), QStringLiteral("ソポ")},
@@ -243,26 +236,26 @@ void tst_SearchEngine::countMatches_data()
                          {QStringLiteral("1004"), QStringLiteral("D"), QStringLiteral("こ")},
                          {QStringLiteral("1005"), QStringLiteral("E"), QStringLiteral("ｱｲ")},
                          {QStringLiteral("1006"), QStringLiteral("F"), QStringLiteral("ソルジャー")}};
-    QTest::newRow("sjis: \\ never the second byte of ソ") << sjis << edges << int(ByJName) << QStringLiteral("\\")
-                                                          << qsizetype(1);
-    QTest::newRow("sjis: a keyword from the middle of ソポ") << sjis << edges << int(ByJName)
-                                                            << QStringLiteral("\\ポ") << qsizetype(1);
-    QTest::newRow("sjis: ｱ is not the second half of こ") << sjis << edges << int(ByJName) << QStringLiteral("ｱ")
-                                                         << qsizetype(1);
-    QTest::newRow("sjis: at the very start of cells") << sjis << edges << int(ByJName) << QStringLiteral("ソ")
-                                                      << qsizetype(3);
-    QTest::newRow("sjis: at the very end of cells") << sjis << edges << int(ByJName) << QStringLiteral("ポ")
-                                                    << qsizetype(2);
-    QTest::newRow("sjis: the whole cell, last character long") << sjis << edges << int(ByJName)
-                                                               << QStringLiteral("ソルジャー") << qsizetype(1);
-    QTest::newRow("utf-8: Japanese keyword") << QString() << japanese << int(ByJName) << QStringLiteral("ポ")
-                                             << qsizetype(2);
-    QTest::newRow("utf-8: ASCII keyword") << QString() << japanese << int(ByJName) << QStringLiteral("|")
-                                          << qsizetype(1);
+    QTest::newRow("sjis: \\ never the second byte of ソ")
+        << sjis << edges << int(ByJName) << QStringLiteral("\\") << qsizetype(1);
+    QTest::newRow("sjis: a keyword from the middle of ソポ")
+        << sjis << edges << int(ByJName) << QStringLiteral("\\ポ") << qsizetype(1);
+    QTest::newRow("sjis: ｱ is not the second half of こ")
+        << sjis << edges << int(ByJName) << QStringLiteral("ｱ") << qsizetype(1);
+    QTest::newRow("sjis: at the very start of cells")
+        << sjis << edges << int(ByJName) << QStringLiteral("ソ") << qsizetype(3);
+    QTest::newRow("sjis: at the very end of cells")
+        << sjis << edges << int(ByJName) << QStringLiteral("ポ") << qsizetype(2);
+    QTest::newRow("sjis: the whole cell, last character long")
+        << sjis << edges << int(ByJName) << QStringLiteral("ソルジャー") << qsizetype(1);
+    QTest::newRow("utf-8: Japanese keyword")
+        << QString() << japanese << int(ByJName) << QStringLiteral("ポ") << qsizetype(2);
+    QTest::newRow("utf-8: ASCII keyword")
+        << QString() << japanese << int(ByJName) << QStringLiteral("|") << qsizetype(1);
     const Cells latin = {{QStringLiteral("1"), QStringLiteral("Café"), QString()},
                          {QStringLiteral("2"), QStringLiteral("CAFÉ"), QString()}};
-    QTest::newRow("windows-1252: accented") << QStringLiteral("windows-1252") << latin << int(ByName)
-                                            << QStringLiteral("é") << qsizetype(1);
+    QTest::newRow("windows-1252: accented")
+        << QStringLiteral("windows-1252") << latin << int(ByName) << QStringLiteral("é") << qsizetype(1);
 }
 
 void tst_SearchEngine::countMatches()
@@ -278,8 +271,7 @@ void tst_SearchEngine::countMatches()
     qsizetype firstRow = -7;
     const qsizetype last = SearchEngine::FindMatch(method, keyword, count, firstRow, *list);
     QCOMPARE(last != 0, count > 0);
-    QCOMPARE(SearchEngine::FindMatch(method, keyword, count + 1, firstRow, *list) != 0,
-             method == ByIndex && count > 0);
+    QCOMPARE(SearchEngine::FindMatch(method, keyword, count + 1, firstRow, *list) != 0, method == ByIndex && count > 0);
     if (count == 0)
         QCOMPARE(firstRow, qsizetype(-7));
 }
@@ -294,26 +286,26 @@ void tst_SearchEngine::countMatchesInBytes_data()
     QTest::addColumn<qsizetype>("count");
 
     const QString sjis = QStringLiteral("windows-31j");
-    QTest::newRow("a lead byte before a blank leaves the blank") << sjis << Bytes{"\x81 AB", "AB"} << QStringLiteral(" A")
-                                                                 << qsizetype(1);
-    QTest::newRow("a lead byte cut off at the end") << sjis << Bytes{"AB\x83", "B"} << QStringLiteral("B")
-                                                    << qsizetype(2);
-    QTest::newRow("an unassigned pair takes its second byte") << sjis << Bytes{"\x85\x41\x83\x7c"}
-                                                              << QStringLiteral("A") << qsizetype(0);
-    QTest::newRow("a match after an unassigned pair") << sjis << Bytes{"\x85\x41\x83\x7c"} << QStringLiteral("ポ")
-                                                      << qsizetype(1);
-    QTest::newRow("a match before bytes the page cannot decode") << sjis << Bytes{"\x83\x7c\x85"}
-                                                                 << QStringLiteral("ポ") << qsizetype(1);
-    QTest::newRow("a character with two encodings is found in either") << sjis << Bytes{"\xed\x40", "\xfa\x5c", "x"}
-                                                                       << QStringLiteral("纊") << qsizetype(2);
-    QTest::newRow("the mark of undecodable bytes") << sjis << Bytes{"A\x81", "\x83\x7c", "\x85\x41"}
-                                                   << QString(QChar::ReplacementCharacter) << qsizetype(2);
-    QTest::newRow("gbk: the second byte of a character") << QStringLiteral("GBK") << Bytes{"\x81\x40", "@"}
-                                                         << QStringLiteral("@") << qsizetype(1);
-    QTest::newRow("big5: the second byte of a character") << QStringLiteral("Big5") << Bytes{"\xa4\x5c", "\\"}
-                                                          << QStringLiteral("\\") << qsizetype(1);
-    QTest::newRow("euc-jp: three-byte characters") << QStringLiteral("EUC-JP") << Bytes{"\x8f\xb0\xa1", "\xa4\xa2"}
-                                                   << QStringLiteral("あ") << qsizetype(1);
+    QTest::newRow("a lead byte before a blank leaves the blank")
+        << sjis << Bytes{"\x81 AB", "AB"} << QStringLiteral(" A") << qsizetype(1);
+    QTest::newRow("a lead byte cut off at the end")
+        << sjis << Bytes{"AB\x83", "B"} << QStringLiteral("B") << qsizetype(2);
+    QTest::newRow("an unassigned pair takes its second byte")
+        << sjis << Bytes{"\x85\x41\x83\x7c"} << QStringLiteral("A") << qsizetype(0);
+    QTest::newRow("a match after an unassigned pair")
+        << sjis << Bytes{"\x85\x41\x83\x7c"} << QStringLiteral("ポ") << qsizetype(1);
+    QTest::newRow("a match before bytes the page cannot decode")
+        << sjis << Bytes{"\x83\x7c\x85"} << QStringLiteral("ポ") << qsizetype(1);
+    QTest::newRow("a character with two encodings is found in either")
+        << sjis << Bytes{"\xed\x40", "\xfa\x5c", "x"} << QStringLiteral("纊") << qsizetype(2);
+    QTest::newRow("the mark of undecodable bytes")
+        << sjis << Bytes{"A\x81", "\x83\x7c", "\x85\x41"} << QString(QChar::ReplacementCharacter) << qsizetype(2);
+    QTest::newRow("gbk: the second byte of a character")
+        << QStringLiteral("GBK") << Bytes{"\x81\x40", "@"} << QStringLiteral("@") << qsizetype(1);
+    QTest::newRow("big5: the second byte of a character")
+        << QStringLiteral("Big5") << Bytes{"\xa4\x5c", "\\"} << QStringLiteral("\\") << qsizetype(1);
+    QTest::newRow("euc-jp: three-byte characters")
+        << QStringLiteral("EUC-JP") << Bytes{"\x8f\xb0\xa1", "\xa4\xa2"} << QStringLiteral("あ") << qsizetype(1);
 }
 
 void tst_SearchEngine::countMatchesInBytes()
@@ -330,7 +322,8 @@ void tst_SearchEngine::countMatchesInBytes()
 void tst_SearchEngine::sameAsDecodedText_data()
 {
     QTest::addColumn<QString>("codec");
-    for (const char *name : {"windows-31j", "GBK", "Big5", "EUC-KR", "windows-949", "EUC-JP", "GB18030", "windows-1252"})
+    for (const char *name :
+         {"windows-31j", "GBK", "Big5", "EUC-KR", "windows-949", "EUC-JP", "GB18030", "windows-1252"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -374,8 +367,13 @@ void tst_SearchEngine::sameAsDecodedText()
         const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(ByJName, keyword, *list);
         QVERIFY2(found.count == expected.count && found.firstRow == expected.first && found.lastRow == expected.last,
                  qPrintable(QStringLiteral("%1: %2 matches from row %3 to %4, the decoded text %5 from %6 to %7")
-                                .arg(keyword).arg(found.count).arg(found.firstRow).arg(found.lastRow)
-                                .arg(expected.count).arg(expected.first).arg(expected.last)));
+                                .arg(keyword)
+                                .arg(found.count)
+                                .arg(found.firstRow)
+                                .arg(found.lastRow)
+                                .arg(expected.count)
+                                .arg(expected.first)
+                                .arg(expected.last)));
     }
 }
 
@@ -433,13 +431,12 @@ void tst_SearchEngine::findMatch_data()
     QTest::newRow("name, 1st") << QList<int>{4, 9} << int(ByName) << qsizetype(1) << qsizetype(4) << qsizetype(4);
     QTest::newRow("name, last") << four << int(ByName) << qsizetype(4) << qsizetype(20) << qsizetype(4);
     QTest::newRow("jname, 2nd") << four << int(ByJName) << qsizetype(2) << qsizetype(9) << qsizetype(4);
-    QTest::newRow("name, more than there are") << four << int(ByName) << qsizetype(5) << qsizetype(0)
-                                               << qsizetype(4);
+    QTest::newRow("name, more than there are") << four << int(ByName) << qsizetype(5) << qsizetype(0) << qsizetype(4);
     QTest::newRow("name, nth 0") << four << int(ByName) << qsizetype(0) << qsizetype(0) << qsizetype(4);
     QTest::newRow("name, nth -1") << four << int(ByName) << qsizetype(-1) << qsizetype(0) << qsizetype(4);
     QTest::newRow("name, no match") << QList<int>() << int(ByName) << qsizetype(1) << qsizetype(0) << qsizetype(77);
-    QTest::newRow("index, rows 3 and 8, nth 2") << QList<int>{3, 8} << int(ByIndex) << qsizetype(2) << qsizetype(3)
-                                                << qsizetype(3);
+    QTest::newRow("index, rows 3 and 8, nth 2")
+        << QList<int>{3, 8} << int(ByIndex) << qsizetype(2) << qsizetype(3) << qsizetype(3);
     QTest::newRow("index, nth ignored") << QList<int>{3, 8} << int(ByIndex) << qsizetype(-4) << qsizetype(3)
                                         << qsizetype(3);
     QTest::newRow("index, no match") << QList<int>() << int(ByIndex) << qsizetype(1) << qsizetype(0) << qsizetype(77);
@@ -481,27 +478,26 @@ void tst_SearchEngine::eitherCase_data()
                          {QStringLiteral("1005"), QString(), QString()}};
     for (const char *page : {"UTF-8", "windows-31j", "EUC-JP"}) {
         const QString codec = QString::fromLatin1(page);
-        QTest::addRow("%s: por by name", page) << codec << names << int(ByName) << "por" << qsizetype(1)
-                                               << qsizetype(3);
-        QTest::addRow("%s: PORING by name", page) << codec << names << int(ByName) << "PORING" << qsizetype(1)
-                                                  << qsizetype(3);
+        QTest::addRow("%s: por by name", page)
+            << codec << names << int(ByName) << "por" << qsizetype(1) << qsizetype(3);
+        QTest::addRow("%s: PORING by name", page)
+            << codec << names << int(ByName) << "PORING" << qsizetype(1) << qsizetype(3);
         QTest::addRow("%s: full-width letters fold too", page)
             << codec << names << int(ByJName) << "ｐｏｒｉ" << qsizetype(0) << qsizetype(2);
-        QTest::addRow("%s: kana have no case", page) << codec << names << int(ByJName) << "ポリ" << qsizetype(1)
-                                                     << qsizetype(1);
-        QTest::addRow("%s: the empty keyword", page) << codec << names << int(ByName) << "" << qsizetype(4)
-                                                     << qsizetype(4);
-        QTest::addRow("%s: IDs are numbers", page) << codec << names << int(ByIndex) << "1003" << qsizetype(1)
-                                                   << qsizetype(1);
+        QTest::addRow("%s: kana have no case", page)
+            << codec << names << int(ByJName) << "ポリ" << qsizetype(1) << qsizetype(1);
+        QTest::addRow("%s: the empty keyword", page)
+            << codec << names << int(ByName) << "" << qsizetype(4) << qsizetype(4);
+        QTest::addRow("%s: IDs are numbers", page)
+            << codec << names << int(ByIndex) << "1003" << qsizetype(1) << qsizetype(1);
     }
     const Cells latin = {{QStringLiteral("1"), QStringLiteral("Café"), QString()},
                          {QStringLiteral("2"), QStringLiteral("CAFÉ"), QString()},
                          {QStringLiteral("3"), QStringLiteral("cafe"), QString()}};
-    QTest::newRow("windows-1252: accented letters fold") << QStringLiteral("windows-1252") << latin << int(ByName)
-                                                         << "café" << qsizetype(0) << qsizetype(2);
-    QTest::newRow("windows-1252: an ASCII keyword in accented cells") << QStringLiteral("windows-1252") << latin
-                                                                      << int(ByName) << "CAF" << qsizetype(1)
-                                                                      << qsizetype(3);
+    QTest::newRow("windows-1252: accented letters fold")
+        << QStringLiteral("windows-1252") << latin << int(ByName) << "café" << qsizetype(0) << qsizetype(2);
+    QTest::newRow("windows-1252: an ASCII keyword in accented cells")
+        << QStringLiteral("windows-1252") << latin << int(ByName) << "CAF" << qsizetype(1) << qsizetype(3);
     const Cells cyrillic = {{QStringLiteral("1"), QStringLiteral("ПОРИНГ"), QString()},
                             {QStringLiteral("2"), QStringLiteral("поринг"), QString()}};
     QTest::newRow("windows-1251") << QStringLiteral("windows-1251") << cyrillic << int(ByName) << "Поринг"
@@ -521,7 +517,8 @@ void tst_SearchEngine::eitherCase()
     const auto list = makeList(codec, cells);
     QCOMPARE(SearchEngine::CountMatches(method, keyword, *list), sensitive);
     QCOMPARE(SearchEngine::CountMatches(method, keyword, *list, Qt::CaseInsensitive), either);
-    const SearchEngine::MatchSummary summary = SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseInsensitive);
+    const SearchEngine::MatchSummary summary =
+        SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseInsensitive);
     QCOMPARE(summary.count, either);
     // Stepping from before the first row down to the last finds the same matches.
     qsizetype steps = 0;
@@ -551,10 +548,9 @@ void tst_SearchEngine::eitherCaseSameAsFolded()
 {
     QFETCH(QString, codec);
     QRandomGenerator random(0xCA5E);
-    const QStringList pieces = {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("ab"),
-                                QStringLiteral("Ab"), QStringLiteral("_"), QStringLiteral("é"),
-                                QStringLiteral("É"), QStringLiteral("ポ"), QStringLiteral("ｂ"),
-                                QStringLiteral("Ｂ"), QStringLiteral("한")};
+    const QStringList pieces = {QStringLiteral("a"),  QStringLiteral("B"),  QStringLiteral("ab"), QStringLiteral("Ab"),
+                                QStringLiteral("_"),  QStringLiteral("é"),  QStringLiteral("É"),  QStringLiteral("ポ"),
+                                QStringLiteral("ｂ"), QStringLiteral("Ｂ"), QStringLiteral("한")};
     const TextCodec page = TextCodec::forName(codec);
     Cells cells;
     for (int row = 0; row < 300; ++row) {
@@ -587,7 +583,7 @@ void tst_SearchEngine::eitherCaseSameAsFolded()
 void tst_SearchEngine::eitherCaseAtEveryPlace()
 {
     const QString filler = QStringLiteral("xY@`[{z_");
-    const QStringList keywords = {QStringLiteral("g"), QStringLiteral("oB"), QStringLiteral("Gob"),
+    const QStringList keywords = {QStringLiteral("g"),      QStringLiteral("oB"),  QStringLiteral("Gob"),
                                   QStringLiteral("gObLiN"), QStringLiteral("a@b"), QStringLiteral("goblin_poring")};
     for (const QString &keyword : keywords) {
         Cells cells;
@@ -626,8 +622,7 @@ void tst_SearchEngine::searchNext_data()
     QTest::newRow("from row 0") << int(ByName) << qsizetype(0) << qsizetype(12) << qsizetype(4);
     QTest::newRow("from below row 0") << int(ByName) << qsizetype(-3) << qsizetype(12) << qsizetype(4);
     QTest::newRow("last row past the end") << int(ByName) << qsizetype(12) << qsizetype(400) << qsizetype(20);
-    QTest::newRow("last row past the end, no more") << int(ByName) << qsizetype(20) << qsizetype(400)
-                                                    << qsizetype(0);
+    QTest::newRow("last row past the end, no more") << int(ByName) << qsizetype(20) << qsizetype(400) << qsizetype(0);
     QTest::newRow("current past the end") << int(ByName) << qsizetype(30) << qsizetype(400) << qsizetype(0);
     QTest::newRow("no wrap-around") << int(ByJName) << qsizetype(20) << qsizetype(25) << qsizetype(0);
     QTest::newRow("by index") << int(ByIndex) << qsizetype(4) << qsizetype(25) << qsizetype(9);

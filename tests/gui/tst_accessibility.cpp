@@ -1,5 +1,3 @@
-#include "widgets/contrast.h"
-#include "widgets/dialoghooks.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
@@ -10,6 +8,8 @@
 #include "monster_db/monsterfields.h"
 #include "support/controls.h"
 #include "support/itembrowser.h"
+#include "widgets/contrast.h"
+#include "widgets/dialoghooks.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,8 +71,8 @@ QByteArray monsters()
 {
     QByteArray data;
     for (int row = 1; row <= 20; ++row) {
-        data += QByteArray::number(1000 + row) + ','
-            + (row == 4 || row == 9 || row == 12 ? "PORING_" : "MOB_") + QByteArray::number(row) + ",J";
+        data += QByteArray::number(1000 + row) + ',' + (row == 4 || row == 9 || row == 12 ? "PORING_" : "MOB_")
+            + QByteArray::number(row) + ",J";
         for (int field = 3; field < MonsterFields::Count; ++field)
             data += ',' + QByteArray::number(field);
         data += "\r\n";
@@ -298,9 +298,14 @@ void tst_Accessibility::names_data()
                                          "iOutPut=Zorvane mascot"}
                           << QStringList{"iOutPut"};
 
-    QStringList editor{"btnOkay=Okay", "btnCancel=Cancel", "txtProperty0=ID", "txtProperty31=Drop2id",
-                       "txtProperty46=Item2", "btnItmBrowser0=Pick item for Drop1id",
-                       "btnItmBrowser9=Pick item for Item2", "btnItmBrowser12=Pick item for MVP3id"};
+    QStringList editor{"btnOkay=Okay",
+                       "btnCancel=Cancel",
+                       "txtProperty0=ID",
+                       "txtProperty31=Drop2id",
+                       "txtProperty46=Item2",
+                       "btnItmBrowser0=Pick item for Drop1id",
+                       "btnItmBrowser9=Pick item for Item2",
+                       "btnItmBrowser12=Pick item for MVP3id"};
     // Every box by its caption without the blanks that place it, every "..." by its field.
     for (int k = 0; k < MonsterFields::Count; ++k) {
         const QString caption = QString::fromUtf16(MonsterFields::fields[size_t(k)].caption);
@@ -314,17 +319,10 @@ void tst_Accessibility::names_data()
     QTest::newRow("editor") << "editor" << editor << QStringList();
 
     QTest::newRow("item browser") << "item browser"
-                                  << QStringList{"lstItem=Items",
-                                                 "cmbMethod=Search method",
-                                                 "txtKeyword=Keyword",
-                                                 "btnSearch=Search!",
-                                                 "btnPrev=Search Previous",
-                                                 "btnNext=Search Next",
-                                                 "txtItmID=Item ID",
-                                                 "txtItmName=Name",
-                                                 "txtItmJName=JName",
-                                                 "btnOK=Okay",
-                                                 "btnCancel=Cancel"}
+                                  << QStringList{"lstItem=Items",     "cmbMethod=Search method", "txtKeyword=Keyword",
+                                                 "btnSearch=Search!", "btnPrev=Search Previous", "btnNext=Search Next",
+                                                 "txtItmID=Item ID",  "txtItmName=Name",         "txtItmJName=JName",
+                                                 "btnOK=Okay",        "btnCancel=Cancel"}
                                   << QStringList();
     QTest::newRow("About") << "About" << QStringList{"Command1=Okay"} << QStringList();
 }
@@ -440,8 +438,10 @@ void tst_Accessibility::countIsAnnounced_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("keyword");
-    QTest::newRow("main") << "main" << "PORING";
-    QTest::newRow("item browser") << "item browser" << "_Potion";
+    QTest::newRow("main") << "main"
+                          << "PORING";
+    QTest::newRow("item browser") << "item browser"
+                                  << "_Potion";
 }
 
 void tst_Accessibility::countIsAnnounced()

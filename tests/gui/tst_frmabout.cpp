@@ -48,8 +48,7 @@ QPushButton *okay(const QWidget *about)
 void clickThroughWindow(QWidget *button)
 {
     QWidget *window = button->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      button->mapTo(window, button->rect().center()));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
 }
 
 } // namespace
@@ -62,13 +61,14 @@ void tst_frmAbout::labels_data()
     QTest::addColumn<qreal>("pointSize"); // 0: the window's own font size
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("title") << "Label1" << "Zorvane For Athena Server" << QRect(600, 360, 4050, 300)
-                           << 12.0 << true;
-    QTest::newRow("version") << "Label2" << "Version: 1.1.0" << QRect(600, 840, 1185, 240) << 9.75
-                             << false;
-    QTest::newRow("author") << "Label3" << "Designed by " + frmAbout::authorName()
-                            << QRect(3120, 1200, 1560, 240) << 9.75 << false;
-    QTest::newRow("date") << "Label4" << "2003-11-7" << QRect(3960, 1560, 720, 195) << 0.0 << false;
+    QTest::newRow("title") << "Label1"
+                           << "Zorvane For Athena Server" << QRect(600, 360, 4050, 300) << 12.0 << true;
+    QTest::newRow("version") << "Label2"
+                             << "Version: 1.1.0" << QRect(600, 840, 1185, 240) << 9.75 << false;
+    QTest::newRow("author") << "Label3"
+                            << "Designed by " + frmAbout::authorName() << QRect(3120, 1200, 1560, 240) << 9.75 << false;
+    QTest::newRow("date") << "Label4"
+                          << "2003-11-7" << QRect(3960, 1560, 720, 195) << 0.0 << false;
 }
 
 void tst_frmAbout::labels()

@@ -1,13 +1,13 @@
 #include "editor/frmeditor.h"
 
-#include "widgets/dialoghooks.h"
-#include "widgets/controls.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "support/controls.h"
 #include "support/usersettings.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
 
 #include <QBuffer>
 #include <QFrame>
@@ -145,7 +145,8 @@ void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {}
     QBuffer buffer;
     buffer.setData(bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    const General::LoadResult result =
+        General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -206,13 +207,11 @@ void tst_frmEditor::okayRule_data()
     QTest::newRow("30 sub-items, the user types into box 40: grows to 54")
         << shortRow(7, 30, "") << Typing{{40, "2500"}} << typed40;
 
-    QTest::newRow("only an ID: grows to 54") << QByteArrayList{"1002"} << Typing{}
-                                              << withEmptyFieldsUpTo55({"1002"});
+    QTest::newRow("only an ID: grows to 54") << QByteArrayList{"1002"} << Typing{} << withEmptyFieldsUpTo55({"1002"});
     QTest::newRow("only an empty ID: stays as it is") << QByteArrayList{""} << Typing{} << QByteArrayList{""};
     QByteArrayList emptyId = withEmptyFieldsUpTo55({""});
     emptyId[5] = "3";
-    QTest::newRow("only an empty ID, box 5 typed: grows to 54") << QByteArrayList{""} << Typing{{5, "3"}}
-                                                                << emptyId;
+    QTest::newRow("only an empty ID, box 5 typed: grows to 54") << QByteArrayList{""} << Typing{{5, "3"}} << emptyId;
 }
 
 void tst_frmEditor::okayRefusesSeparators_data()
@@ -222,8 +221,8 @@ void tst_frmEditor::okayRefusesSeparators_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("field");
     QTest::newRow("a comma") << completeRow(7) << 29 << QStringLiteral("501,502") << QStringLiteral("Drop1id");
-    QTest::newRow("a lone comma in a short row") << shortRow(7, 30, "") << 31 << QStringLiteral(",")
-                                                 << QStringLiteral("Drop2id");
+    QTest::newRow("a lone comma in a short row")
+        << shortRow(7, 30, "") << 31 << QStringLiteral(",") << QStringLiteral("Drop2id");
     QTest::newRow("a line break that would forge a record")
         << completeRow(7) << 4 << QStringLiteral("5\r\n1002,EVIL") << QStringLiteral("HP");
     QTest::newRow("a CR alone") << completeRow(7) << 2 << QStringLiteral("a\rb") << QStringLiteral("JName");
@@ -568,15 +567,13 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
     editor.Modify();
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 4);
-    QCOMPARE(boxTexts(editor).mid(0, 6),
-             (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
+    QCOMPARE(boxTexts(editor).mid(0, 6), (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
 
     // Touching another box and Okay keep the Japanese name's bytes.
     typeInto(propertyBox(&editor, 3), QStringLiteral("2"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     // Its last field is set, so the short row grows to the full record.
-    QCOMPARE(rowFields(monsters, 1),
-             withEmptyFieldsUpTo55({"1002", "PORING", "\x83\x7c\x83\x8a\x83\x93", "2", "50"}));
+    QCOMPARE(rowFields(monsters, 1), withEmptyFieldsUpTo55({"1002", "PORING", "\x83\x7c\x83\x8a\x83\x93", "2", "50"}));
     QCOMPARE(monsters.line(2).toByteArray(), QByteArray("1003,TEST,abc"));
 }
 
@@ -876,8 +873,8 @@ void tst_frmEditor::encoding_data()
     QTest::newRow("Korean in windows-1252") << "windows-1252" << QString::fromUtf16(u"몬스터") << QByteArray();
     QTest::newRow("Korean in Shift_JIS") << "Shift_JIS" << QString::fromUtf16(u"포링") << QByteArray();
     QTest::newRow("Japanese in windows-1252") << "windows-1252" << QString::fromUtf16(u"ポリン") << QByteArray();
-    QTest::newRow("Japanese in Shift_JIS") << "Shift_JIS" << QString::fromUtf16(u"ポリン")
-                                           << QByteArray("\x83\x7c\x83\x8a\x83\x93");
+    QTest::newRow("Japanese in Shift_JIS")
+        << "Shift_JIS" << QString::fromUtf16(u"ポリン") << QByteArray("\x83\x7c\x83\x8a\x83\x93");
     QTest::newRow("accent in windows-1252") << "windows-1252" << QString::fromUtf16(u"Poé") << QByteArray("Po\xe9");
     QTest::newRow("Korean in UTF-8") << "UTF-8" << QString::fromUtf16(u"포링")
                                      << QByteArray("\xed\x8f\xac\xeb\xa7\x81");
@@ -933,7 +930,8 @@ void tst_frmEditor::untouchedBoxKeepsItsBytes()
 {
     // Bytes that are no UTF-8 in a UTF-8 list: shown with replacement characters, which
     // would not encode back to them.
-    const QByteArray broken = "\xff\xfe" "AB\x80";
+    const QByteArray broken = "\xff\xfe"
+                              "AB\x80";
     QByteArrayList row = completeRow(1);
     row[2] = broken;
     row[22] = "\xc3";

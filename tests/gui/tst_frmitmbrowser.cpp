@@ -1,13 +1,13 @@
 #include "item_db/frmitmbrowser.h"
 
-#include "widgets/dialoghooks.h"
-#include "widgets/controls.h"
 #include "config/configfile.h"
 #include "list_view/liststore.h"
 #include "list_view/listview.h"
 #include "support/controls.h"
 #include "support/itembrowser.h"
 #include "support/usersettings.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -263,7 +263,8 @@ void tst_frmItmBrowser::labelsAndFrame()
         }
         const ListView *list = listOf(window);
         for (int column = 0; list && column < list->model()->columnCount(); ++column)
-            headers << QStringLiteral("%1 %2").arg(list->model()->headerData(column, Qt::Horizontal).toString())
+            headers << QStringLiteral("%1 %2")
+                           .arg(list->model()->headerData(column, Qt::Horizontal).toString())
                            .arg(list->header()->sectionSize(column));
         for (QFrame *frame : window->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
             if (frame->metaObject() == &QFrame::staticMetaObject)
@@ -397,8 +398,8 @@ void tst_frmItmBrowser::failedOpening_data()
     QTest::newRow("empty path") << QByteArray("ItemDatabaseFile=\r\n") << false << missing << 0;
     QTest::newRow("no item key") << QByteArray("MonsterDatabaseFile=x\r\n") << false << missing << 0;
     QTest::newRow("path is a folder") << QByteArray("ItemDatabaseFile=ITEMS\r\n") << true << "ITEMS" << 501;
-    QTest::newRow("unknown code page") << QByteArray("ItemDatabaseFile=ITEMS\r\nEncoding=NoSuchCodePage\r\n")
-                                       << false << "ITEMS" << 501;
+    QTest::newRow("unknown code page") << QByteArray("ItemDatabaseFile=ITEMS\r\nEncoding=NoSuchCodePage\r\n") << false
+                                       << "ITEMS" << 501;
     QTest::newRow("configuration unreadable") << QByteArray("folder") << false << "CONFIG" << 0;
 }
 
@@ -464,7 +465,7 @@ void tst_frmItmBrowser::okay_data()
 {
     QTest::addColumn<QByteArray>("items");
     QTest::addColumn<int>("clicked"); // 0: Okay on the preselected row
-    QTest::addColumn<bool>("byKey"); // Alt+O instead of a click
+    QTest::addColumn<bool>("byKey");  // Alt+O instead of a click
     QTest::addColumn<QString>("written");
 
     QTest::newRow("the preselected row") << Items << 0 << false << "501";
@@ -543,14 +544,18 @@ void tst_frmItmBrowser::closingWritesNothing()
 void tst_frmItmBrowser::keysAndDoubleClick_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("open");    // the browser still open after it
-    QTest::addColumn<QString>("box");  // what the editor's box then holds
+    QTest::addColumn<bool>("open");     // the browser still open after it
+    QTest::addColumn<QString>("box");   // what the editor's box then holds
     QTest::addColumn<QString>("count"); // what the count label shows
     // The box holds no number, so the browser opens on 501, row 2.
-    QTest::newRow("Escape in the list is Cancel") << "escape" << false << "keep" << "";
-    QTest::newRow("Enter in the list is Okay") << "enter-list" << false << "501" << "";
-    QTest::newRow("Enter in the keyword box is Search!") << "enter-keyword" << true << "keep" << "Total 1 result";
-    QTest::newRow("a double-click on a row is Okay on it") << "double-click" << false << "601" << "";
+    QTest::newRow("Escape in the list is Cancel") << "escape" << false << "keep"
+                                                  << "";
+    QTest::newRow("Enter in the list is Okay") << "enter-list" << false << "501"
+                                               << "";
+    QTest::newRow("Enter in the keyword box is Search!") << "enter-keyword" << true << "keep"
+                                                         << "Total 1 result";
+    QTest::newRow("a double-click on a row is Okay on it") << "double-click" << false << "601"
+                                                           << "";
 }
 
 void tst_frmItmBrowser::keysAndDoubleClick()
@@ -657,12 +662,13 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
     });
     QVERIFY(browser.show(m_editor.get()));
 
-    QCOMPARE(trace, (QStringList{
-                        "2 Red_Potion -+ Total 3 results",
-                        "3 Orange_Potion ++ Total 3 results",
-                        "5 Orange_Potion_Twin +- Total 3 results",
-                        "3 Orange_Potion ++ Total 3 results",
-                    }));
+    QCOMPARE(trace,
+             (QStringList{
+                 "2 Red_Potion -+ Total 3 results",
+                 "3 Orange_Potion ++ Total 3 results",
+                 "5 Orange_Potion_Twin +- Total 3 results",
+                 "3 Orange_Potion ++ Total 3 results",
+             }));
     // The state outlives the window...
     QCOMPARE(browser.searchState.SearchMethod, 1);
     QCOMPARE(browser.searchState.ResultCount, 3);

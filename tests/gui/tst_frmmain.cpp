@@ -1,13 +1,13 @@
-#include "widgets/dialoghooks.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 #include "support/controls.h"
-#include "widgets/programsetup.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
+#include "widgets/dialoghooks.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,7 +152,8 @@ void TestFrmMain::showsCounters_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("count");
 
-    QByteArray threeRecords = "//a comment\r\n" + record(1001, "A") + "//another\r\n" + record(1002, "B") + record(1003, "C");
+    QByteArray threeRecords =
+        "//a comment\r\n" + record(1001, "A") + "//another\r\n" + record(1002, "B") + record(1003, "C");
     threeRecords.insert(threeRecords.indexOf("//another") + 9, QByteArray(640 - threeRecords.size(), 'x'));
     QCOMPARE(threeRecords.size(), 640);
     QTest::newRow("3 records and 2 comments, 640 bytes") << threeRecords << QStringLiteral("3");
@@ -175,7 +176,8 @@ void TestFrmMain::showsCounters()
     QCOMPARE(window->monsters().count(), count.toLongLong());
     if (window->monsters().count() > 0) {
         QCOMPARE(window->monsters().selectedRow(), 1);
-        QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString::fromLatin1(window->monsters().text(1).toByteArray()));
+        QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(),
+                     QString::fromLatin1(window->monsters().text(1).toByteArray()));
     } else {
         QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString());
     }
@@ -195,7 +197,8 @@ void TestFrmMain::reloadShowsNewContent()
     writeConfig("MonsterDatabaseFile=/nowhere.txt\r\n");
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("3"));
-    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(changed.size()) + QStringLiteral(" bytes"));
+    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(),
+             QString::number(changed.size()) + QStringLiteral(" bytes"));
     QCOMPARE(window->monsters().text(1), QByteArrayView("2001"));
     QCOMPARE(window->monsters().selectedRow(), 1);
     QVERIFY(m_messages.isEmpty());
@@ -523,11 +526,13 @@ void TestFrmMain::loadsRealShiftJisDatabase()
     auto window = start();
     QVERIFY(window);
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("574"));
-    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(QFileInfo(real).size()) + QStringLiteral(" bytes"));
+    QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(),
+             QString::number(QFileInfo(real).size()) + QStringLiteral(" bytes"));
     QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterJName")->text(), QStringLiteral("スコーピオン"));
     const QModelIndex jname = child<ListView>(window.get(), "lstMonster")->model()->index(0, 2);
     QCOMPARE(jname.data().toString(), QStringLiteral("スコーピオン"));
-    QCOMPARE(child<ListView>(window.get(), "lstMonster")->model()->headerData(54, Qt::Horizontal).toString(), QStringLiteral("MVP3per"));
+    QCOMPARE(child<ListView>(window.get(), "lstMonster")->model()->headerData(54, Qt::Horizontal).toString(),
+             QStringLiteral("MVP3per"));
 }
 
 void TestFrmMain::standardShortcuts()

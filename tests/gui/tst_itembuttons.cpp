@@ -1,6 +1,5 @@
 #include "editor/itembuttons.h"
 
-#include "widgets/dialoghooks.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
@@ -9,6 +8,7 @@
 #include "monster_db/monsterfields.h"
 #include "support/controls.h"
 #include "support/usersettings.h"
+#include "widgets/dialoghooks.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -139,7 +139,7 @@ void tst_ItemButtons::buttonServesItsBox_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("box");
 
-    const std::pair<int, int> table[] = {{0, 29}, {1, 31}, {2, 33}, {3, 35}, {4, 37}, {5, 39}, {6, 41},
+    const std::pair<int, int> table[] = {{0, 29}, {1, 31}, {2, 33}, {3, 35},  {4, 37},  {5, 39}, {6, 41},
                                          {7, 43}, {8, 45}, {9, 46}, {10, 49}, {11, 51}, {12, 53}};
     for (const auto &[button, box] : table)
         QTest::addRow("button %d serves box %d", button, box) << button << box;
@@ -176,7 +176,7 @@ void tst_ItemButtons::boxTextToItemID_data()
 {
     QTest::addColumn<QString>("earlier"); // the box at an earlier opening; null: none
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("itemID");      // the browser's ItemID once it has opened
+    QTest::addColumn<int>("itemID");       // the browser's ItemID once it has opened
     QTest::addColumn<QString>("selected"); // the preselected row's ID
 
     QTest::newRow("a plain ID") << QString() << "601" << 601 << "601";
@@ -188,12 +188,18 @@ void tst_ItemButtons::boxTextToItemID_data()
     QTest::newRow("the largest 16-bit number") << QString() << "32767" << 32767 << "1201";
     QTest::newRow("empty at the first opening") << QString() << "" << 501 << "501";
     QTest::newRow("letters at the first opening") << QString() << "abc" << 501 << "501";
-    QTest::newRow("empty keeps the earlier ID") << "1201" << "" << 1201 << "1201";
-    QTest::newRow("letters keep the earlier ID") << "1201" << "abc" << 1201 << "1201";
-    QTest::newRow("40000 keeps the earlier ID") << "1201" << "40000" << 1201 << "1201";
-    QTest::newRow("-40000 keeps the earlier ID") << "1201" << "-40000" << 1201 << "1201";
-    QTest::newRow("a number followed by letters keeps it") << "601" << "502x" << 601 << "601";
-    QTest::newRow("a good number replaces the earlier ID") << "1201" << "32000" << 32000 << "32000";
+    QTest::newRow("empty keeps the earlier ID") << "1201"
+                                                << "" << 1201 << "1201";
+    QTest::newRow("letters keep the earlier ID") << "1201"
+                                                 << "abc" << 1201 << "1201";
+    QTest::newRow("40000 keeps the earlier ID") << "1201"
+                                                << "40000" << 1201 << "1201";
+    QTest::newRow("-40000 keeps the earlier ID") << "1201"
+                                                 << "-40000" << 1201 << "1201";
+    QTest::newRow("a number followed by letters keeps it") << "601"
+                                                           << "502x" << 601 << "601";
+    QTest::newRow("a good number replaces the earlier ID") << "1201"
+                                                           << "32000" << 32000 << "32000";
 }
 
 void tst_ItemButtons::boxTextToItemID()
@@ -311,14 +317,20 @@ void tst_ItemButtons::chosenItemReachesTheMonsterRow()
 void tst_ItemButtons::itemNamesBesideIds_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("name");    // in the box's hint and tooltip
-    QTest::addColumn<bool>("marked");     // as an ID the item database lacks
-    QTest::newRow("an item") << "501" << "Red_Potion" << false;
-    QTest::newRow("blanks and a fraction, as IDs are read") << " 600.6 " << "Fly_Wing" << false;
-    QTest::newRow("an ID the database lacks") << "9999" << "" << true;
-    QTest::newRow("not a number") << "abc" << "" << true;
-    QTest::newRow("0, no item") << "0" << "" << false;
-    QTest::newRow("empty") << "" << "" << false;
+    QTest::addColumn<QString>("name"); // in the box's hint and tooltip
+    QTest::addColumn<bool>("marked");  // as an ID the item database lacks
+    QTest::newRow("an item") << "501"
+                             << "Red_Potion" << false;
+    QTest::newRow("blanks and a fraction, as IDs are read") << " 600.6 "
+                                                            << "Fly_Wing" << false;
+    QTest::newRow("an ID the database lacks") << "9999"
+                                              << "" << true;
+    QTest::newRow("not a number") << "abc"
+                                  << "" << true;
+    QTest::newRow("0, no item") << "0"
+                                << "" << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
 }
 
 // Each item box shows its item's name as the user types, and marks an unknown ID.
@@ -343,7 +355,8 @@ void tst_ItemButtons::itemNamesBesideIds()
         QVERIFY2(name.startsWith(hint->text().remove(QChar(0x2026))), qPrintable(hint->text()));
     if (typed == QLatin1String("501"))
         QVERIFY(hint->text().size() >= 2);
-    QCOMPARE(box->toolTip(), marked ? QStringLiteral("Item %1 is not in the item database").arg(typed.trimmed()) : name);
+    QCOMPARE(box->toolTip(),
+             marked ? QStringLiteral("Item %1 is not in the item database").arg(typed.trimmed()) : name);
     QCOMPARE(box->palette().color(QPalette::Text) != plain, marked);
     // The hint stands right of the ID, not over it.
     if (!name.isEmpty())

@@ -98,7 +98,8 @@ std::unique_ptr<frmMain> tst_MainEdits::startOnRows(int rows)
 {
     QByteArray data;
     for (int row = 1; row <= rows; ++row)
-        data += record(1000 + row, row % 10 == 7 ? "PORING_" + QByteArray::number(row) : "MOB_" + QByteArray::number(row));
+        data +=
+            record(1000 + row, row % 10 == 7 ? "PORING_" + QByteArray::number(row) : "MOB_" + QByteArray::number(row));
     return m_fixture.startOn(data);
 }
 
@@ -227,8 +228,8 @@ void tst_MainEdits::rowEdits_data()
     // Rows 1003, 1001, 1002 with row 2 (1001) selected.
     QTest::newRow("Insert duplicates below, one ID above the largest")
         << "key Insert" << QByteArrayList{"1003", "1001", "1004", "1002"} << qsizetype(3);
-    QTest::newRow("the list's menu duplicates") << "menu actionDuplicate"
-                                                << QByteArrayList{"1003", "1001", "1004", "1002"} << qsizetype(3);
+    QTest::newRow("the list's menu duplicates")
+        << "menu actionDuplicate" << QByteArrayList{"1003", "1001", "1004", "1002"} << qsizetype(3);
     QTest::newRow("Ctrl+N adds an empty monster after the last")
         << "key Ctrl+N" << QByteArrayList{"1003", "1001", "1002", "1004"} << qsizetype(4);
     QTest::newRow("Delete, after the question") << "key Delete" << QByteArrayList{"1003", "1002"} << qsizetype(2);
@@ -298,8 +299,7 @@ void tst_MainEdits::deleteAsksWithCount()
     QVERIFY(!window->isModified());
     m_fixture.answer = QMessageBox::Yes;
     action(*window, "actionDelete")->trigger();
-    QCOMPARE(ids(window->monsters()),
-             (QByteArrayList{"1001", "1002", "1007", "1008", "1009", "1010"}));
+    QCOMPARE(ids(window->monsters()), (QByteArrayList{"1001", "1002", "1007", "1008", "1009", "1010"}));
     action(*window, "actionUndo")->trigger();
     QCOMPARE(window->monsters().count(), 10);
 }
@@ -380,8 +380,7 @@ void tst_MainEdits::sortByColumn_data()
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QByteArrayList>("order"); // of the IDs after the sort
     // Rows: 1003 LV 10, 1001 LV 9, 1010 LV 10, 1002 LV x, 1004 LV 100.
-    QTest::newRow("ID as numbers, ascending") << 0 << true
-                                              << QByteArrayList{"1001", "1002", "1003", "1004", "1010"};
+    QTest::newRow("ID as numbers, ascending") << 0 << true << QByteArrayList{"1001", "1002", "1003", "1004", "1010"};
     QTest::newRow("ID descending") << 0 << false << QByteArrayList{"1010", "1004", "1003", "1002", "1001"};
     QTest::newRow("LV: numbers before text, equal rows keep their order")
         << 3 << true << QByteArrayList{"1001", "1003", "1010", "1004", "1002"};

@@ -103,16 +103,17 @@ void tst_MainFile::commandLine_data()
     QTest::addColumn<QString>("encoding");
     const QString none;
     QTest::newRow("nothing") << QStringList{} << -1 << none << none << none << none;
-    QTest::newRow("a file") << QStringList{"/srv/db/mob_db.txt"} << -1 << none << "/srv/db/mob_db.txt" << none
-                            << none;
+    QTest::newRow("a file") << QStringList{"/srv/db/mob_db.txt"} << -1 << none << "/srv/db/mob_db.txt" << none << none;
     QTest::newRow("all options") << QStringList{"--item-db", "/srv/item.txt", "--encoding", "windows-31j", "m.txt"}
-                                 << -1 << none << "m.txt" << "/srv/item.txt" << "windows-31j";
+                                 << -1 << none << "m.txt"
+                                 << "/srv/item.txt"
+                                 << "windows-31j";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--item-db" << none << none << none;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.1.0" << none << none << none;
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "bogus" << none << none << none;
     QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << "one database" << none << none << none;
-    QTest::newRow("an option without its value") << QStringList{"--encoding"} << 2 << "encoding" << none << none
-                                                 << none;
+    QTest::newRow("an option without its value")
+        << QStringList{"--encoding"} << 2 << "encoding" << none << none << none;
 }
 
 void tst_MainFile::commandLine()
@@ -389,15 +390,21 @@ void tst_MainFile::statusBar_data()
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("codePage");
     QTest::addColumn<QString>("lineEnds");
-    QTest::newRow("LF") << QByteArray("1,a\n2,b\n") << QString() << "UTF-8" << "LF";
-    QTest::newRow("CR LF") << QByteArray("//x\r\n1,a\r\n") << QString() << "UTF-8" << "CR LF";
-    QTest::newRow("CR") << QByteArray("1,a\r2,b") << QString() << "UTF-8" << "CR";
+    QTest::newRow("LF") << QByteArray("1,a\n2,b\n") << QString() << "UTF-8"
+                        << "LF";
+    QTest::newRow("CR LF") << QByteArray("//x\r\n1,a\r\n") << QString() << "UTF-8"
+                           << "CR LF";
+    QTest::newRow("CR") << QByteArray("1,a\r2,b") << QString() << "UTF-8"
+                        << "CR";
     QTest::newRow("mixed, in a comment") << QByteArray("1,a\n//b\r\n2,c\n") << QString() << "UTF-8"
                                          << "mixed line ends";
-    QTest::newRow("no line end") << QByteArray("1,a") << QString() << "UTF-8" << "no line end";
+    QTest::newRow("no line end") << QByteArray("1,a") << QString() << "UTF-8"
+                                 << "no line end";
     QTest::newRow("Shift-JIS") << QByteArray("1,PORING,\x83\x7c\x83\x8a\x83\x93\n") << QString()
-                               << "Japanese (Shift-JIS)" << "LF";
-    QTest::newRow("named in the configuration") << QByteArray("1,Caf\xe9\n") << "windows-1252" << "windows-1252"
+                               << "Japanese (Shift-JIS)"
+                               << "LF";
+    QTest::newRow("named in the configuration") << QByteArray("1,Caf\xe9\n") << "windows-1252"
+                                                << "windows-1252"
                                                 << "LF";
 }
 
@@ -470,7 +477,8 @@ void tst_MainFile::changedOnDisk()
     }
     QByteArray theirs;
     if (change == QLatin1String("same-size")) {
-        struct stat before {};
+        struct stat before {
+        };
         QCOMPARE(stat(QFile::encodeName(file).constData(), &before), 0);
         theirs = QByteArray(original).replace("AAAA", "BBBB");
         m_fixture.writeDatabase(theirs);
@@ -487,7 +495,8 @@ void tst_MainFile::changedOnDisk()
     action(*window, "actionSave")->trigger();
     QCOMPARE(m_fixture.messages.size(), asked ? 1 : 0);
     if (asked)
-        QVERIFY2(m_fixture.messages[0].text.contains(QDir::toNativeSeparators(file)), qPrintable(m_fixture.messages[0].text));
+        QVERIFY2(m_fixture.messages[0].text.contains(QDir::toNativeSeparators(file)),
+                 qPrintable(m_fixture.messages[0].text));
     QCOMPARE(readFile(file).contains("MINE"), overwritten);
     if (!overwritten)
         QCOMPARE(readFile(file), theirs);

@@ -2,8 +2,8 @@
 
 #include <QLatin1String>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QObject>
+#include <QPushButton>
 #include <QtGlobal>
 
 // A window's control by its object name, as a user finds it by its caption. A window

@@ -18,7 +18,10 @@ public:
 
     // A source of data that fails after failAfter bytes.
     FailDevice(QByteArray data, qint64 failAfter, qint64 chunk = Unlimited, bool sequential = true)
-        : m_data(std::move(data)), m_failAfter(failAfter), m_chunk(chunk), m_sequential(sequential)
+        : m_data(std::move(data))
+        , m_failAfter(failAfter)
+        , m_chunk(chunk)
+        , m_sequential(sequential)
     {
     }
     // A sink that takes capacity bytes.
