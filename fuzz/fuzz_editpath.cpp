@@ -8,21 +8,22 @@
 // The input is the file, except its first bytes, which choose the code page and the edits.
 
 #include "fuzzsupport.h"
+#include "monsterfile.h"
 
 #include "editor/fieldedit.h"
 #include "editor/okayrule.h"
 #include "list_view/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
-#include "monster_db/monsterwriter.h"
-
-#include <QBuffer>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
-constexpr const char *FileName = "mob_db.txt";
+using MonsterFile::FileName;
+using MonsterFile::load;
+using MonsterFile::save;
+
 // An empty name lets the loader find the code page.
 constexpr const char *Encodings[] = {"", "windows-31j", "windows-1252", "UTF-8", "EUC-KR"};
 
@@ -32,23 +33,6 @@ const char16_t *const Typed[] = {u"7",  u"a",      u" ",          u"PORING", u"ã
                                  u"í•œ", u"\uFFFD", u"\U0001F600", u",",      u"\n", u"\r\n", u"0,1"};
 
 using Record = FuzzSupport::Record;
-
-General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
-    return General::LoadMonsterDatabase(buffer, QString::fromLatin1(FileName), list, encoding);
-}
-
-QByteArray save(const ListStore &list)
-{
-    QBuffer buffer;
-    FUZZ_CHECK(buffer.open(QIODevice::WriteOnly));
-    QString reason;
-    FUZZ_CHECK(General::WriteMonsterDatabase(buffer, list, &reason));
-    return buffer.data();
-}
 
 QList<QByteArray> fieldsOf(const ListStore &list, qsizetype row)
 {

@@ -13,19 +13,20 @@
 // meant to split it on the next load.
 
 #include "fuzzsupport.h"
+#include "monsterfile.h"
 
 #include "list_view/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
-#include "monster_db/monsterwriter.h"
-
-#include <QBuffer>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
-constexpr const char *FileName = "mob_db.txt";
+using MonsterFile::FileName;
+using MonsterFile::load;
+using MonsterFile::save;
+
 // An empty name lets the loader find the code page; the last name is unknown.
 constexpr const char *Encodings[] = {"", "", "", "", "windows-31j", "windows-1252", "UTF-8", "no-such-code-page"};
 
@@ -62,24 +63,6 @@ void checkRows(const ListStore &list, const QList<Row> &rows)
             FUZZ_CHECK(list.cell(n, c) == (c < row.fields.size() ? QByteArrayView(row.fields[c]) : QByteArrayView()));
         FUZZ_CHECK(list.surplus(n) == row.surplus);
     }
-}
-
-General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
-    return General::LoadMonsterDatabase(buffer, QString::fromLatin1(FileName), list, encoding);
-}
-
-QByteArray save(const ListStore &list)
-{
-    QBuffer buffer;
-    FUZZ_CHECK(buffer.open(QIODevice::WriteOnly));
-    QString reason;
-    FUZZ_CHECK(General::WriteMonsterDatabase(buffer, list, &reason));
-    FUZZ_CHECK(reason.isEmpty());
-    return buffer.data();
 }
 
 // A cell value taken from the file itself, with the bytes that would split it replaced.

@@ -25,32 +25,15 @@ namespace FuzzSupport {
     std::abort();
 }
 
-// The lines of a file, line ends left out: CR LF, CR alone and LF alone each end a line,
-// and text after the last line end is a line only when there is some. Written as a
-// byte-by-byte walk, unlike the readers' faster scans.
-inline QList<QByteArrayView> lines(QByteArrayView data)
-{
-    QList<QByteArrayView> result;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        if (data[i] != '\r' && data[i] != '\n')
-            continue;
-        result.append(data.sliced(start, i - start));
-        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < data.size())
-        result.append(data.sliced(start));
-    return result;
-}
-
-// The same lines, each with the line end that follows it (empty for a last line without).
+// A line of a file and the line end that follows it (empty for a last line without).
 struct Line {
     QByteArrayView text;
     QByteArrayView end;
 };
 
+// The lines of a file: CR LF, CR alone and LF alone each end a line, and text after the
+// last line end is a line only when there is some. Written as a byte-by-byte walk,
+// unlike the readers' faster scans.
 inline QList<Line> linesWithEnds(QByteArrayView data)
 {
     QList<Line> result;
@@ -65,6 +48,15 @@ inline QList<Line> linesWithEnds(QByteArrayView data)
     }
     if (start < data.size())
         result.append({data.sliced(start), {}});
+    return result;
+}
+
+// The same lines, line ends left out.
+inline QList<QByteArrayView> lines(QByteArrayView data)
+{
+    QList<QByteArrayView> result;
+    for (const Line &line : linesWithEnds(data))
+        result.append(line.text);
     return result;
 }
 

@@ -32,6 +32,7 @@ constexpr Scripts Latin{{QChar::Script_Latin}};
 
 // In the order a list shows them, which is also the order of preference between pages
 // that read a file equally well. UTF-8 is only ever taken for a file that is valid UTF-8.
+// clang-format off
 const Page Pages[] = {
     {"UTF-8", QT_TRANSLATE_NOOP("CodePage", "Unicode (UTF-8)"), {}, "", false},
     {"windows-31j", QT_TRANSLATE_NOOP("CodePage", "Japanese (Shift-JIS)"), Japanese, "SHIFT_JIS", false},
@@ -43,32 +44,21 @@ const Page Pages[] = {
     {"EUC-KR", QT_TRANSLATE_NOOP("CodePage", "Korean (EUC-KR)"), Korean, "EUC-KR UHC", false},
     {"windows-1252", QT_TRANSLATE_NOOP("CodePage", "Western European (windows-1252)"), Latin,
      "WINDOWS-1252 ISO-8859-1 ISO-8859-15", true},
-    {"windows-1250", QT_TRANSLATE_NOOP("CodePage", "Central European (windows-1250)"), Latin, "WINDOWS-1250 ISO-8859-2",
-     true},
-    {"windows-1251",
-     QT_TRANSLATE_NOOP("CodePage", "Cyrillic (windows-1251)"),
-     {{QChar::Script_Cyrillic}},
-     "WINDOWS-1251",
-     true},
-    {"windows-1253",
-     QT_TRANSLATE_NOOP("CodePage", "Greek (windows-1253)"),
-     {{QChar::Script_Greek}},
-     "WINDOWS-1253 ISO-8859-7",
-     true},
+    {"windows-1250", QT_TRANSLATE_NOOP("CodePage", "Central European (windows-1250)"), Latin,
+     "WINDOWS-1250 ISO-8859-2", true},
+    {"windows-1251", QT_TRANSLATE_NOOP("CodePage", "Cyrillic (windows-1251)"), {{QChar::Script_Cyrillic}},
+     "WINDOWS-1251", true},
+    {"windows-1253", QT_TRANSLATE_NOOP("CodePage", "Greek (windows-1253)"), {{QChar::Script_Greek}},
+     "WINDOWS-1253 ISO-8859-7", true},
     {"windows-1254", QT_TRANSLATE_NOOP("CodePage", "Turkish (windows-1254)"), Latin, "WINDOWS-1254 ISO-8859-9", true},
-    {"windows-1255",
-     QT_TRANSLATE_NOOP("CodePage", "Hebrew (windows-1255)"),
-     {{QChar::Script_Hebrew}},
-     "WINDOWS-1255 ISO-8859-8",
-     true},
-    {"windows-1256",
-     QT_TRANSLATE_NOOP("CodePage", "Arabic (windows-1256)"),
-     {{QChar::Script_Arabic}},
-     "WINDOWS-1256",
-     true},
+    {"windows-1255", QT_TRANSLATE_NOOP("CodePage", "Hebrew (windows-1255)"), {{QChar::Script_Hebrew}},
+     "WINDOWS-1255 ISO-8859-8", true},
+    {"windows-1256", QT_TRANSLATE_NOOP("CodePage", "Arabic (windows-1256)"), {{QChar::Script_Arabic}},
+     "WINDOWS-1256", true},
     {"windows-1257", QT_TRANSLATE_NOOP("CodePage", "Baltic (windows-1257)"), Latin, "WINDOWS-1257 ISO-8859-13", true},
     {"windows-1258", QT_TRANSLATE_NOOP("CodePage", "Vietnamese (windows-1258)"), Latin, "WINDOWS-1258", true},
 };
+// clang-format on
 
 // What a page uchardet names adds to how plausible it reads. uchardet knows how often
 // each letter and pair of letters comes in each language, and is right about long texts;
