@@ -25,6 +25,8 @@
 #include "widgets/dialoghooks.h"
 #include "widgets/usersettings.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -81,7 +83,7 @@ frmMain::frmMain(QWidget *parent)
             m_modifiedOutsideHistory = true;
         m_status->showModified(isModified());
     });
-    connect(&m_monsters, &ListStore::edited, this, [this] { lblMCount->setText(QString::number(m_monsters.count())); });
+    connect(&m_monsters, &ListStore::edited, this, &frmMain::showMonsterCount);
     connect(m_history, &QUndoStack::cleanChanged, this, [this] { m_status->showModified(isModified()); });
     connect(btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
     connect(btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
@@ -293,10 +295,15 @@ bool frmMain::Form_Load()
     return true;
 }
 
-void frmMain::showCounters()
+void frmMain::showMonsterCount()
 {
     lblMCount->setText(QString::number(m_monsters.count()));
     lblMCount->adjustSize();
+}
+
+void frmMain::showCounters()
+{
+    showMonsterCount();
     lblSize->setText(QString::number(m_fileSize) + QStringLiteral(" bytes"));
     lblSize->adjustSize();
 }
@@ -379,7 +386,11 @@ void frmMain::deleteMonsters()
 
 void frmMain::sortMonsters(int column, Qt::SortOrder order)
 {
-    pushEdit(RowEdit::ofOrder(sortedOrder(m_monsters, column, order)),
+    std::vector<quint32> sorted = sortedOrder(m_monsters, column, order);
+    // A list already in that order is not changed: nothing to undo, nothing to save.
+    if (std::is_sorted(sorted.begin(), sorted.end()))
+        return;
+    pushEdit(RowEdit::ofOrder(std::move(sorted)),
              tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
 }
 

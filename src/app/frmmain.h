@@ -97,6 +97,7 @@ private:
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
     bool loadDatabase(const QString &ifNotLoaded = {});
     QString missingFileDetails(const QString &path) const;
+    void showMonsterCount();
     void showCounters();
     void showFileState();
     void fillRecentMenu();

@@ -143,13 +143,26 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
     connect(&list, &ListStore::rowsChanged, this, &SearchBar::requestTick);
     connect(&list, &ListStore::rowsAppended, this, &SearchBar::requestTick);
     connect(&list, &ListStore::cleared, this, &SearchBar::requestTick);
-    // Rows added, deleted or sorted: the rows of the search are the same rows after it.
-    connect(&list, &ListStore::edited, this, [this](const RowMap &map) {
-        m_state.CurrentRow = map.map(m_state.CurrentRow);
-        m_state.FirstRow = map.map(m_state.FirstRow);
-        m_state.LastRow = map.map(m_state.LastRow);
-        requestTick();
-    });
+    connect(&list, &ListStore::edited, this, &SearchBar::followRowEdit);
+    requestTick();
+}
+
+// Rows added, deleted or sorted: the search found the same records, now at other rows and
+// perhaps fewer of them, so its matches are counted again for the first and the last; the
+// match shown stays the same record, or none when it was deleted.
+void SearchBar::followRowEdit(const RowMap &map)
+{
+    SearchState &s = m_state;
+    if (s.ResultCount > 0) {
+        const SearchEngine::MatchSummary found =
+            SearchEngine::SummarizeMatches(m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs);
+        s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
+        s.FirstRow = found.firstRow;
+        s.LastRow = found.lastRow;
+        if (found.count != s.ResultCount)
+            showCount(found.count > 0 ? countText(found.count) : QStringLiteral("Not found!"));
+        s.ResultCount = found.count;
+    }
     requestTick();
 }
 
@@ -243,6 +256,11 @@ void SearchBar::showCount(const QString &text)
     lblCount->move(qMax(leftmost, right - lblCount->width()), m_countPosition.y());
 }
 
+QString SearchBar::countText(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("Total 1 result") : QStringLiteral("Total %1 results").arg(count);
+}
+
 void SearchBar::requestTick()
 {
     tButton_Timer();
@@ -306,7 +324,8 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
 {
     SearchState &s = m_state;
     s.SearchMethod = method;
-    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list, caseSensitivity());
+    m_lastSearch = {method, keyword, caseSensitivity()};
+    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs);
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;
@@ -316,8 +335,7 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
             m_list.setFocus();
         m_list.setSelected(s.FirstRow);
         if (feedback == Feedback::Announce)
-            showCount(s.ResultCount == 1 ? QStringLiteral("Total 1 result")
-                                         : QStringLiteral("Total %1 results").arg(s.ResultCount));
+            showCount(countText(s.ResultCount));
     } else {
         s.CurrentRow = s.FirstRow = s.LastRow = s.ResultCount = 0;
         if (feedback == Feedback::Announce)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ListStore;
+class RowMap;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -101,6 +102,8 @@ private:
     void placeMatchCase(QGroupBox *frame, const QString &settingsGroup);
     void fitMethodBox();
     void showCount(const QString &text);
+    static QString countText(qsizetype count);
+    void followRowEdit(const RowMap &map);
     void updateButtons();
     void readMethod();
     void copySelectedRow();
@@ -116,6 +119,12 @@ private:
     QPushButton *btnNext;
 
     SearchState m_state;
+    // What the last "Search!" looked for, to count its matches again when rows move.
+    struct LastSearch {
+        int method = SearchEngine::NoMethod;
+        QString keyword;
+        Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    } m_lastSearch;
     ListStore &m_list;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void rowEdits_data();
     void rowEdits();
     void deleteAsksWithCount();
+    void countShownWhole();
+    void searchStateFollowsRows_data();
     void searchStateFollowsRows();
     void editorFollowsItsRow();
     void editorOnDeletedRow();
@@ -304,9 +306,47 @@ void tst_MainEdits::deleteAsksWithCount()
     QCOMPARE(window->monsters().count(), 10);
 }
 
-// The rows of the last search stay the same rows when others come and go.
+// The monster count grows a digit with the tenth row and still shows whole.
+void tst_MainEdits::countShownWhole()
+{
+    auto window = startOnRows(9);
+    QVERIFY(window);
+    window->monsters().setSelected(1);
+    action(*window, "actionDuplicate")->trigger();
+    auto *count = child<QLabel>(window.get(), "lblMCount");
+    QCOMPARE(count->text(), QStringLiteral("10"));
+    QVERIFY(count->width() >= count->fontMetrics().horizontalAdvance(count->text()));
+}
+
+void tst_MainEdits::searchStateFollowsRows_data()
+{
+    QTest::addColumn<int>("deleted"); // the row deleted, or 0 for a sort by ID, descending
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<qsizetype>("firstRow");
+    QTest::addColumn<qsizetype>("currentRow");
+    QTest::addColumn<qsizetype>("lastRow");
+    QTest::addColumn<QString>("stepped"); // the name an arrow steps to; empty when both are off
+    // PORING_7, _17 and _27 match; the search shows row 7.
+    QTest::newRow("a row above the matches deleted")
+        << 1 << qsizetype(3) << qsizetype(6) << qsizetype(6) << qsizetype(26) << QStringLiteral("PORING_17");
+    QTest::newRow("sorted: the first match is now the last")
+        << 0 << qsizetype(3) << qsizetype(4) << qsizetype(24) << qsizetype(24) << QStringLiteral("PORING_17");
+    QTest::newRow("the match shown deleted")
+        << 7 << qsizetype(2) << qsizetype(16) << qsizetype(0) << qsizetype(26) << QString();
+    QTest::newRow("the last match deleted")
+        << 27 << qsizetype(2) << qsizetype(7) << qsizetype(7) << qsizetype(17) << QStringLiteral("PORING_17");
+}
+
+// The matches of the last search are the same records when others come and go or the list
+// is sorted: counted again, the first and the last found again, the one shown kept.
 void tst_MainEdits::searchStateFollowsRows()
 {
+    QFETCH(int, deleted);
+    QFETCH(qsizetype, count);
+    QFETCH(qsizetype, firstRow);
+    QFETCH(qsizetype, currentRow);
+    QFETCH(qsizetype, lastRow);
+    QFETCH(QString, stepped);
     auto window = startOnRows(30);
     QVERIFY(window);
     auto *bar = window->findChild<SearchBar *>();
@@ -316,14 +356,26 @@ void tst_MainEdits::searchStateFollowsRows()
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(bar->state().FirstRow, 7);
     QCOMPARE(bar->state().LastRow, 27);
-    window->monsters().setSelected(1);
-    m_fixture.answer = QMessageBox::Yes;
-    action(*window, "actionDelete")->trigger();
-    QCOMPARE(bar->state().FirstRow, 6);
-    QCOMPARE(bar->state().CurrentRow, 6);
-    QCOMPARE(bar->state().LastRow, 26);
-    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->monsters().cellText(window->monsters().selectedRow(), 1), QStringLiteral("PORING_17"));
+    if (deleted > 0) {
+        window->monsters().setSelected(deleted);
+        m_fixture.answer = QMessageBox::Yes;
+        action(*window, "actionDelete")->trigger();
+    } else {
+        const std::unique_ptr<QMenu> menu = listOf(*window)->headerMenu(0);
+        child<QAction>(menu.get(), "actionSortDescending")->trigger();
+    }
+    QCOMPARE(bar->state().ResultCount, count);
+    QCOMPARE(bar->state().FirstRow, firstRow);
+    QCOMPARE(bar->state().CurrentRow, currentRow);
+    QCOMPARE(bar->state().LastRow, lastRow);
+    QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total %1 results").arg(count));
+    auto *next = child<QPushButton>(window.get(), "btnNext");
+    auto *previous = child<QPushButton>(window.get(), "btnPrev");
+    QTRY_COMPARE(next->isEnabled() || previous->isEnabled(), !stepped.isEmpty());
+    if (stepped.isEmpty())
+        return;
+    QTest::mouseClick(next->isEnabled() ? next : previous, Qt::LeftButton);
+    QCOMPARE(window->monsters().cellText(window->monsters().selectedRow(), 1), stepped);
 }
 
 // An editor open while rows move keeps editing its own monster.
@@ -406,6 +458,9 @@ void tst_MainEdits::sortByColumn()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     QCOMPARE(bytes.left(4), order.first());
+    // Sorted so already, the list is not changed again.
+    child<QAction>(menu.get(), ascending ? "actionSortAscending" : "actionSortDescending")->trigger();
+    QVERIFY(!window->isModified());
     action(*window, "actionUndo")->trigger();
     QCOMPARE(ids(window->monsters()), (QByteArrayList{"1003", "1001", "1010", "1002", "1004"}));
 }
