@@ -189,9 +189,11 @@ bool frmMain::confirmDiscard()
         : QMessageBox::Discard | QMessageBox::Cancel;
     const QMessageBox::StandardButton answer = DialogHooks::showMessage(
         this, {QMessageBox::Warning, Caption, text, buttons}, modified ? QMessageBox::Save : QMessageBox::Cancel);
-    if (answer == QMessageBox::Save)
-        return save();
-    return answer == QMessageBox::Discard;
+    const bool goOn = answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+    // What the editor held is given up with the rest.
+    if (goOn && editorHoldsEdits)
+        m_editor->close();
+    return goOn;
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)

@@ -53,10 +53,8 @@ frmEditor::frmEditor(ListStore &monsters)
     setFocusOrder();
 
     // After a reload the position Index may name another monster; Okay must not write there.
-    connect(&m_monsters, &ListStore::aboutToClear, this, [this] {
-        m_rowGone = RowGone::Reloaded;
-        forgetShownBytes();
-    });
+    // The boxes keep what they showed, so that only typed text counts as unwritten.
+    connect(&m_monsters, &ListStore::aboutToClear, this, [this] { m_rowGone = RowGone::Reloaded; });
     // Rows added, deleted or sorted: the window keeps to its monster, wherever it goes.
     connect(&m_monsters, &ListStore::edited, this, [this](const RowMap &map) {
         if (m_rowGone != RowGone::No || Index < 1)
@@ -64,7 +62,33 @@ frmEditor::frmEditor(ListStore &monsters)
         Index = map.map(Index);
         if (Index == 0)
             m_rowGone = RowGone::Deleted;
+        else
+            showRowAnew();
     });
+}
+
+// An edit of the list (the undoing of an Okay, say) may have changed the monster shown.
+// Boxes the user has not typed in then show it as it is now, so that Okay cannot write
+// the old values back unseen; typed text stays, for Okay to write.
+void frmEditor::showRowAnew()
+{
+    if (!isVisible() || hasUnwrittenEdits())
+        return;
+    const int count = qMin(m_monsters.subItemCount(Index), MonsterFields::Count - 1);
+    bool same = count == pCount;
+    for (int k = 0; same && k <= pCount; ++k)
+        same = m_shown[size_t(k)].bytes == m_monsters.cell(Index, k);
+    if (same)
+        return;
+    pCount = count;
+    for (int k = 0; k < MonsterFields::Count; ++k) {
+        if (k <= pCount) {
+            fill(k, m_monsters.cell(Index, k));
+        } else {
+            m_boxes[size_t(k)]->clear();
+            m_shown[size_t(k)] = {};
+        }
+    }
 }
 
 QString frmEditor::fieldText(int k) const

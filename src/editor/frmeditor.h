@@ -73,6 +73,7 @@ private:
     void buildButtons();
     void setFocusOrder();
     void fill(int k, QByteArrayView bytes);
+    void showRowAnew();
     void clearBoxes();
     void forgetShownBytes();
     void open();

@@ -306,6 +306,9 @@ void TestFrmMain::editorEditsCountAsUnsaved()
     act(); // nothing typed yet: no question
     QVERIFY(m_messages.isEmpty());
     if (action == QLatin1String("btnReload")) {
+        // The editor still shows the monster of the list before; nothing was typed there.
+        act();
+        QVERIFY(m_messages.isEmpty());
         QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
         editor = window->editor();
     } else {
@@ -321,6 +324,16 @@ void TestFrmMain::editorEditsCountAsUnsaved()
     QVERIFY(!window->hasEnded());
     QVERIFY(editor->isVisible());
     QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("999"));
+    // Discarded, the typed text is gone with the editor, and is not asked about again.
+    const QPointer<frmEditor> discarded = editor;
+    m_answer = QMessageBox::Discard;
+    act();
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY(!discarded || !discarded->isVisible());
+    if (!window->hasEnded()) {
+        act();
+        QCOMPARE(m_messages.size(), 2);
+    }
 }
 
 void TestFrmMain::closeAsksOnlyWithUnsavedEdits()

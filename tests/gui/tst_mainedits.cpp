@@ -37,6 +37,7 @@ private Q_SLOTS:
     void searchStateFollowsRows_data();
     void searchStateFollowsRows();
     void editorFollowsItsRow();
+    void editorShowsUndoneRow();
     void editorOnDeletedRow();
     void sortByColumn_data();
     void sortByColumn();
@@ -401,6 +402,36 @@ void tst_MainEdits::editorFollowsItsRow()
     // Okay is in the history too.
     action(*window, "actionUndo")->trigger();
     QCOMPARE(window->monsters().subItem(3, 4), QByteArrayView("2"));
+}
+
+// An undo that changes the monster an open editor shows: untouched boxes show it as it is
+// now, so that Okay does not write the undone values back; typed text stays.
+void tst_MainEdits::editorShowsUndoneRow()
+{
+    auto window = startOnRows(3);
+    QVERIFY(window);
+    window->monsters().setSelected(2);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+    frmEditor *editor = window->editor();
+    propertyBox(editor, 4)->setText(QStringLiteral("777"));
+    QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+    QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("777"));
+
+    action(*window, "actionUndo")->trigger();
+    QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("2"));
+    QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
+    QCOMPARE(window->monsters().subItem(2, 4), QByteArrayView("2"));
+
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+    propertyBox(editor, 4)->setText(QStringLiteral("888"));
+    QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+    propertyBox(editor, 5)->setText(QStringLiteral("55"));
+    action(*window, "actionUndo")->trigger();
+    QCOMPARE(window->monsters().subItem(2, 4), QByteArrayView("2"));
+    QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("888"));
+    QCOMPARE(propertyBox(editor, 5)->text(), QStringLiteral("55"));
 }
 
 void tst_MainEdits::editorOnDeletedRow()
