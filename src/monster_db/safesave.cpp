@@ -132,6 +132,22 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
+// The start of a file name that takes at most maxBytes on disk, cut between characters, so
+// that a name made of it and a few ASCII letters stays within the 255 bytes a name may have.
+QString nameStart(const QString &name, qsizetype maxBytes)
+{
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < name.size()) {
+        const qsizetype length = name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
+        bytes += QFile::encodeName(name.mid(end, length)).size();
+        if (bytes > maxBytes)
+            break;
+        end += length;
+    }
+    return name.left(end);
+}
+
 QString randomSuffix()
 {
     static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -363,8 +379,7 @@ public:
             return false;
         }
         QDir().mkpath(folder); // when it cannot be made, opening the copy says why
-        // The name cut so that the whole stays within the 255 bytes a name may have.
-        const QString path = folder + QLatin1Char('/') + QFileInfo(target).fileName().left(100) + QLatin1Char('.')
+        const QString path = folder + QLatin1Char('/') + nameStart(QFileInfo(target).fileName(), 200) + QLatin1Char('.')
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('.')
             + randomSuffix() + QStringLiteral(".old");
         m_fd.reset(retried([&] {
@@ -543,8 +558,7 @@ SaveResult writeInPlace(const QString &fileName, const Target &target, const Wri
 
 QString temporaryPrefix(const QString &fileName)
 {
-    // Short enough that the whole name stays within the 255 bytes a name may have.
-    return QLatin1Char('.') + QFileInfo(fileName).fileName().left(60) + QStringLiteral(".zorvane-save-");
+    return QLatin1Char('.') + nameStart(QFileInfo(fileName).fileName(), 200) + QStringLiteral(".zorvane-save-");
 }
 
 void Testing::setUnnamedTemporaryFiles(bool allowed)

@@ -232,6 +232,9 @@ void tst_SafeSave::hardLinks_data()
     QTest::newRow("saved through the second name") << QStringList{"a.txt", "b.txt"} << 1;
     QTest::newRow("a second name in another folder") << QStringList{"a.txt", "other/b.txt"} << 0;
     QTest::newRow("three names") << QStringList{"a.txt", "b.txt", "other/c.txt"} << 2;
+    // 244 bytes on disk: the kept copy's name must still fit in 255.
+    const QString longName = QString(80, QChar(0x30DD)) + QStringLiteral(".txt");
+    QTest::newRow("a long Japanese name") << QStringList{longName, "b.txt"} << 0;
 }
 
 // Every name sees the new content: the file is written in place, not split from its
