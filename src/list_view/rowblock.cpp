@@ -7,17 +7,18 @@
 
 namespace {
 
-// The file's first line end, found where its first CR or LF stands.
+// The file's first line end, found where its first CR or LF stands. LF first: in the
+// usual LF file a CR is then looked for only before it, not through the whole file.
 LineEnd firstLineEnd(QByteArrayView bytes)
 {
     const char *data = bytes.data();
-    const auto *cr = static_cast<const char *>(std::memchr(data, '\r', size_t(bytes.size())));
-    const qsizetype scan = cr ? cr - data : bytes.size();
-    const auto *lf = static_cast<const char *>(std::memchr(data, '\n', size_t(scan)));
-    if (lf)
-        return LineEnd::Lf;
+    const auto *lf = static_cast<const char *>(std::memchr(data, '\n', size_t(bytes.size())));
+    const qsizetype scan = lf ? lf - data : bytes.size();
+    const auto *cr = static_cast<const char *>(std::memchr(data, '\r', size_t(scan)));
     if (cr)
         return lineEndAt(bytes.sliced(cr - data));
+    if (lf)
+        return LineEnd::Lf;
     return LineEnd::CrLf;
 }
 

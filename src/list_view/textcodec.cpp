@@ -3,9 +3,6 @@
 #include "list_view/doublebytepage.h"
 #include "list_view/freshdecoder.h"
 
-#include <atomic>
-#include <mutex>
-
 namespace {
 constexpr QChar Sub(0x1a);
 }
@@ -47,10 +44,8 @@ struct TextCodec::Converters {
     bool singleByte = false;
     bool utf8 = false;
     // Probed on first use: only searches ask, and only in pages of more than one byte.
-    // Not std::call_once, whose thread-local state would tie the program to the dynamic
-    // loader itself.
-    std::mutex pageMutex;
-    std::atomic<bool> pageProbed = false;
+    // Like the decoder above, used from one thread only.
+    bool pageProbed = false;
     std::unique_ptr<DoubleBytePage> page;
 };
 
@@ -156,12 +151,9 @@ const DoubleBytePage *TextCodec::doubleBytePage() const
     Converters &c = *m_converters;
     if (!isValid() || !c.asciiCompatible || c.singleByte || c.utf8)
         return nullptr;
-    if (!c.pageProbed.load(std::memory_order_acquire)) {
-        const std::lock_guard<std::mutex> lock(c.pageMutex);
-        if (!c.pageProbed.load(std::memory_order_relaxed)) {
-            c.page = DoubleBytePage::probe(c.requestedName.constData());
-            c.pageProbed.store(true, std::memory_order_release);
-        }
+    if (!c.pageProbed) {
+        c.page = DoubleBytePage::probe(c.requestedName.constData());
+        c.pageProbed = true;
     }
     return c.page.get();
 }

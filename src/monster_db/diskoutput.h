@@ -7,9 +7,9 @@
 class QIODevice;
 
 // Writes pieces of bytes to a device in order. Pieces that follow each other in memory, as
-// the lines of a file still as it was read do, go out together straight from where they
-// lie, in chunks; the others are gathered in a buffer first. A piece must stay where it is
-// until finish().
+// the lines of a file still as it was read do, join into runs; a run of 64 KB or more goes
+// out straight from where it lies, in chunks, and shorter runs and the other pieces are
+// gathered in a buffer first. A piece must stay where it is until finish().
 class DiskOutput
 {
 public:

@@ -10,7 +10,7 @@ struct SearchState {
     qsizetype ResultCount = 0;                 // rows the last search matched
     qsizetype CurrentRow = 0;                  // the match now shown
     qsizetype FirstRow = 0;                    // the first match of the last search
-    qsizetype LastRow = 0;                     // the row FindMatch returned for the last search
+    qsizetype LastRow = 0;                     // the match the arrows stop at: the last, or by ID the first
     int SearchMethod = SearchEngine::NoMethod; // 0 by ID, 1 by Name, 2 by JName, -1 none chosen yet
 
     bool operator==(const SearchState &) const = default;
