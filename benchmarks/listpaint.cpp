@@ -41,19 +41,25 @@ QJsonObject figures(ListStore &store, int frozen)
         return {};
     view.viewport()->repaint();
     const double shown = msecs(clock);
+    // The list and, when there is one, the view of its frozen columns on top of it.
+    QWidget *overlay = view.findChild<QWidget *>(QStringLiteral("frozenColumns"));
+    const auto repaint = [&view, overlay] {
+        view.viewport()->repaint();
+        if (overlay)
+            overlay->repaint();
+    };
     std::vector<double> repaints;
     std::vector<double> scrolled;
     for (int i = 0; i < Repaints; ++i) {
         view.horizontalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
         clock.restart();
-        view.viewport()->repaint();
+        repaint();
         repaints.push_back(msecs(clock));
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 2);
         QCoreApplication::processEvents();
         clock.restart();
-        view.viewport()->repaint();
-        if (QWidget *overlay = view.findChild<QWidget *>(QStringLiteral("frozenColumns")))
-            overlay->repaint();
+        repaint();
         scrolled.push_back(msecs(clock));
     }
     return {{QStringLiteral("show_and_first_paint_ms"), shown},

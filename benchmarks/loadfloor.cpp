@@ -10,10 +10,15 @@ namespace LoadFloor {
 namespace {
 
 // Valid UTF-8 as the loader's test takes it: no overlong forms, no surrogates, nothing
-// past U+10FFFF. Runs of ASCII are skipped eight bytes at a time.
+// past U+10FFFF. Runs of ASCII are skipped 32 bytes at a time, then eight.
 bool isValidUtf8(const unsigned char *p, const unsigned char *end)
 {
     while (p < end) {
+        for (std::uint64_t words[4]; end - p >= 32; p += 32) {
+            std::memcpy(words, p, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull)
+                break;
+        }
         for (std::uint64_t word; end - p >= 8; p += 8) {
             std::memcpy(&word, p, 8);
             if (word & 0x8080808080808080ull)

@@ -138,39 +138,43 @@ void UndoDelete(benchmark::State &state)
     }
 }
 
-// The deleted lines put back in their places, in one pass over the list.
+// The deleted lines put back in their places in the list itself: it grows by them, and
+// one pass from the end moves each kept line after a deleted one down to its place.
 void UndoDeleteFloor(benchmark::State &state)
 {
     std::vector<std::string> lines = plainLines();
     const std::vector<qsizetype> rows = deletedRows();
+    std::vector<std::string> taken;
+    taken.reserve(rows.size());
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::string> kept;
-        std::vector<std::string> taken;
-        kept.reserve(lines.size());
+        // The deletion: the rows taken out, the others closed up.
+        taken.clear();
+        size_t kept = 0;
         size_t next = 0;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (next < rows.size() && size_t(rows[next] - 1) == i) {
                 taken.push_back(std::move(lines[i]));
                 ++next;
-            } else {
-                kept.push_back(std::move(lines[i]));
+            } else if (kept++ != i) {
+                lines[kept - 1] = std::move(lines[i]);
             }
         }
+        lines.resize(kept);
         state.ResumeTiming();
-        std::vector<std::string> restored;
-        restored.reserve(kept.size() + taken.size());
-        size_t from = 0;
-        for (size_t t = 0; t < taken.size(); ++t) {
-            const size_t at = size_t(rows[t] - 1) - t;
-            for (; from < at; ++from)
-                restored.push_back(std::move(kept[from]));
-            restored.push_back(std::move(taken[t]));
+        lines.resize(kept + taken.size());
+        size_t to = lines.size();
+        size_t from = kept;
+        for (size_t t = taken.size(); t-- > 0;) {
+            const size_t at = size_t(rows[t] - 1);
+            while (to - 1 > at)
+                lines[--to] = std::move(lines[--from]);
+            lines[--to] = std::move(taken[t]);
         }
-        for (; from < kept.size(); ++from)
-            restored.push_back(std::move(kept[from]));
-        lines = std::move(restored);
+        benchmark::DoNotOptimize(lines.data());
     }
+    if (lines != plainLines())
+        state.SkipWithError("the lines did not come back in their order");
 }
 
 void SortById(benchmark::State &state)
@@ -196,9 +200,14 @@ void SortByIdFloor(benchmark::State &state)
     std::vector<std::string> shuffled(lines.size());
     for (size_t i = 0; i < order.size(); ++i)
         shuffled[i] = lines[order[i]];
+    std::vector<std::string> work;
+    std::vector<std::string> result;
     for (auto _ : state) {
+        // The lines of the last round are freed here, outside the timing: freeing a million
+        // strings is what throwing a plain list away costs, not what sorting it does.
         state.PauseTiming();
-        std::vector<std::string> work = shuffled;
+        work = shuffled;
+        result = {};
         state.ResumeTiming();
         std::vector<long long> ids(work.size());
         for (size_t i = 0; i < work.size(); ++i)
@@ -206,7 +215,7 @@ void SortByIdFloor(benchmark::State &state)
         std::vector<quint32> sorted(work.size());
         std::iota(sorted.begin(), sorted.end(), 0u);
         std::stable_sort(sorted.begin(), sorted.end(), [&ids](quint32 a, quint32 b) { return ids[a] < ids[b]; });
-        std::vector<std::string> result(work.size());
+        result.resize(work.size());
         for (size_t i = 0; i < sorted.size(); ++i)
             result[i] = std::move(work[sorted[i]]);
         benchmark::DoNotOptimize(result.data());

@@ -26,10 +26,11 @@ std::optional<qint64> wholeNumber(QByteArrayView cell)
 
 namespace {
 
+// Small, so that the sort's many comparisons stay in the cache: a number, or where the
+// cell's text stands among the texts.
 struct Key {
+    qint64 value; // the number, or the index of the text
     bool isNumber;
-    qint64 number;
-    QString text;
 };
 
 } // namespace
@@ -39,17 +40,22 @@ std::vector<quint32> sortedOrder(const ListStore &list, int column, Qt::SortOrde
     const qsizetype count = list.count();
     std::vector<Key> keys;
     keys.reserve(size_t(count));
+    std::vector<QString> texts;
     for (qsizetype row = 1; row <= count; ++row) {
         const QByteArrayView cell = list.cell(row, column);
-        const std::optional<qint64> number = wholeNumber(cell);
-        keys.push_back(number ? Key{true, *number, {}} : Key{false, 0, list.codec().decode(cell)});
+        if (const std::optional<qint64> number = wholeNumber(cell)) {
+            keys.push_back({*number, true});
+        } else {
+            keys.push_back({qint64(texts.size()), false});
+            texts.push_back(list.codec().decode(cell));
+        }
     }
-    const auto less = [&keys](quint32 a, quint32 b) {
+    const auto less = [&keys, &texts](quint32 a, quint32 b) {
         const Key &x = keys[a];
         const Key &y = keys[b];
         if (x.isNumber != y.isNumber)
             return x.isNumber;
-        return x.isNumber ? x.number < y.number : x.text < y.text;
+        return x.isNumber ? x.value < y.value : texts[size_t(x.value)] < texts[size_t(y.value)];
     };
     std::vector<quint32> rows(static_cast<size_t>(count));
     std::iota(rows.begin(), rows.end(), 0u);
