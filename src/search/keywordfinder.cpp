@@ -76,9 +76,15 @@ void KeywordFinder::findInEitherCase()
                 m_fold[i] = 0x20;
         m_folded = FoldedNeedle(m_bytes, m_fold);
         m_bytesAreCharacters = m_codec.bytesMatchAsCharacters();
-        const bool foldsFromBeyondAscii = (m_bytes.contains('k') && m_codec.encode(u"\u212A"))
-            || (m_bytes.contains('s') && m_codec.encode(u"\u017F"));
-        m_foldedMissSettles = !foldsFromBeyondAscii;
+        // A cell that holds neither of their encodings cannot match by them.
+        m_foldSources.clear();
+        const auto addSource = [this](char letter, const char16_t *character) {
+            if (m_bytes.contains(letter))
+                if (const std::optional<QByteArray> bytes = m_codec.encode(QString::fromUtf16(character)))
+                    m_foldSources.push_back(*bytes);
+        };
+        addSource('k', u"\u212A");
+        addSource('s', u"\u017F");
         m_way = Way::FoldedAscii;
     } else {
         m_way = Way::FoldedDecoded;

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <vector>
 
 // Whether the text of a cell holds a keyword, character by character, case-sensitively or
 // by the Unicode case folding of both, in the list's code page. Cells stay bytes wherever that gives the answer their
@@ -82,7 +83,8 @@ private:
     QByteArray m_fold;  // in either case: 0x20 for each letter of m_bytes
     FoldedNeedle m_folded;
     bool m_bytesAreCharacters = false;
-    bool m_foldedMissSettles = true;
+    // The page's bytes of the Kelvin sign and the long s, where the keyword has a k or an s.
+    std::vector<QByteArray> m_foldSources;
     Needle m_needle; // over m_bytes
     const DoubleBytePage *m_page = nullptr;
 };
@@ -202,13 +204,19 @@ inline bool KeywordFinder::FoldedNeedle::isIn(QByteArrayView cell) const
 
 // In either case. Where ASCII bytes are always characters, a match of the bytes is one of
 // the text; elsewhere only in a cell of ASCII alone, or as its decoded text says. Bytes
-// that do not match settle it too, unless the page holds one of the two characters beyond
-// ASCII that fold to an ASCII letter of the keyword (the Kelvin sign, the long s).
+// that do not match settle it too, unless the cell holds the page's bytes of one of the two
+// characters beyond ASCII that fold to an ASCII letter of the keyword (the Kelvin sign, the
+// long s).
 inline bool KeywordFinder::foldedHolds(QByteArrayView cell) const
 {
     if (m_folded.isIn(cell))
         return m_bytesAreCharacters || isAscii(cell) || decodedHolds(cell);
-    return !m_foldedMissSettles && !isAscii(cell) && decodedHolds(cell);
+    if (m_foldSources.empty() || isAscii(cell))
+        return false;
+    for (const QByteArray &source : m_foldSources)
+        if (cell.indexOf(source) >= 0)
+            return decodedHolds(cell);
+    return false;
 }
 
 // Where the keyword's bytes first stand in the cell at or after from; -1 when nowhere (as

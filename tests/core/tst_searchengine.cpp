@@ -502,6 +502,18 @@ void tst_SearchEngine::eitherCase_data()
                             {QStringLiteral("2"), QStringLiteral("поринг"), QString()}};
     QTest::newRow("windows-1251") << QStringLiteral("windows-1251") << cyrillic << int(ByName) << "Поринг"
                                   << qsizetype(0) << qsizetype(2);
+    // The Kelvin sign folds to k and the long s to s: cells beyond ASCII that match only by them.
+    const Cells folding = {{QStringLiteral("1"), QStringLiteral("KING"), QString()},
+                           {QStringLiteral("2"), QStringLiteral("\u212Aing ポ"), QString()},
+                           {QStringLiteral("3"), QStringLiteral("キング"), QString()},
+                           {QStringLiteral("4"), QStringLiteral("\u017Flime"), QString()},
+                           {QStringLiteral("5"), QStringLiteral("SLIME"), QString()}};
+    QTest::newRow("UTF-8: the Kelvin sign is a k")
+        << QStringLiteral("UTF-8") << folding << int(ByName) << "king" << qsizetype(0) << qsizetype(2);
+    QTest::newRow("UTF-8: the long s is an s")
+        << QStringLiteral("UTF-8") << folding << int(ByName) << "Slime" << qsizetype(0) << qsizetype(2);
+    QTest::newRow("UTF-8: a keyword without k or s")
+        << QStringLiteral("UTF-8") << folding << int(ByName) << "ing" << qsizetype(1) << qsizetype(2);
 }
 
 // Match case off: name and JName searches fold the case of both sides, for the count, the
