@@ -64,12 +64,8 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
 
 QString frmMain::missingFileDetails(const QString &path) const
 {
-    const QString looked = path.isEmpty() ? tr("The configuration names no monster database.")
-                                          : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
-    if (!m_startOptions.databaseFile.isEmpty() && path == m_startOptions.databaseFile)
-        return looked + QLatin1Char('\n') + tr("Named on the command line.");
-    return looked + QLatin1Char('\n')
-        + tr("Named in: %1").arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+    return General::MissingFileDetails(path, tr("The configuration names no monster database."),
+                                       !m_startOptions.databaseFile.isEmpty() && path == m_startOptions.databaseFile);
 }
 
 void frmMain::open()
@@ -208,5 +204,8 @@ void frmMain::dropEvent(QDropEvent *event)
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    openFile(file);
+    // Opened once the drop is over: its questions and messages must not keep the program the
+    // file came from waiting.
+    QMetaObject::invokeMethod(
+        this, [this, file] { openFile(file); }, Qt::QueuedConnection);
 }

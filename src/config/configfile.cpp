@@ -145,4 +145,15 @@ ConfigResult GetEncodingName(const QString &name)
     return readKey(path, EncodingKey);
 }
 
+QString MissingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine)
+{
+    const QString looked = path.isEmpty()
+        ? noneNamed
+        : QCoreApplication::translate("General", "Looked for: %1").arg(QDir::toNativeSeparators(path));
+    const QString named = fromCommandLine ? QCoreApplication::translate("General", "Named on the command line.")
+                                          : QCoreApplication::translate("General", "Named in: %1")
+                                                .arg(QDir::toNativeSeparators(ConfigFilePath(ConfigFileName)));
+    return looked + QLatin1Char('\n') + named;
+}
+
 } // namespace General

@@ -18,6 +18,11 @@ QString JoinPath(const QString &folder, const QString &name);
 // Where the configuration file of that name is read from, or will be written.
 QString ConfigFilePath(const QString &name);
 
+// The informative text of a missing database's message: where it was looked for (or
+// noneNamed, when no path was given), and whether the command line or the configuration
+// named it.
+QString MissingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine);
+
 struct ConfigResult {
     bool ok = true;  // false when the file exists but cannot be read
     QString path;    // the value found, or the default

@@ -346,8 +346,10 @@ QList<QByteArray> frmEditor::currentFields() const
 
 void frmEditor::closeEvent(QCloseEvent *event)
 {
-    // Closing discards what the boxes held; the next opening starts empty.
+    // Closing discards what the boxes held; the next opening starts empty and reads the
+    // item database anew.
     clearBoxes();
+    m_itemNames->stopWatching();
     event->accept();
 }
 

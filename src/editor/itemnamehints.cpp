@@ -59,13 +59,18 @@ void ItemNameHints::reload()
 {
     QString path;
     m_names = m_load ? m_load(&path) : ItemNames();
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
+    stopWatching();
     // A file saved anew is often a new file: it is watched again each time.
     if (!path.isEmpty() && QFileInfo::exists(path))
         m_watcher.addPath(path);
     for (size_t i = 0; i < m_boxes.size(); ++i)
         show(i);
+}
+
+void ItemNameHints::stopWatching()
+{
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
 }
 
 void ItemNameHints::show(size_t i)

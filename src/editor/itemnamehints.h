@@ -25,8 +25,10 @@ public:
     ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *parent = nullptr);
 
     void setLoader(Loader load) { m_load = std::move(load); }
-    // Reads the item database again and shows its names.
+    // Reads the item database again and shows its names; its file is watched from then on.
     void reload();
+    // While the boxes are not shown: the next reload() reads the file anyway.
+    void stopWatching();
 
     static QString missingText(const QString &id);
 

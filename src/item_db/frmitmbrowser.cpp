@@ -202,9 +202,9 @@ bool ItemBrowserWindow::Form_Load()
     }
     const QString &path = database.path;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        const QString looked = path.isEmpty() ? tr("The configuration names no item database.")
-                                              : tr("Looked for: %1").arg(QDir::toNativeSeparators(path));
-        fail(MissingFile, looked + QLatin1Char('\n') + database.namedIn);
+        fail(MissingFile,
+             General::MissingFileDetails(path, tr("The configuration names no item database."),
+                                         database.fromCommandLine));
         return false;
     }
     if (m_browser.ItemID == 0)
@@ -270,7 +270,6 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
     ItemDatabase database;
     database.path = itemDatabaseFile;
     database.encodingName = encodingName;
-    database.namedIn = tr("Named on the command line.");
     if (database.path.isEmpty()) {
         const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
         database.warning = config.warning;
@@ -279,8 +278,7 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
             return database;
         }
         database.path = config.path;
-        database.namedIn =
-            tr("Named in: %1").arg(QDir::toNativeSeparators(General::ConfigFilePath(General::ConfigFileName)));
+        database.fromCommandLine = false;
     }
     if (database.encodingName.isEmpty()) {
         const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);

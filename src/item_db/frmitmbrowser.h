@@ -41,9 +41,9 @@ public:
     struct ItemDatabase {
         QString path;
         QString encodingName;
-        QString namedIn; // where the path came from, to say so when it is missing
-        QString error;   // the configuration cannot be read
-        QString warning; // the default configuration could not be written
+        bool fromCommandLine = true; // where the path came from, to say so when it is missing
+        QString error;               // the configuration cannot be read
+        QString warning;             // the default configuration could not be written
     };
     ItemDatabase itemDatabase() const;
     // The names of its items, nothing when it cannot be read; *path tells which file.

@@ -29,9 +29,13 @@ QPixmap load(const QString &path)
 
 QIcon appIcon()
 {
-    QIcon icon;
-    for (int size : IconSizes)
-        icon.addPixmap(load(QStringLiteral(":/icons/zorvane-%1.png").arg(size)));
+    // Decoded once: six pictures up to 256 pixels wide.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : IconSizes)
+            sizes.addPixmap(load(QStringLiteral(":/icons/zorvane-%1.png").arg(size)));
+        return sizes;
+    }();
     return icon;
 }
 

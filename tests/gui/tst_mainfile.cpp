@@ -266,7 +266,8 @@ void tst_MainFile::dropOpens()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &drop);
-    QCOMPARE(window->mdbLoc, dropped);
+    // Opened after the drop has returned.
+    QTRY_COMPARE(window->mdbLoc, dropped);
     QCOMPARE(window->monsters().text(1), QByteArrayView("4001"));
 
     // Two files, or something that is no file, are not taken.
