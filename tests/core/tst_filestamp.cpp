@@ -194,9 +194,7 @@ void tst_FileStamp::matches()
     const QByteArray bytes = database();
     QVERIFY(TestFiles::write(path, source == Source::Save || source == Source::SaveInPlace ? "//old\r\n" : bytes));
     if (source == Source::SaveInPlace)
-        QVERIFY(::link(QFile::encodeName(path).constData(),
-                       QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData())
-                == 0);
+        QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
 
     FileStamp stamp;
     ListStore monsters(MonsterFields::Count);

@@ -249,9 +249,7 @@ void tst_SafeSave::hardLinks()
     QVERIFY(dir.mkdir(QStringLiteral("other")));
     QVERIFY(TestFiles::write(dir.filePath(names[0]), OldLarge));
     for (const QString &name : names.mid(1))
-        QCOMPARE(::link(QFile::encodeName(dir.filePath(names[0])).constData(),
-                        QFile::encodeName(dir.filePath(name)).constData()),
-                 0);
+        QVERIFY(TestFiles::hardLink(dir.filePath(names[0]), dir.filePath(name)));
     const ino_t inode = statusOf(dir.filePath(names[0])).st_ino;
     auto expected = TestFiles::snapshot(temp.path());
     for (const QString &name : names)
@@ -393,9 +391,7 @@ void tst_SafeSave::inPlaceFailureRestores()
     QVERIFY(TestFiles::write(path, OldLarge));
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     if (hardLinked)
-        QCOMPARE(::link(QFile::encodeName(path).constData(),
-                        QFile::encodeName(dir.filePath(QStringLiteral("second.txt"))).constData()),
-                 0);
+        QVERIFY(TestFiles::hardLink(path, dir.filePath(QStringLiteral("second.txt"))));
     else
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
@@ -435,9 +431,7 @@ void tst_SafeSave::restoreFails()
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     QVERIFY(TestFiles::write(path, OldLarge));
-    QCOMPARE(::link(QFile::encodeName(path).constData(),
-                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()),
-             0);
+    QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
 
     const QByteArray out = inChild({false, rlim_t(1) << 30, 60}, [&] {
         const General::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
@@ -472,9 +466,7 @@ void tst_SafeSave::copyCannotBeKept()
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     QVERIFY(TestFiles::write(path, OldContent));
-    QCOMPARE(::link(QFile::encodeName(path).constData(),
-                    QFile::encodeName(QDir(temp.path()).filePath(QStringLiteral("second.txt"))).constData()),
-             0);
+    QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
     const QString notAFolder = QDir(temp.path()).filePath(QStringLiteral("cache"));
     QVERIFY(TestFiles::write(notAFolder, "a file where the cache folder should be"));
     const auto before = TestFiles::snapshot(temp.path());

@@ -55,6 +55,12 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
 }
 
 // Makes a Unix socket at the path, as a server would, and leaves it there.
+// A second name for the file at existing, as ln without -s gives it.
+inline bool hardLink(const QString &existing, const QString &newName)
+{
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) == 0;
+}
+
 inline bool makeSocket(const QString &path)
 {
     sockaddr_un address = {};
