@@ -5,7 +5,7 @@
 #include "loadjob.h"
 
 #include "item_db/itemloader.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "listpaint.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"

@@ -2,7 +2,7 @@
 
 #include "benchfiles.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 

@@ -2,7 +2,7 @@
 
 #include "loadfloor.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterloader.h"
 
 #include <benchmark/benchmark.h>

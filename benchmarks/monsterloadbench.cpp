@@ -4,7 +4,7 @@
 #include "benchfiles.h"
 #include "loadjob.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 

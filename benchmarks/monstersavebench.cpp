@@ -4,7 +4,7 @@
 #include "loadedmonsters.h"
 #include "rawfile.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterwriter.h"
 
 #include <benchmark/benchmark.h>

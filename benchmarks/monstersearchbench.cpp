@@ -3,7 +3,7 @@
 #include "databasegenerator.h"
 #include "loadedmonsters.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "search/searchengine.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // against a plain C++ list of lines (a std::vector of std::string) doing the same work.
 #include "databasegenerator.h"
 
-#include "list_view/liststore.h"
-#include "list_view/rowsort.h"
+#include "rows/liststore.h"
+#include "rows/rowsort.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterrows.h"

@@ -12,7 +12,7 @@
 
 #include "editor/fieldedit.h"
 #include "editor/okayrule.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 

@@ -7,7 +7,7 @@
 #include "fuzzsupport.h"
 
 #include "item_db/itemloader.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <QBuffer>
 

@@ -15,7 +15,7 @@
 #include "fuzzsupport.h"
 #include "monsterfile.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 

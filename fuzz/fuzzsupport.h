@@ -1,7 +1,7 @@
 #pragma once
 
-#include "list_view/textcodec.h"
-#include "monster_db/codepage.h"
+#include "codepages/textcodec.h"
+#include "codepages/codepage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

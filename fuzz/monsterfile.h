@@ -2,7 +2,7 @@
 
 #include "fuzzsupport.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
 

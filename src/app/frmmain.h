@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/mainactions.h"
-#include "list_view/liststore.h"
-#include "monster_db/filestamp.h"
+#include "rows/liststore.h"
+#include "files/filestamp.h"
 #include "monster_db/monsterfields.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
-#include "monster_db/safesave.h"
+#include "files/safesave.h"
 #include "widgets/programsetup.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <QStatusBar>
 

@@ -1,8 +1,9 @@
 #include "config/configfile.h"
 
 #include "config/configplace.h"
-#include "monster_db/general.h"
-#include "monster_db/textfile.h"
+#include "files/general.h"
+#include "files/linereader.h"
+#include "files/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +12,6 @@
 
 namespace General {
 namespace {
-
-QString &programFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
 
 QString defaultPath(const ConfigPlace &place, const QString &sample)
 {
@@ -55,7 +50,7 @@ ConfigResult readKey(const QString &path, const Key &key)
         return {false, {}, read.error, {}};
     ConfigResult result;
     bool found = false;
-    forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
+    LineReader::forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
         if (found)
             return;
         const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
@@ -81,25 +76,6 @@ ConfigResult readPathKey(const QString &name, const Key &key, const QString &sam
 }
 
 } // namespace
-
-QString ProgramFolder()
-{
-    if (!programFolderOverride().isEmpty())
-        return programFolderOverride();
-    return QCoreApplication::applicationDirPath();
-}
-
-void SetProgramFolder(const QString &folder)
-{
-    programFolderOverride() = folder;
-}
-
-QString JoinPath(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
 
 QString ConfigFilePath(const QString &name)
 {

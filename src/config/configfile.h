@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/configplace.h"
+
 #include <QString>
 
 // The configuration file "configration.cfg": where the two databases lie, and optionally
@@ -8,12 +10,6 @@
 namespace General {
 
 inline const QString ConfigFileName = QStringLiteral("configration.cfg");
-
-// The folder of the program's executable. Tests point it elsewhere.
-QString ProgramFolder();
-void SetProgramFolder(const QString &folder);
-// folder + separator + name, with one separator even when the folder is the root.
-QString JoinPath(const QString &folder, const QString &name);
 
 // Where the configuration file of that name is read from, or will be written.
 QString ConfigFilePath(const QString &name);

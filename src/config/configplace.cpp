@@ -1,7 +1,6 @@
 #include "config/configplace.h"
 
-#include "config/configfile.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,6 +11,36 @@
 #endif
 
 namespace General {
+
+namespace {
+
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString &folder)
+{
+    programFolderOverride() = folder;
+}
+
+QString JoinPath(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
 
 // A program folder without samples beside it but with installed ones is an installed
 // program even when the user may write there (root, or a prefix in the home folder): a

@@ -9,6 +9,13 @@
 // beside the program still wins when it exists.
 namespace General {
 
+// The folder of the program's executable. Tests point it elsewhere.
+QString ProgramFolder();
+void SetProgramFolder(const QString &folder);
+// folder + separator + name, with one separator even when the folder is the root.
+QString JoinPath(const QString &folder, const QString &name);
+
+
 inline const QString SamplesFolderName = QStringLiteral("db");
 
 // What the choice depends on, as found on disk.

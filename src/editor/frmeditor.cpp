@@ -2,7 +2,7 @@
 
 #include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
 

@@ -2,7 +2,7 @@
 
 #include "editor/fieldedit.h"
 #include "editor/itemnamehints.h"
-#include "list_view/rowedit.h"
+#include "rows/rowedit.h"
 #include "monster_db/monsterfields.h"
 
 #include <QByteArray>

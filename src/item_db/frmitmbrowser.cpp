@@ -3,7 +3,7 @@
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"

@@ -1,8 +1,8 @@
 #include "item_db/itemloader.h"
 
-#include "list_view/liststore.h"
-#include "monster_db/databasereader.h"
-#include "monster_db/general.h"
+#include "rows/liststore.h"
+#include "rows/databasereader.h"
+#include "files/general.h"
 
 namespace General {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monster_db/monsterloader.h"
+#include "rows/databasereader.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "item_db/itemnames.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "search/textnumber.h"
 
 ItemNames ItemNames::fromList(const ListStore &items)

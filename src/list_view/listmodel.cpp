@@ -1,6 +1,6 @@
 #include "list_view/listmodel.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "list_view/frozencolumns.h"
 #include "list_view/listmodel.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <QAction>
 #include <QHeaderView>

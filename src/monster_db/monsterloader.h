@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monster_db/filestamp.h"
+#include "rows/databasereader.h"
 
 #include <QString>
 
@@ -8,14 +8,6 @@ class ListStore;
 class QIODevice;
 
 namespace General {
-
-struct LoadResult {
-    bool ok = false;
-    qsizetype count = 0; // record lines read
-    qint64 size = 0;     // bytes read: the file's size at the time of the load
-    QString error;       // names the file and the reason when !ok
-    FileStamp stamp;     // of the bytes loaded, when ok: to tell later whether the file changed
-};
 
 // Appends one row to the (empty) list for every record line of a monster database and
 // sets the list's code page. Comment lines ("//" first) and empty lines make no row. A

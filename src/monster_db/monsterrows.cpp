@@ -1,7 +1,7 @@
 #include "monster_db/monsterrows.h"
 
-#include "list_view/liststore.h"
-#include "list_view/rowsort.h"
+#include "rows/liststore.h"
+#include "rows/rowsort.h"
 #include "monster_db/monsterfields.h"
 
 #include <limits>

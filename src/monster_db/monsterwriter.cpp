@@ -1,7 +1,7 @@
 #include "monster_db/monsterwriter.h"
 
-#include "list_view/liststore.h"
-#include "monster_db/diskoutput.h"
+#include "rows/liststore.h"
+#include "files/diskoutput.h"
 
 namespace General {
 namespace {

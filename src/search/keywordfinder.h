@@ -1,7 +1,7 @@
 #pragma once
 
-#include "list_view/doublebytepage.h"
-#include "list_view/textcodec.h"
+#include "codepages/doublebytepage.h"
+#include "codepages/textcodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "search/rowmatcher.h"
 
-#include "search/searchengine.h"
+#include "search/searchmethod.h"
 
 RowMatcher::RowMatcher(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
     : m_list(list)

@@ -6,9 +6,9 @@
 #include <optional>
 #include <type_traits>
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "search/keywordfinder.h"
-#include "search/searchengine.h"
+#include "search/searchmethod.h"
 #include "search/textnumber.h"
 
 // Whether a row matches a method and keyword. Prepared once per search, so that the walk

@@ -1,6 +1,6 @@
 #include "search/searchbar.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "search/searchengine.h"
 #include "widgets/controls.h"
 #include "widgets/usersettings.h"

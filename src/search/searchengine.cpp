@@ -1,6 +1,6 @@
 #include "search/searchengine.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "search/rowmatcher.h"
 
 namespace SearchEngine {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/searchmethod.h"
+
 #include <QString>
 
 class ListStore;
@@ -12,7 +14,6 @@ class ListStore;
 // 1; 0 means no row.
 namespace SearchEngine {
 
-enum Method { ByIndex = 0, ByName = 1, ByJName = 2, NoMethod = -1 };
 
 // The columns every searched list begins with: ID, Name and JName.
 constexpr int SearchedColumns = 3;

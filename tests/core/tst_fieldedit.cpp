@@ -1,5 +1,5 @@
 #include "editor/fieldedit.h"
-#include "list_view/textcodec.h"
+#include "codepages/textcodec.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "item_db/itemloader.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "list_view/listmodel.h"
-#include "list_view/liststore.h"
-#include "monster_db/general.h"
+#include "rows/liststore.h"
+#include "files/general.h"
+#include "files/linereader.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -411,7 +412,7 @@ void tst_ListStore::bytesAsRead()
     QFETCH(bool, keepSurplus);
     QFETCH(QByteArrayList, runs);
     RowBlock block(file, maxFields);
-    General::forEachLine(file, [&](qsizetype begin, qsizetype end) {
+    LineReader::forEachLine(file, [&](qsizetype begin, qsizetype end) {
         if (end > begin && !file.sliced(begin).startsWith("//"))
             block.addLine(begin, end, keepSurplus);
     });

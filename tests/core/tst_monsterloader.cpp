@@ -1,6 +1,6 @@
 #include "config/configfile.h"
-#include "list_view/liststore.h"
-#include "monster_db/codepage.h"
+#include "rows/liststore.h"
+#include "codepages/codepage.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "support/faildevice.h"

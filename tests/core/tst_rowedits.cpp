@@ -1,5 +1,5 @@
 #include "list_view/listmodel.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"

@@ -1,6 +1,6 @@
-#include "monster_db/filestamp.h"
-#include "monster_db/safesave.h"
-#include "monster_db/textfile.h"
+#include "files/filestamp.h"
+#include "files/safesave.h"
+#include "files/textfile.h"
 #include "support/childprocess.h"
 #include "support/files.h"
 

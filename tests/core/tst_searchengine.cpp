@@ -1,4 +1,4 @@
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "search/searchengine.h"
 
 #include <QRandomGenerator>

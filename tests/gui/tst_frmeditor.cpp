@@ -1,7 +1,7 @@
 #include "editor/frmeditor.h"
 
 #include "editor/okayrule.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "support/controls.h"

@@ -1,7 +1,7 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "support/controls.h"
 #include "support/itembrowser.h"

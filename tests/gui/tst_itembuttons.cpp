@@ -3,7 +3,7 @@
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "support/controls.h"

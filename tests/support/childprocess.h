@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monster_db/safesave.h"
+#include "files/safesave.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_view/rowedit.h"
+#include "rows/rowedit.h"
 
 #include <QUndoCommand>
 

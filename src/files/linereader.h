@@ -1,30 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QStringView>
 
 #include <algorithm>
 #include <cstring>
 
-// Text procedures shared by the readers of the configuration and both databases.
-namespace General {
-
-// A line whose first two characters are "//". No blanks may come before them.
-inline bool IsComment(QByteArrayView line)
-{
-    return line.size() >= 2 && line[0] == '/' && line[1] == '/';
-}
-
-inline bool IsComment(QStringView line)
-{
-    return line.size() >= 2 && line[0] == u'/' && line[1] == u'/';
-}
-
-// How many bytes of the text equal the character code.
-inline qsizetype CountChar(QByteArrayView text, char code)
-{
-    return std::count(text.begin(), text.end(), code);
-}
+namespace LineReader {
 
 // Calls onLine(begin, end) for each line of the data, the line end left out. CR LF, CR
 // alone and LF alone each end a line; no other byte does (0x85 occurs inside Shift-JIS
@@ -56,4 +37,4 @@ void forEachLine(QByteArrayView data, OnLine &&onLine)
     }
 }
 
-} // namespace General
+} // namespace LineReader

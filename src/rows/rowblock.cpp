@@ -1,6 +1,6 @@
-#include "list_view/rowblock.h"
+#include "rows/rowblock.h"
 
-#include "list_view/fieldscan.h"
+#include "rows/fieldscan.h"
 
 #include <cstring>
 #include <limits>

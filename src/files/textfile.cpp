@@ -1,7 +1,7 @@
-#include "monster_db/textfile.h"
+#include "files/textfile.h"
 
-#include "monster_db/contenthash.h"
-#include "monster_db/filekind.h"
+#include "files/contenthash.h"
+#include "files/filekind.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,31 +50,6 @@ QString tooLarge(qint64 maxSize)
         .arg(QLocale::c().formattedDataSize(maxSize + 1, 0, QLocale::DataSizeTraditionalFormat));
 }
 
-#ifdef Q_OS_UNIX
-// Non-blocking, so that a FIFO put in the file's place after the check cannot hang the
-// open; the check is made again on what was opened.
-bool openDescriptor(const QString &path, QFile &file, QString *reason)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    struct stat info;
-    const FileKind::Kind kind = ::fstat(fd, &info) == 0 ? FileKind::fromMode(info.st_mode) : FileKind::Other;
-    if (kind != FileKind::Regular) {
-        ::close(fd);
-        *reason = FileKind::refusal(kind);
-        return false;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-#endif
 
 } // namespace
 
@@ -84,29 +59,11 @@ QString errorText(const QString &fileName, const QString &reason)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-bool open(const QString &path, QFile &file, QString *reason)
-{
-    const FileKind::Kind kind = FileKind::of(path);
-    if (kind != FileKind::Regular && kind != FileKind::Missing) {
-        *reason = FileKind::refusal(kind);
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    return openDescriptor(path, file, reason);
-#else
-    file.setFileName(path);
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    *reason = file.errorString();
-    return false;
-#endif
-}
-
 ReadResult read(const QString &path, qint64 maxSize)
 {
     QFile file;
     QString reason;
-    if (!open(path, file, &reason))
+    if (!FileKind::openForReading(path, file, &reason))
         return {false, {}, errorText(path, reason), {}};
     if (file.size() > maxSize)
         return {false, {}, errorText(path, tooLarge(maxSize)), {}};

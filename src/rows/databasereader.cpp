@@ -1,8 +1,9 @@
-#include "monster_db/databasereader.h"
+#include "rows/databasereader.h"
 
-#include "list_view/liststore.h"
-#include "monster_db/codepage.h"
-#include "monster_db/general.h"
+#include "rows/liststore.h"
+#include "codepages/codepage.h"
+#include "files/general.h"
+#include "files/linereader.h"
 
 #include <limits>
 
@@ -26,7 +27,7 @@ LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, List
     static_assert(TextFile::MaxSize <= std::numeric_limits<quint32>::max());
     result.size = read.bytes.size();
     RowBlock rows(std::move(read.bytes), list.columnCount());
-    forEachLine(rows.bytes(), [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
+    LineReader::forEachLine(rows.bytes(), [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
     result.count = rows.count();
     result.stamp = read.stamp;
     list.setCodec(*codec);

@@ -1,4 +1,4 @@
-#include "monster_db/textplausibility.h"
+#include "codepages/textplausibility.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "list_view/rowblock.h"
-#include "list_view/rowedit.h"
-#include "list_view/storedrow.h"
-#include "list_view/textcodec.h"
+#include "rows/rowblock.h"
+#include "rows/rowedit.h"
+#include "rows/storedrow.h"
+#include "codepages/textcodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monster_db/filestamp.h"
+#include "files/filestamp.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,10 +21,6 @@ struct ReadResult {
     QString error;
     FileStamp stamp; // of the bytes read, when ok
 };
-
-// Opens a regular file for reading. Anything else (a folder, a FIFO, a device, a socket)
-// is refused before it is opened, with the reason in *reason.
-bool open(const QString &path, QFile &file, QString *reason);
 
 // Opens the path as above in binary mode; a missing or unreadable file is an error, and so
 // is one larger than maxSize, found from its size before anything is read.

@@ -1,4 +1,4 @@
-#include "list_view/rowedit.h"
+#include "rows/rowedit.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "list_view/textcodec.h"
+#include "codepages/textcodec.h"
 
-#include "list_view/doublebytepage.h"
-#include "list_view/freshdecoder.h"
+#include "codepages/doublebytepage.h"
+#include "codepages/freshdecoder.h"
 
 namespace {
 constexpr QChar Sub(0x1a);

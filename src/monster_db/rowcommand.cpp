@@ -1,6 +1,6 @@
-#include "app/rowcommand.h"
+#include "monster_db/rowcommand.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 RowCommand::RowCommand(ListStore &list, RowEdit edit, const QString &text)
     : QUndoCommand(text)

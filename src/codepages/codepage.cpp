@@ -1,7 +1,7 @@
-#include "monster_db/codepage.h"
+#include "codepages/codepage.h"
 
-#include "monster_db/general.h"
-#include "monster_db/textplausibility.h"
+#include "files/general.h"
+#include "codepages/textplausibility.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

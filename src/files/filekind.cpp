@@ -1,11 +1,15 @@
-#include "monster_db/filekind.h"
+#include "files/filekind.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace FileKind {
@@ -63,6 +67,54 @@ QString refusal(Kind kind)
         break;
     }
     return QCoreApplication::translate("FileKind", "it is not a regular file");
+}
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Non-blocking, so that a FIFO put in the file's place after the check cannot hang the
+// open; the check is made again on what was opened.
+bool openDescriptor(const QString &path, QFile &file, QString *reason)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info;
+    const Kind kind = ::fstat(fd, &info) == 0 ? fromMode(info.st_mode) : Other;
+    if (kind != Regular) {
+        ::close(fd);
+        *reason = refusal(kind);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+#endif
+
+} // namespace
+
+bool openForReading(const QString &path, QFile &file, QString *reason)
+{
+    const Kind kind = of(path);
+    if (kind != Regular && kind != Missing) {
+        *reason = refusal(kind);
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    return openDescriptor(path, file, reason);
+#else
+    file.setFileName(path);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    *reason = file.errorString();
+    return false;
+#endif
 }
 
 } // namespace FileKind

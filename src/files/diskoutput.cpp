@@ -1,6 +1,6 @@
-#include "monster_db/diskoutput.h"
+#include "files/diskoutput.h"
 
-#include "monster_db/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

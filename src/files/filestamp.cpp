@@ -1,7 +1,7 @@
-#include "monster_db/filestamp.h"
+#include "files/filestamp.h"
 
-#include "monster_db/contenthash.h"
-#include "monster_db/textfile.h"
+#include "files/contenthash.h"
+#include "files/filekind.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +14,7 @@ bool matches(const QString &path, const FileStamp &stamp)
         return false;
     QFile file;
     QString reason;
-    if (!TextFile::open(path, file, &reason) || file.size() != stamp.size
+    if (!FileKind::openForReading(path, file, &reason) || file.size() != stamp.size
         || file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch() != stamp.modified)
         return false;
     QByteArray chunk(1 << 20, Qt::Uninitialized);

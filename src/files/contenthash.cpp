@@ -1,4 +1,4 @@
-#include "monster_db/contenthash.h"
+#include "files/contenthash.h"
 
 #include <QtEndian>
 

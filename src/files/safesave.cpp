@@ -1,7 +1,7 @@
-#include "monster_db/safesave.h"
+#include "files/safesave.h"
 
-#include "monster_db/contenthash.h"
-#include "monster_db/filekind.h"
+#include "files/contenthash.h"
+#include "files/filekind.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monster_db/filestamp.h"
+#include "files/filestamp.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_view/textcodec.h"
+#include "codepages/textcodec.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "list_view/rowsort.h"
+#include "rows/rowsort.h"
 
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
 #include <algorithm>
 #include <charconv>

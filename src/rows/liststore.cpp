@@ -1,6 +1,6 @@
-#include "list_view/liststore.h"
+#include "rows/liststore.h"
 
-#include "list_view/fieldscan.h"
+#include "rows/fieldscan.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_view/storedrow.h"
+#include "rows/storedrow.h"
 
 #include <QByteArray>
 

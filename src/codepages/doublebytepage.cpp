@@ -1,6 +1,6 @@
-#include "list_view/doublebytepage.h"
+#include "codepages/doublebytepage.h"
 
-#include "list_view/freshdecoder.h"
+#include "codepages/freshdecoder.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // What a path names, found without opening it: opening a FIFO waits for a writer, and
 // opening a device may act on it (a tape rewinds, a watchdog starts). Symbolic links are
 // followed.
@@ -19,5 +21,9 @@ Kind fromMode(unsigned mode); // st_mode of stat(2)
 // Why a path of that kind is not a file the program reads or writes: empty for a regular
 // file and for a missing one.
 QString refusal(Kind kind);
+
+// Opens a regular file for reading. Anything else (a folder, a FIFO, a device, a socket)
+// is refused before it is opened, with the reason in *reason.
+bool openForReading(const QString &path, QFile &file, QString *reason);
 
 } // namespace FileKind

@@ -1,12 +1,20 @@
 #pragma once
 
-#include "monster_db/monsterloader.h"
-#include "monster_db/textfile.h"
+#include "files/textfile.h"
 
 class ListStore;
 class RowBlock;
 
 namespace General {
+
+struct LoadResult {
+    bool ok = false;
+    qsizetype count = 0; // record lines read
+    qint64 size = 0;     // bytes read: the file's size at the time of the load
+    QString error;       // names the file and the reason when !ok
+    FileStamp stamp;     // of the bytes loaded, when ok: to tell later whether the file changed
+};
+
 
 // What the two database loaders share: the code page, the size, one call of addLine for
 // each line (line end left out) and the rows joining the list only when all went well.
