@@ -125,7 +125,7 @@ void frmMain::buildLayout()
     Label8->setFont(titleFont);
     Label8->adjustSize();
     const QString description =
-        QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
+        tr("This software allow you to modify monster property in the monster database of Athena.");
     Label9 = Controls::make<QLabel>(this, QStringLiteral("Label9"));
     Label9->setText(description);
     Twips::shrinkToFit(Label9, description, Twips::toPixels(6135));
@@ -135,24 +135,24 @@ void frmMain::buildLayout()
     Twips::place(iOutPut, 6600, 240, 600, 525);
 
     Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
-    Frame1->setTitle(QStringLiteral("Search bar"));
+    Frame1->setTitle(tr("Search bar"));
     Twips::place(Frame1, 120, 840, 4815, 975);
 
-    Controls::label(this, QStringLiteral("Label7"), QStringLiteral("Database Size:"), 5040, 1080);
+    Controls::label(this, QStringLiteral("Label7"), tr("Database Size:"), 5040, 1080);
     lblSize = Controls::label(this, QStringLiteral("lblSize"), {}, 6360, 1080);
-    Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Monster:"), 5040, 1560);
+    Controls::label(this, QStringLiteral("Label6"), tr("Monster:"), 5040, 1560);
     lblMCount = Controls::label(this, QStringLiteral("lblMCount"), {}, 5880, 1560);
-    btnModify = Controls::button(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
+    btnModify = Controls::button(this, QStringLiteral("btnModify"), tr("M&odify"), 6480, 1440, 975, 375);
     Twips::addRule(this, 120, 7560, 1920, 1935, QPalette::Base);
 
     lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
-    lstMonster->setAccessibleName(QStringLiteral("Monsters"));
+    lstMonster->setAccessibleName(tr("Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
     lstMonster->freezeColumns(FrozenColumnCount);
     lstMonster->offerSorting(true);
 
-    QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), tr("Monster ID"), 2280, 5520);
     QLabel *nameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
     QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
     txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
@@ -163,10 +163,10 @@ void frmMain::buildLayout()
     Controls::tieCaption(jnameCaption, txtMonsterJName);
     Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
 
-    btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
-    btnReload = Controls::button(this, QStringLiteral("btnReload"), QStringLiteral("R&eload"), 1440, 6360, 1095, 375);
-    btnAbout = Controls::button(this, QStringLiteral("btnAbout"), QStringLiteral("About"), 2640, 6360, 1095, 375);
-    btnQuit = Controls::button(this, QStringLiteral("btnQuit"), QStringLiteral("Q&uit"), 6360, 6360, 1095, 375);
+    btnSave = Controls::button(this, QStringLiteral("btnSave"), tr("&Save"), 240, 6360, 1095, 375);
+    btnReload = Controls::button(this, QStringLiteral("btnReload"), tr("R&eload"), 1440, 6360, 1095, 375);
+    btnAbout = Controls::button(this, QStringLiteral("btnAbout"), tr("About"), 2640, 6360, 1095, 375);
+    btnQuit = Controls::button(this, QStringLiteral("btnQuit"), tr("Q&uit"), 6360, 6360, 1095, 375);
 }
 
 void frmMain::buildSearchBar()
@@ -304,7 +304,7 @@ void frmMain::showMonsterCount()
 void frmMain::showCounters()
 {
     showMonsterCount();
-    lblSize->setText(QString::number(m_fileSize) + QStringLiteral(" bytes"));
+    lblSize->setText(tr("%1 bytes").arg(m_fileSize));
     lblSize->adjustSize();
 }
 

@@ -23,7 +23,11 @@
 namespace {
 
 const QString &Caption = frmMain::Caption;
-const QString SaveFilter = QStringLiteral("Monster Database(*.txt)");
+
+QString saveFilter()
+{
+    return frmMain::tr("Monster Database(*.txt)");
+}
 
 // The local file a drop brings, if it brings exactly one.
 QString droppedFile(const QMimeData *data)
@@ -38,7 +42,7 @@ QString droppedFile(const QMimeData *data)
 bool frmMain::loadDatabase(const QString &ifNotLoaded)
 {
     if (mdbLoc.isEmpty() || !QFileInfo::exists(mdbLoc)) {
-        DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
+        DialogHooks::critical(this, Caption, tr("Cannot find Monster Database File!"),
                               missingFileDetails(mdbLoc) + ifNotLoaded);
         return false;
     }
@@ -70,7 +74,7 @@ QString frmMain::missingFileDetails(const QString &path) const
 
 void frmMain::open()
 {
-    const QString path = DialogHooks::getOpenFileName(this, tr("Open Monster Database"), mdbLoc, SaveFilter);
+    const QString path = DialogHooks::getOpenFileName(this, tr("Open Monster Database"), mdbLoc, saveFilter());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -126,8 +130,8 @@ bool frmMain::saveAs()
 QString frmMain::askSaveFileName()
 {
     QString fileName =
-        DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"),
-                                     QFileInfo(mdbLoc).absoluteFilePath(), SaveFilter, QStringLiteral("txt"));
+        DialogHooks::getSaveFileName(this, tr("Save Monster Database"),
+                                     QFileInfo(mdbLoc).absoluteFilePath(), saveFilter(), QStringLiteral("txt"));
     // "out1" is meant as out1.txt, as the filter says.
     if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && !QFileInfo(fileName).isDir())
         fileName += QStringLiteral(".txt");

@@ -7,6 +7,7 @@
 #include "widgets/dialoghooks.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,15 +27,15 @@ constexpr int ItemButtonSize = 255;
 
 QString windowTitleText()
 {
-    return QStringLiteral("Modify");
+    return frmEditor::tr("Modify");
 }
 
 } // namespace
 
 frmEditor::frmEditor(ListStore &monsters)
     : QWidget(nullptr, Qt::Window)
-    , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
-    , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
+    , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), tr("&Okay")))
+    , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), tr("C&ancel")))
     , m_monsters(monsters)
 {
     setObjectName(QStringLiteral("frmEditor"));
@@ -113,7 +114,7 @@ bool frmEditor::hasUnwrittenEdits() const
 
 void frmEditor::buildGreeting()
 {
-    auto *greeting = new QLabel(QStringLiteral("Welcome to monster modify interface!"), this);
+    auto *greeting = new QLabel(tr("Welcome to monster modify interface!"), this);
     greeting->setObjectName(QStringLiteral("Label1"));
     greeting->setTextFormat(Qt::PlainText);
     QFont font = greeting->font();
@@ -153,7 +154,7 @@ void frmEditor::addLabel(int k, const QRect &box)
     auto *label = new QLabel(QString::fromUtf16(field.caption), this);
     label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
     label->setTextFormat(Qt::PlainText);
-    label->setToolTip(QString::fromUtf16(field.tooltip));
+    label->setToolTip(QCoreApplication::translate("MonsterFields", field.tooltip));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Controls::tieCaption(label, m_boxes[size_t(k)]);
     const QSize hint = label->sizeHint();

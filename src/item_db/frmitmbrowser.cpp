@@ -29,7 +29,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Zorvane");
-const QString MissingFile = QStringLiteral("Cannot find Item Database File!");
 constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 6975;
 constexpr qint16 FirstItemID = 501;
@@ -89,7 +88,7 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
     , m_browser(browser)
 {
     setObjectName(QStringLiteral("frmItmBrowser"));
-    setWindowTitle(QStringLiteral("Item Browser"));
+    setWindowTitle(tr("Item Browser"));
     setWindowModality(Qt::ApplicationModal);
     buildLayout();
     buildSearchBar();
@@ -116,7 +115,7 @@ ItemBrowserWindow::~ItemBrowserWindow()
 void ItemBrowserWindow::buildLayout()
 {
     Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
-    Frame1->setTitle(QStringLiteral("Search bar"));
+    Frame1->setTitle(tr("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
     lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
@@ -124,11 +123,11 @@ void ItemBrowserWindow::buildLayout()
 
     lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
-    lstItem->setAccessibleName(QStringLiteral("Items"));
+    lstItem->setAccessibleName(tr("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
-    QLabel *idCaption = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
+    QLabel *idCaption = Controls::label(this, QStringLiteral("Label2"), tr("Item ID"), 240, 5760);
     QLabel *nameCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
     QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
     txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
@@ -138,8 +137,8 @@ void ItemBrowserWindow::buildLayout()
     Controls::tieCaption(nameCaption, txtItmName);
     Controls::tieCaption(jnameCaption, txtItmJName);
 
-    btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
+    btnOK = makeButton(this, QStringLiteral("btnOK"), tr("&Okay"), 3000);
+    btnCancel = makeButton(this, QStringLiteral("btnCancel"), tr("C&ancel"), 3960);
 }
 
 // The window grows from its layout's size: the list takes the room, what stands under it
@@ -202,7 +201,7 @@ bool ItemBrowserWindow::Form_Load()
     }
     const QString &path = database.path;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        fail(MissingFile,
+        fail(tr("Cannot find Item Database File!"),
              General::MissingFileDetails(path, tr("The configuration names no item database."),
                                          database.fromCommandLine));
         return false;

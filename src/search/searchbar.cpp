@@ -20,8 +20,15 @@ namespace {
 
 // The arrows' names for a screen reader, which would read their signs as shapes; the item
 // browser shows them as tips too.
-const QString PreviousName = QStringLiteral("Search Previous");
-const QString NextName = QStringLiteral("Search Next");
+QString previousName()
+{
+    return SearchBar::tr("Search Previous");
+}
+
+QString nextName()
+{
+    return SearchBar::tr("Search Next");
+}
 
 void placeRect(QWidget *widget, const QRect &twips)
 {
@@ -47,9 +54,8 @@ SearchBarLayout SearchBarLayout::mainWindow()
 {
     SearchBarLayout layout;
     layout.settingsGroup = QStringLiteral("mainWindow");
-    layout.methodCaption = QStringLiteral("Search Mehod");
-    layout.methods = {QStringLiteral("By monster index"), QStringLiteral("By monster name"),
-                      QStringLiteral("By monster Jname")};
+    layout.methodCaption = SearchBar::tr("Search Mehod");
+    layout.methods = {SearchBar::tr("By monster index"), SearchBar::tr("By monster name"), SearchBar::tr("By monster Jname")};
     layout.keywordLabelName = QStringLiteral("Label2");
     layout.methodLabel = {240, 240};
     layout.method = {240, 480, 1455, 315};
@@ -65,8 +71,8 @@ SearchBarLayout SearchBarLayout::mainWindow()
 SearchBarLayout SearchBarLayout::itemBrowser()
 {
     SearchBarLayout layout;
-    layout.methodCaption = QStringLiteral("Search method");
-    layout.methods = {QStringLiteral("By item index"), QStringLiteral("By item name"), QStringLiteral("By item Jname")};
+    layout.methodCaption = SearchBar::tr("Search method");
+    layout.methods = {SearchBar::tr("By item index"), SearchBar::tr("By item name"), SearchBar::tr("By item Jname")};
     layout.keywordLabelName = QStringLiteral("lblKeyword");
     layout.methodLabel = {240, 240};
     layout.method = {240, 480, 1335, 315};
@@ -77,8 +83,8 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     layout.previous = {4080, 720, 255, 255};
     layout.next = {4440, 720, 255, 255};
     layout.arrowsOnWindow = true;
-    layout.previousTip = PreviousName;
-    layout.nextTip = NextName;
+    layout.previousTip = previousName();
+    layout.nextTip = nextName();
     layout.settingsGroup = QStringLiteral("itemBrowser");
     return layout;
 }
@@ -92,7 +98,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
     , txtKeyword(Controls::make<QLineEdit>(frame, QStringLiteral("txtKeyword")))
     , lblCount(Controls::make<QLabel>(frame, QStringLiteral("lblCount")))
     , chkMatchCase(Controls::make<QCheckBox>(frame, QStringLiteral("chkMatchCase")))
-    , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), QStringLiteral("Search!")))
+    , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), tr("Search!")))
     , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
     , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
     , m_list(list)
@@ -105,7 +111,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
-    keywordLabel->setText(QStringLiteral("Keyword"));
+    keywordLabel->setText(tr("Keyword"));
     Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
     Controls::tieCaption(keywordLabel, txtKeyword);
     placeRect(txtKeyword, layout.keyword);
@@ -113,10 +119,10 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
     m_countPosition = lblCount->pos();
     placeRect(btnSearch, layout.search);
     btnPrev->setToolTip(layout.previousTip);
-    btnPrev->setAccessibleName(PreviousName);
+    btnPrev->setAccessibleName(previousName());
     placeRect(btnPrev, layout.previous);
     btnNext->setToolTip(layout.nextTip);
-    btnNext->setAccessibleName(NextName);
+    btnNext->setAccessibleName(nextName());
     placeRect(btnNext, layout.next);
 
     setFonts(frame);
@@ -160,7 +166,7 @@ void SearchBar::followRowEdit(const RowMap &map)
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
         if (found.count != s.ResultCount)
-            showCount(found.count > 0 ? countText(found.count) : QStringLiteral("Not found!"));
+            showCount(found.count > 0 ? countText(found.count) : tr("Not found!"));
         s.ResultCount = found.count;
     }
     requestTick();
@@ -258,7 +264,7 @@ void SearchBar::showCount(const QString &text)
 
 QString SearchBar::countText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("Total 1 result") : QStringLiteral("Total %1 results").arg(count);
+    return count == 1 ? tr("Total 1 result") : tr("Total %1 results").arg(count);
 }
 
 void SearchBar::requestTick()
@@ -339,7 +345,7 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
     } else {
         s.CurrentRow = s.FirstRow = s.LastRow = s.ResultCount = 0;
         if (feedback == Feedback::Announce)
-            showCount(QStringLiteral("Not found!"));
+            showCount(tr("Not found!"));
     }
     requestTick();
 }
