@@ -1,7 +1,23 @@
 #include "app/commandline.h"
 
+#include "widgets/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+namespace {
+
+// A command line the program cannot start with: it prints the text and ends with 2.
+CommandLine refused(const QString &text)
+{
+    CommandLine line;
+    line.output = text;
+    line.isError = true;
+    line.exitCode = 2;
+    return line;
+}
+
+} // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
@@ -20,8 +36,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         QStringLiteral("encoding"),
         QCoreApplication::translate("CommandLine", "The code page of both databases, such as windows-31j."),
         QCoreApplication::translate("CommandLine", "NAME"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine",
+                                    "The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR."),
+        QCoreApplication::translate("CommandLine", "CODE"));
     parser.addOption(itemDatabase);
     parser.addOption(encoding);
+    parser.addOption(language);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("CommandLine",
                                                              "The monster database to open, in place of the one the "
@@ -30,10 +52,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     CommandLine line;
     if (!parser.parse(arguments)) {
-        line.output = parser.errorText() + QLatin1Char('\n');
-        line.isError = true;
-        line.exitCode = 2;
-        return line;
+        return refused(parser.errorText() + QLatin1Char('\n'));
+    }
+    if (parser.isSet(language)) {
+        line.language = Language::codeFor(parser.value(language));
+        if (line.language.isEmpty())
+            return refused(QCoreApplication::translate("CommandLine",
+                                                       "Zorvane does not speak \"%1\"; it speaks en, ja, zh_CN and pt_BR.\n")
+                               .arg(parser.value(language)));
     }
     if (parser.isSet(help)) {
         line.output = parser.helpText();
@@ -45,12 +71,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return line;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        line.output = QCoreApplication::translate("CommandLine", "Only one database can be opened at a time.\n");
-        line.isError = true;
-        line.exitCode = 2;
-        return line;
-    }
+    if (files.size() > 1)
+        return refused(QCoreApplication::translate("CommandLine", "Only one database can be opened at a time.\n"));
     line.options.databaseFile = files.value(0);
     line.options.itemDatabaseFile = parser.value(itemDatabase);
     line.options.encodingName = parser.value(encoding);

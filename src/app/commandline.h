@@ -6,9 +6,11 @@
 #include <QStringList>
 
 // What the program was started with: "zorvane [FILE]", --item-db FILE, --encoding NAME,
-// --help and --version.
+// --language CODE, --help and --version.
 struct CommandLine {
     frmMain::StartOptions options;
+    // The language asked for, as Language::codeFor gives it; empty when none was.
+    QString language;
     // Set when the program is to print this and end with exitCode instead of starting.
     QString output;
     bool isError = false;

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "files/safesave.h"
+#include "widgets/language.h"
 #include "widgets/programsetup.h"
 
 #include <QApplication>
@@ -15,13 +16,24 @@ void nameProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
 }
 
+// Speaks the language asked for, else the one the user chose, else the desktop's.
+void speakChosenLanguage(const QString &requested)
+{
+    const QString code = Language::chosen(requested);
+    if (!Language::install(code))
+        std::fprintf(stderr, "zorvane: no translation for %s is built in; speaking English.\n", qPrintable(code));
+}
+
 // The command line is read before any window exists, so that --help and --version
-// answer without a display.
+// answer without a display; they speak the language the window would.
 CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
-    return CommandLine::parse(QCoreApplication::arguments());
+    const QStringList arguments = QCoreApplication::arguments();
+    // A translation that is not built in is told of once the window starts.
+    Language::install(Language::chosen(CommandLine::parse(arguments).language));
+    return CommandLine::parse(arguments);
 }
 
 } // namespace
@@ -37,6 +49,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     nameProgram();
+    speakChosenLanguage(line.language);
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();
 

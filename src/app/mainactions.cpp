@@ -1,5 +1,7 @@
 #include "app/mainactions.h"
 
+#include "app/languagemenu.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -66,6 +68,7 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
     QMenu *help = bar->addMenu(QObject::tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     a.about = addAction(help, "actionAbout", QObject::tr("&About Zorvane"));
+    LanguageMenu::add(help, bar->window());
     return a;
 }
 

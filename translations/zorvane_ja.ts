@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>日本語 (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Japanese (EUC-JP)</source>
+        <translation>日本語 (EUC-JP)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK)</source>
+        <translation>簡体字中国語 (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB18030)</source>
+        <translation>簡体字中国語 (GB18030)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional (Big5)</source>
+        <translation>繁体字中国語 (Big5)</translation>
+    </message>
+    <message>
+        <source>Korean (EUC-KR)</source>
+        <translation>韓国語 (EUC-KR)</translation>
+    </message>
+    <message>
+        <source>Western European (windows-1252)</source>
+        <translation>西ヨーロッパ (windows-1252)</translation>
+    </message>
+    <message>
+        <source>Central European (windows-1250)</source>
+        <translation>中央ヨーロッパ (windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (windows-1251)</source>
+        <translation>キリル文字 (windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (windows-1253)</source>
+        <translation>ギリシャ語 (windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (windows-1254)</source>
+        <translation>トルコ語 (windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (windows-1255)</source>
+        <translation>ヘブライ語 (windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (windows-1256)</source>
+        <translation>アラビア語 (windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (windows-1257)</source>
+        <translation>バルト諸語 (windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (windows-1258)</source>
+        <translation>ベトナム語 (windows-1258)</translation>
+    </message>
+    <message>
+        <source>it is written in %1, which is not an 8-bit code page</source>
+        <translation>%1 で書かれており、8 ビットのコードページではありません</translation>
+    </message>
+    <message>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>エンコーディング「%1」は不明です</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits the monster database (mob_db.txt) of an Athena server.</source>
+        <translation>Athena サーバーのモンスターデータベース (mob_db.txt) を編集します。</translation>
+    </message>
+    <message>
+        <source>The item database to pick items from, in place of the one the configuration names.</source>
+        <translation>アイテムを選ぶアイテムデータベース（設定ファイルで指定されたものの代わりに使います）。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The code page of both databases, such as windows-31j.</source>
+        <translation>両方のデータベースのコードページ（windows-31j など）。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <translation>デスクトップの言語の代わりに使う言語: en、ja、zh_CN、pt_BR のいずれか。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>The monster database to open, in place of the one the configuration names.</source>
+        <translation>開くモンスターデータベース（設定ファイルで指定されたものの代わりに使います）。</translation>
+    </message>
+    <message>
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+</source>
+        <translation>Zorvane は「%1」に対応していません。対応している言語は en、ja、zh_CN、pt_BR です。
+</translation>
+    </message>
+    <message>
+        <source>Only one database can be opened at a time.
+</source>
+        <translation>一度に開けるデータベースは 1 つだけです。
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>名前付きパイプ (FIFO) であり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>デバイスであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>ソケットであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Looked for: %1</source>
+        <translation>探した場所: %1</translation>
+    </message>
+    <message>
+        <source>Named on the command line.</source>
+        <translation>コマンドラインで指定されました。</translation>
+    </message>
+    <message>
+        <source>Named in: %1</source>
+        <translation>指定元: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>「%1」を保存できません: %2</translation>
+    </message>
+    <message>
+        <source>there is no cache folder</source>
+        <translation>キャッシュフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>it must be written in place, and no copy of its old content could be kept first (%1)</source>
+        <translation>その場で書き込む必要がありますが、先に元の内容のコピーを残せませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <translation>%1。元の内容の復元にも失敗しました (%2)。そのコピーは「%3」に残してあります</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBrowserWindow</name>
+    <message>
+        <source>Item Browser</source>
+        <translation>アイテムブラウザー</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>検索バー</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>アイテム</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>アイテム ID</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>キャンセル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cannot find Item Database File!</source>
+        <translation>アイテムデータベースファイルが見つかりません！</translation>
+    </message>
+    <message>
+        <source>The configuration names no item database.</source>
+        <translation>設定ファイルにアイテムデータベースが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Item %1 is not in the item database.</source>
+        <translation>アイテム %1 はアイテムデータベースにありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNameHints</name>
+    <message>
+        <source>Item %1 is not in the item database</source>
+        <translation>アイテム %1 はアイテムデータベースにありません</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Zorvane will speak the language you chose the next time it starts.</source>
+        <translation>選んだ言語は Zorvane を次に起動したときから使われます。</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The Desktop&apos;s Language</source>
+        <translation>デスクトップの言語</translation>
+    </message>
+</context>
+<context>
+    <name>ListView</name>
+    <message>
+        <source>Sort by %1, Ascending</source>
+        <translation>%1 で昇順に並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort by %1, Descending</source>
+        <translation>%1 で降順に並べ替え</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+</context>
+<context>
+    <name>Mascot</name>
+    <message>
+        <source>Zorvane mascot</source>
+        <translation>Zorvane のマスコット</translation>
+    </message>
+</context>
+<context>
+    <name>MonsterFields</name>
+    <message>
+        <source>编号</source>
+        <translation>ID 番号</translation>
+    </message>
+    <message>
+        <source>英文名称</source>
+        <translation>英語名</translation>
+    </message>
+    <message>
+        <source>日文名称</source>
+        <translation>日本語名</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>体力</source>
+        <translation>最大 HP</translation>
+    </message>
+    <message>
+        <source>精神力</source>
+        <translation>最大 SP</translation>
+    </message>
+    <message>
+        <source>基础经验</source>
+        <translation>ベース経験値</translation>
+    </message>
+    <message>
+        <source>职业经验</source>
+        <translation>ジョブ経験値</translation>
+    </message>
+    <message>
+        <source>锁定范围</source>
+        <translation>攻撃射程</translation>
+    </message>
+    <message>
+        <source>攻击力1</source>
+        <translation>攻撃力 1</translation>
+    </message>
+    <message>
+        <source>攻击力2</source>
+        <translation>攻撃力 2</translation>
+    </message>
+    <message>
+        <source>防卸力</source>
+        <translation>防御力</translation>
+    </message>
+    <message>
+        <source>魔防</source>
+        <translation>魔法防御力</translation>
+    </message>
+    <message>
+        <source>力量</source>
+        <translation>力 (STR)</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>素早さ (AGI)</translation>
+    </message>
+    <message>
+        <source>体质</source>
+        <translation>体力 (VIT)</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>知力 (INT)</translation>
+    </message>
+    <message>
+        <source>熟练</source>
+        <translation>器用さ (DEX)</translation>
+    </message>
+    <message>
+        <source>幸运</source>
+        <translation>運 (LUK)</translation>
+    </message>
+    <message>
+        <source>范围2（未知效果）</source>
+        <translation>範囲 2（効果不明）</translation>
+    </message>
+    <message>
+        <source>范围3（未知效果）</source>
+        <translation>範囲 3（効果不明）</translation>
+    </message>
+    <message>
+        <source>体型</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>种族</source>
+        <translation>種族</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>行为方式</source>
+        <translation>行動パターン</translation>
+    </message>
+    <message>
+        <source>行动速度</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>动作延迟</source>
+        <translation>攻撃ディレイ</translation>
+    </message>
+    <message>
+        <source>攻击是速度</source>
+        <translation>攻撃モーションの速度</translation>
+    </message>
+    <message>
+        <source>被攻击时速度</source>
+        <translation>被弾モーションの速度</translation>
+    </message>
+    <message>
+        <source>物品1</source>
+        <translation>ドロップアイテム 1</translation>
+    </message>
+    <message>
+        <source>物品1概率</source>
+        <translation>ドロップアイテム 1 の確率</translation>
+    </message>
+    <message>
+        <source>物品2</source>
+        <translation>ドロップアイテム 2</translation>
+    </message>
+    <message>
+        <source>物品2概率</source>
+        <translation>ドロップアイテム 2 の確率</translation>
+    </message>
+    <message>
+        <source>物品3</source>
+        <translation>ドロップアイテム 3</translation>
+    </message>
+    <message>
+        <source>物品3概率</source>
+        <translation>ドロップアイテム 3 の確率</translation>
+    </message>
+    <message>
+        <source>物品4</source>
+        <translation>ドロップアイテム 4</translation>
+    </message>
+    <message>
+        <source>物品4概率</source>
+        <translation>ドロップアイテム 4 の確率</translation>
+    </message>
+    <message>
+        <source>物品5</source>
+        <translation>ドロップアイテム 5</translation>
+    </message>
+    <message>
+        <source>物品5概率</source>
+        <translation>ドロップアイテム 5 の確率</translation>
+    </message>
+    <message>
+        <source>物品6</source>
+        <translation>ドロップアイテム 6</translation>
+    </message>
+    <message>
+        <source>物品6概率</source>
+        <translation>ドロップアイテム 6 の確率</translation>
+    </message>
+    <message>
+        <source>物品7</source>
+        <translation>ドロップアイテム 7</translation>
+    </message>
+    <message>
+        <source>物品7概率</source>
+        <translation>ドロップアイテム 7 の確率</translation>
+    </message>
+    <message>
+        <source>物品8</source>
+        <translation>ドロップアイテム 8</translation>
+    </message>
+    <message>
+        <source>物品8概率</source>
+        <translation>ドロップアイテム 8 の確率</translation>
+    </message>
+    <message>
+        <source>BOSS掉落物品1</source>
+        <translation>ボスのドロップアイテム 1</translation>
+    </message>
+    <message>
+        <source>BOSS掉落物品2</source>
+        <translation>ボスのドロップアイテム 2</translation>
+    </message>
+    <message>
+        <source>MVP经验值</source>
+        <translation>MVP 経験値</translation>
+    </message>
+    <message>
+        <source>MVP经验比率</source>
+        <translation>MVP 経験値の確率</translation>
+    </message>
+    <message>
+        <source>MVP道具1</source>
+        <translation>MVP アイテム 1</translation>
+    </message>
+    <message>
+        <source>MVP道具1概率</source>
+        <translation>MVP アイテム 1 の確率</translation>
+    </message>
+    <message>
+        <source>MVP道具2</source>
+        <translation>MVP アイテム 2</translation>
+    </message>
+    <message>
+        <source>MVP道具2概率</source>
+        <translation>MVP アイテム 2 の確率</translation>
+    </message>
+    <message>
+        <source>MVP道具3</source>
+        <translation>MVP アイテム 3</translation>
+    </message>
+    <message>
+        <source>MVP道具3概率</source>
+        <translation>MVP アイテム 3 の確率</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>再読み込み(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Reopen with &amp;Code Page...</source>
+        <translation>コードページを指定して開き直す(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;New Monster</source>
+        <translation>新しいモンスター(&amp;N)</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Monster</source>
+        <translation>モンスターを複製(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Monsters</source>
+        <translation>モンスターを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>M&amp;odify...</source>
+        <translation>変更(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>検索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>検索(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>前を検索(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvane</source>
+        <translation>Zorvane について(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search Previous</source>
+        <translation>前を検索</translation>
+    </message>
+    <message>
+        <source>Search Next</source>
+        <translation>次を検索</translation>
+    </message>
+    <message>
+        <source>Search Mehod</source>
+        <translation>検索方法</translation>
+    </message>
+    <message>
+        <source>By monster index</source>
+        <translation>モンスター ID で</translation>
+    </message>
+    <message>
+        <source>By monster name</source>
+        <translation>モンスター名で</translation>
+    </message>
+    <message>
+        <source>By monster Jname</source>
+        <translation>モンスターの日本語名で</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>検索方法</translation>
+    </message>
+    <message>
+        <source>By item index</source>
+        <translation>アイテム ID で</translation>
+    </message>
+    <message>
+        <source>By item name</source>
+        <translation>アイテム名で</translation>
+    </message>
+    <message>
+        <source>By item Jname</source>
+        <translation>アイテムの日本語名で</translation>
+    </message>
+    <message>
+        <source>Search!</source>
+        <translation>検索！</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Not found!</source>
+        <translation>見つかりません！</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>Total 1 result</source>
+        <translation>合計 1 件</translation>
+    </message>
+    <message>
+        <source>Total %1 results</source>
+        <translation>合計 %1 件</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Modified</source>
+        <translation>変更あり</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>改行コード混在</translation>
+    </message>
+    <message>
+        <source>no line end</source>
+        <translation>改行なし</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>ファイルが %1 より大きいです</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>「%1」を読み込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>About Zorvane for Athena Server</source>
+        <translation>Zorvane for Athena Server について</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Designed by %1</source>
+        <translation>設計: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>キャンセル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Welcome to monster modify interface!</source>
+        <translation>モンスター編集画面へようこそ！</translation>
+    </message>
+    <message>
+        <source>Pick item for %1</source>
+        <translation>%1 のアイテムを選ぶ</translation>
+    </message>
+    <message>
+        <source>it was deleted after Modify</source>
+        <translation>「変更」の後で削除されました</translation>
+    </message>
+    <message>
+        <source>the list was reloaded after Modify</source>
+        <translation>「変更」の後で一覧が再読み込みされました</translation>
+    </message>
+    <message>
+        <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
+        <translation>このウィンドウのモンスターはもう一覧にありません: %1。何も書き込まれていません。値は「キャンセル」を押すまでここに残ります。</translation>
+    </message>
+    <message>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
+        <translation>フィールド %1 にカンマか改行が含まれています。ファイルのモンスターのレコードが分かれてしまいます。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
+        <translation>フィールド %1 に、データベースのコードページ (%2) で保存できない文字が含まれています。</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>This software allow you to modify monster property in the monster database of Athena.</source>
+        <translation>Athena のモンスターデータベースにあるモンスターの能力を編集できます。</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>検索バー</translation>
+    </message>
+    <message>
+        <source>Database Size:</source>
+        <translation>データベースのサイズ:</translation>
+    </message>
+    <message>
+        <source>Monster:</source>
+        <translation>モンスター数:</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>変更(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>モンスター</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>モンスター ID</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>再読み込み(&amp;E)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit</source>
+        <translation>終了(&amp;U)</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>まだファイルはありません</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>The list stays as it was; it can still be saved.</source>
+        <translation>一覧はそのままです。まだ保存できます。</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>New Monster</source>
+        <translation>新しいモンスター</translation>
+    </message>
+    <message>
+        <source>Duplicate Monster</source>
+        <translation>モンスターの複製</translation>
+    </message>
+    <message>
+        <source>Delete the monster %1?</source>
+        <translation>モンスター %1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete these %1 monsters?</source>
+        <translation>これらの %1 体のモンスターを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete Monster</source>
+        <translation>モンスターの削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Monsters</source>
+        <translation>%1 体のモンスターの削除</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>%1 で並べ替え</translation>
+    </message>
+    <message>
+        <source>Monster Database(*.txt)</source>
+        <translation>モンスターデータベース (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot find Monster Database File!</source>
+        <translation>モンスターデータベースファイルが見つかりません！</translation>
+    </message>
+    <message>
+        <source>The configuration names no monster database.</source>
+        <translation>設定ファイルにモンスターデータベースが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Open Monster Database</source>
+        <translation>モンスターデータベースを開く</translation>
+    </message>
+    <message>
+        <source>The list open before stays as it was.</source>
+        <translation>前に開いていた一覧はそのままです。</translation>
+    </message>
+    <message>
+        <source>Reopen with Code Page</source>
+        <translation>コードページを指定して開き直す</translation>
+    </message>
+    <message>
+        <source>Read %1 as:</source>
+        <translation>%1 の読み込みに使うコードページ:</translation>
+    </message>
+    <message>
+        <source>The list stays as it was.</source>
+        <translation>一覧はそのままです。</translation>
+    </message>
+    <message>
+        <source>Save Monster Database</source>
+        <translation>モンスターデータベースの保存</translation>
+    </message>
+    <message>
+        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
+Overwrite it with the list?</source>
+        <translation>%1 は、読み込んだ後またはここで最後に保存した後に、別のプログラムによって変更または削除されました。
+一覧で上書きしますか？</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
+Save the list?</source>
+        <translation>モンスター一覧に保存されていない変更があり、編集ウィンドウには「OK」でまだ書き込まれていない変更があります。
+一覧を保存しますか？</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved.
+Save them?</source>
+        <translation>モンスター一覧に保存されていない変更があります。
+保存しますか？</translation>
+    </message>
+    <message>
+        <source>The editor holds changes that Okay has not written.
+Discard them?</source>
+        <translation>編集ウィンドウに「OK」でまだ書き込まれていない変更があります。
+破棄しますか？</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japonês (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Japanese (EUC-JP)</source>
+        <translation>Japonês (EUC-JP)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK)</source>
+        <translation>Chinês simplificado (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB18030)</source>
+        <translation>Chinês simplificado (GB18030)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional (Big5)</source>
+        <translation>Chinês tradicional (Big5)</translation>
+    </message>
+    <message>
+        <source>Korean (EUC-KR)</source>
+        <translation>Coreano (EUC-KR)</translation>
+    </message>
+    <message>
+        <source>Western European (windows-1252)</source>
+        <translation>Europa Ocidental (windows-1252)</translation>
+    </message>
+    <message>
+        <source>Central European (windows-1250)</source>
+        <translation>Europa Central (windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (windows-1251)</source>
+        <translation>Cirílico (windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (windows-1253)</source>
+        <translation>Grego (windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (windows-1254)</source>
+        <translation>Turco (windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (windows-1255)</source>
+        <translation>Hebraico (windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (windows-1256)</source>
+        <translation>Árabe (windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (windows-1257)</source>
+        <translation>Báltico (windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (windows-1258)</source>
+        <translation>Vietnamita (windows-1258)</translation>
+    </message>
+    <message>
+        <source>it is written in %1, which is not an 8-bit code page</source>
+        <translation>está escrito em %1, que não é uma página de código de 8 bits</translation>
+    </message>
+    <message>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>a codificação &quot;%1&quot; é desconhecida</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits the monster database (mob_db.txt) of an Athena server.</source>
+        <translation>Edita o banco de dados de monstros (mob_db.txt) de um servidor Athena.</translation>
+    </message>
+    <message>
+        <source>The item database to pick items from, in place of the one the configuration names.</source>
+        <translation>O banco de dados de itens de onde escolher os itens, em lugar do indicado na configuração.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>The code page of both databases, such as windows-31j.</source>
+        <translation>A página de código dos dois bancos de dados, como windows-31j.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <translation>O idioma a usar em lugar do idioma da área de trabalho: en, ja, zh_CN ou pt_BR.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>The monster database to open, in place of the one the configuration names.</source>
+        <translation>O banco de dados de monstros a abrir, em lugar do indicado na configuração.</translation>
+    </message>
+    <message>
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+</source>
+        <translation>O Zorvane não fala &quot;%1&quot;; ele fala en, ja, zh_CN e pt_BR.
+</translation>
+    </message>
+    <message>
+        <source>Only one database can be opened at a time.
+</source>
+        <translation>Só é possível abrir um banco de dados por vez.
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>é um pipe nomeado (FIFO), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>é um soquete, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Looked for: %1</source>
+        <translation>Procurado em: %1</translation>
+    </message>
+    <message>
+        <source>Named on the command line.</source>
+        <translation>Indicado na linha de comando.</translation>
+    </message>
+    <message>
+        <source>Named in: %1</source>
+        <translation>Indicado em: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Não é possível salvar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>there is no cache folder</source>
+        <translation>não há pasta de cache</translation>
+    </message>
+    <message>
+        <source>it must be written in place, and no copy of its old content could be kept first (%1)</source>
+        <translation>é preciso gravá-lo no lugar, e não foi possível guardar antes uma cópia do conteúdo antigo (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBrowserWindow</name>
+    <message>
+        <source>Item Browser</source>
+        <translation>Navegador de itens</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>Barra de pesquisa</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Itens</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>ID do item</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Cannot find Item Database File!</source>
+        <translation>Arquivo do banco de dados de itens não encontrado!</translation>
+    </message>
+    <message>
+        <source>The configuration names no item database.</source>
+        <translation>A configuração não indica nenhum banco de dados de itens.</translation>
+    </message>
+    <message>
+        <source>Item %1 is not in the item database.</source>
+        <translation>O item %1 não está no banco de dados de itens.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNameHints</name>
+    <message>
+        <source>Item %1 is not in the item database</source>
+        <translation>O item %1 não está no banco de dados de itens</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Zorvane will speak the language you chose the next time it starts.</source>
+        <translation>O Zorvane usará o idioma escolhido a partir da próxima vez que for iniciado.</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>The Desktop&apos;s Language</source>
+        <translation>Idioma da área de trabalho</translation>
+    </message>
+</context>
+<context>
+    <name>ListView</name>
+    <message>
+        <source>Sort by %1, Ascending</source>
+        <translation>Ordenar por %1, crescente</translation>
+    </message>
+    <message>
+        <source>Sort by %1, Descending</source>
+        <translation>Ordenar por %1, decrescente</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+</context>
+<context>
+    <name>Mascot</name>
+    <message>
+        <source>Zorvane mascot</source>
+        <translation>Mascote do Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>MonsterFields</name>
+    <message>
+        <source>编号</source>
+        <translation>Número de identificação</translation>
+    </message>
+    <message>
+        <source>英文名称</source>
+        <translation>Nome em inglês</translation>
+    </message>
+    <message>
+        <source>日文名称</source>
+        <translation>Nome em japonês</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>体力</source>
+        <translation>Pontos de vida (HP)</translation>
+    </message>
+    <message>
+        <source>精神力</source>
+        <translation>Pontos de magia (SP)</translation>
+    </message>
+    <message>
+        <source>基础经验</source>
+        <translation>Experiência de base</translation>
+    </message>
+    <message>
+        <source>职业经验</source>
+        <translation>Experiência de classe</translation>
+    </message>
+    <message>
+        <source>锁定范围</source>
+        <translation>Alcance de ataque</translation>
+    </message>
+    <message>
+        <source>攻击力1</source>
+        <translation>Ataque 1</translation>
+    </message>
+    <message>
+        <source>攻击力2</source>
+        <translation>Ataque 2</translation>
+    </message>
+    <message>
+        <source>防卸力</source>
+        <translation>Defesa</translation>
+    </message>
+    <message>
+        <source>魔防</source>
+        <translation>Defesa mágica</translation>
+    </message>
+    <message>
+        <source>力量</source>
+        <translation>Força</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agilidade</translation>
+    </message>
+    <message>
+        <source>体质</source>
+        <translation>Vitalidade</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>Inteligência</translation>
+    </message>
+    <message>
+        <source>熟练</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>幸运</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>范围2（未知效果）</source>
+        <translation>Alcance 2 (efeito desconhecido)</translation>
+    </message>
+    <message>
+        <source>范围3（未知效果）</source>
+        <translation>Alcance 3 (efeito desconhecido)</translation>
+    </message>
+    <message>
+        <source>体型</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>种族</source>
+        <translation>Raça</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>行为方式</source>
+        <translation>Comportamento</translation>
+    </message>
+    <message>
+        <source>行动速度</source>
+        <translation>Velocidade de movimento</translation>
+    </message>
+    <message>
+        <source>动作延迟</source>
+        <translation>Intervalo entre ataques</translation>
+    </message>
+    <message>
+        <source>攻击是速度</source>
+        <translation>Velocidade do ataque</translation>
+    </message>
+    <message>
+        <source>被攻击时速度</source>
+        <translation>Velocidade ao ser atingido</translation>
+    </message>
+    <message>
+        <source>物品1</source>
+        <translation>Item de drop 1</translation>
+    </message>
+    <message>
+        <source>物品1概率</source>
+        <translation>Chance do item de drop 1</translation>
+    </message>
+    <message>
+        <source>物品2</source>
+        <translation>Item de drop 2</translation>
+    </message>
+    <message>
+        <source>物品2概率</source>
+        <translation>Chance do item de drop 2</translation>
+    </message>
+    <message>
+        <source>物品3</source>
+        <translation>Item de drop 3</translation>
+    </message>
+    <message>
+        <source>物品3概率</source>
+        <translation>Chance do item de drop 3</translation>
+    </message>
+    <message>
+        <source>物品4</source>
+        <translation>Item de drop 4</translation>
+    </message>
+    <message>
+        <source>物品4概率</source>
+        <translation>Chance do item de drop 4</translation>
+    </message>
+    <message>
+        <source>物品5</source>
+        <translation>Item de drop 5</translation>
+    </message>
+    <message>
+        <source>物品5概率</source>
+        <translation>Chance do item de drop 5</translation>
+    </message>
+    <message>
+        <source>物品6</source>
+        <translation>Item de drop 6</translation>
+    </message>
+    <message>
+        <source>物品6概率</source>
+        <translation>Chance do item de drop 6</translation>
+    </message>
+    <message>
+        <source>物品7</source>
+        <translation>Item de drop 7</translation>
+    </message>
+    <message>
+        <source>物品7概率</source>
+        <translation>Chance do item de drop 7</translation>
+    </message>
+    <message>
+        <source>物品8</source>
+        <translation>Item de drop 8</translation>
+    </message>
+    <message>
+        <source>物品8概率</source>
+        <translation>Chance do item de drop 8</translation>
+    </message>
+    <message>
+        <source>BOSS掉落物品1</source>
+        <translation>Item de drop do chefe 1</translation>
+    </message>
+    <message>
+        <source>BOSS掉落物品2</source>
+        <translation>Item de drop do chefe 2</translation>
+    </message>
+    <message>
+        <source>MVP经验值</source>
+        <translation>Experiência de MVP</translation>
+    </message>
+    <message>
+        <source>MVP经验比率</source>
+        <translation>Chance da experiência de MVP</translation>
+    </message>
+    <message>
+        <source>MVP道具1</source>
+        <translation>Item de MVP 1</translation>
+    </message>
+    <message>
+        <source>MVP道具1概率</source>
+        <translation>Chance do item de MVP 1</translation>
+    </message>
+    <message>
+        <source>MVP道具2</source>
+        <translation>Item de MVP 2</translation>
+    </message>
+    <message>
+        <source>MVP道具2概率</source>
+        <translation>Chance do item de MVP 2</translation>
+    </message>
+    <message>
+        <source>MVP道具3</source>
+        <translation>Item de MVP 3</translation>
+    </message>
+    <message>
+        <source>MVP道具3概率</source>
+        <translation>Chance do item de MVP 3</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>R&amp;ecarregar</translation>
+    </message>
+    <message>
+        <source>Reopen with &amp;Code Page...</source>
+        <translation>Reabrir com outra &amp;página de código...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;New Monster</source>
+        <translation>&amp;Novo monstro</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Monster</source>
+        <translation>D&amp;uplicar monstro</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Monsters</source>
+        <translation>E&amp;xcluir monstros</translation>
+    </message>
+    <message>
+        <source>M&amp;odify...</source>
+        <translation>&amp;Modificar...</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Localizar &amp;próximo</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Localizar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvane</source>
+        <translation>&amp;Sobre o Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search Previous</source>
+        <translation>Pesquisar anterior</translation>
+    </message>
+    <message>
+        <source>Search Next</source>
+        <translation>Pesquisar próximo</translation>
+    </message>
+    <message>
+        <source>Search Mehod</source>
+        <translation>Método de busca</translation>
+    </message>
+    <message>
+        <source>By monster index</source>
+        <translation>Por ID do monstro</translation>
+    </message>
+    <message>
+        <source>By monster name</source>
+        <translation>Por nome do monstro</translation>
+    </message>
+    <message>
+        <source>By monster Jname</source>
+        <translation>Por JName do monstro</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Método de busca</translation>
+    </message>
+    <message>
+        <source>By item index</source>
+        <translation>Por ID do item</translation>
+    </message>
+    <message>
+        <source>By item name</source>
+        <translation>Por nome do item</translation>
+    </message>
+    <message>
+        <source>By item Jname</source>
+        <translation>Por JName do item</translation>
+    </message>
+    <message>
+        <source>Search!</source>
+        <translation>Buscar!</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Palavra-chave</translation>
+    </message>
+    <message>
+        <source>Not found!</source>
+        <translation>Nada encontrado!</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Total 1 result</source>
+        <translation>1 resultado no total</translation>
+    </message>
+    <message>
+        <source>Total %1 results</source>
+        <translation>%1 resultados no total</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>fins de linha mistos</translation>
+    </message>
+    <message>
+        <source>no line end</source>
+        <translation>sem fim de linha</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>o arquivo é maior que %1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>About Zorvane for Athena Server</source>
+        <translation>Sobre o Zorvane for Athena Server</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>Designed by %1</source>
+        <translation>Criado por %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Welcome to monster modify interface!</source>
+        <translation>Bem-vindo à edição de monstros!</translation>
+    </message>
+    <message>
+        <source>Pick item for %1</source>
+        <translation>Escolher item para %1</translation>
+    </message>
+    <message>
+        <source>it was deleted after Modify</source>
+        <translation>ele foi excluído depois de Modificar</translation>
+    </message>
+    <message>
+        <source>the list was reloaded after Modify</source>
+        <translation>a lista foi recarregada depois de Modificar</translation>
+    </message>
+    <message>
+        <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
+        <translation>O monstro desta janela não está mais na lista: %1. Nada foi gravado. Os valores ficam aqui até você clicar em Cancelar.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
+        <translation>O campo %1 contém uma vírgula ou uma quebra de linha, que dividiria o registro do monstro no arquivo. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
+        <translation>O campo %1 contém um caractere que a página de código do banco de dados (%2) não consegue armazenar.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>This software allow you to modify monster property in the monster database of Athena.</source>
+        <translation>Este programa permite modificar os atributos dos monstros no banco de dados de monstros do Athena.</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>Barra de pesquisa</translation>
+    </message>
+    <message>
+        <source>Database Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Monster:</source>
+        <translation>Monstros:</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>M&amp;odificar</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>Monstros</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>ID do monstro</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Nenhum arquivo ainda</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>The list stays as it was; it can still be saved.</source>
+        <translation>A lista continua como estava; ainda é possível salvá-la.</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificação</translation>
+    </message>
+    <message>
+        <source>New Monster</source>
+        <translation>Novo monstro</translation>
+    </message>
+    <message>
+        <source>Duplicate Monster</source>
+        <translation>Duplicação de monstro</translation>
+    </message>
+    <message>
+        <source>Delete the monster %1?</source>
+        <translation>Excluir o monstro %1?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 monsters?</source>
+        <translation>Excluir estes %1 monstros?</translation>
+    </message>
+    <message>
+        <source>Delete Monster</source>
+        <translation>Exclusão de monstro</translation>
+    </message>
+    <message>
+        <source>Delete %1 Monsters</source>
+        <translation>Exclusão de %1 monstros</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Ordenação por %1</translation>
+    </message>
+    <message>
+        <source>Monster Database(*.txt)</source>
+        <translation>Banco de dados de monstros (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot find Monster Database File!</source>
+        <translation>Arquivo do banco de dados de monstros não encontrado!</translation>
+    </message>
+    <message>
+        <source>The configuration names no monster database.</source>
+        <translation>A configuração não indica nenhum banco de dados de monstros.</translation>
+    </message>
+    <message>
+        <source>Open Monster Database</source>
+        <translation>Abrir banco de dados de monstros</translation>
+    </message>
+    <message>
+        <source>The list open before stays as it was.</source>
+        <translation>A lista aberta antes continua como estava.</translation>
+    </message>
+    <message>
+        <source>Reopen with Code Page</source>
+        <translation>Reabrir com outra página de código</translation>
+    </message>
+    <message>
+        <source>Read %1 as:</source>
+        <translation>Ler %1 como:</translation>
+    </message>
+    <message>
+        <source>The list stays as it was.</source>
+        <translation>A lista continua como estava.</translation>
+    </message>
+    <message>
+        <source>Save Monster Database</source>
+        <translation>Salvar banco de dados de monstros</translation>
+    </message>
+    <message>
+        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
+Overwrite it with the list?</source>
+        <translation>%1 foi alterado ou removido por outro programa depois de ser carregado ou salvo aqui pela última vez.
+Sobrescrevê-lo com a lista?</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
+Save the list?</source>
+        <translation>A lista de monstros tem alterações que não foram salvas, e o editor tem alterações que o OK ainda não gravou.
+Salvar a lista?</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved.
+Save them?</source>
+        <translation>A lista de monstros tem alterações que não foram salvas.
+Salvá-las?</translation>
+    </message>
+    <message>
+        <source>The editor holds changes that Okay has not written.
+Discard them?</source>
+        <translation>O editor tem alterações que o OK ainda não gravou.
+Descartá-las?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>日语 (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Japanese (EUC-JP)</source>
+        <translation>日语 (EUC-JP)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK)</source>
+        <translation>简体中文 (GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GB18030)</source>
+        <translation>简体中文 (GB18030)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional (Big5)</source>
+        <translation>繁体中文 (Big5)</translation>
+    </message>
+    <message>
+        <source>Korean (EUC-KR)</source>
+        <translation>韩语 (EUC-KR)</translation>
+    </message>
+    <message>
+        <source>Western European (windows-1252)</source>
+        <translation>西欧 (windows-1252)</translation>
+    </message>
+    <message>
+        <source>Central European (windows-1250)</source>
+        <translation>中欧 (windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (windows-1251)</source>
+        <translation>西里尔文 (windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (windows-1253)</source>
+        <translation>希腊语 (windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (windows-1254)</source>
+        <translation>土耳其语 (windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (windows-1255)</source>
+        <translation>希伯来语 (windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (windows-1256)</source>
+        <translation>阿拉伯语 (windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (windows-1257)</source>
+        <translation>波罗的海语言 (windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (windows-1258)</source>
+        <translation>越南语 (windows-1258)</translation>
+    </message>
+    <message>
+        <source>it is written in %1, which is not an 8-bit code page</source>
+        <translation>它以 %1 编写，而 %1 不是 8 位代码页</translation>
+    </message>
+    <message>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>未知的编码“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits the monster database (mob_db.txt) of an Athena server.</source>
+        <translation>编辑 Athena 服务器的怪物数据库 (mob_db.txt)。</translation>
+    </message>
+    <message>
+        <source>The item database to pick items from, in place of the one the configuration names.</source>
+        <translation>用于选择物品的物品数据库，代替配置文件中指定的数据库。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The code page of both databases, such as windows-31j.</source>
+        <translation>两个数据库的代码页，例如 windows-31j。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <translation>代替桌面语言所使用的语言：en、ja、zh_CN 或 pt_BR。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>The monster database to open, in place of the one the configuration names.</source>
+        <translation>要打开的怪物数据库，代替配置文件中指定的数据库。</translation>
+    </message>
+    <message>
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+</source>
+        <translation>Zorvane 不支持“%1”；支持的语言为 en、ja、zh_CN 和 pt_BR。
+</translation>
+    </message>
+    <message>
+        <source>Only one database can be opened at a time.
+</source>
+        <translation>一次只能打开一个数据库。
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>它是命名管道 (FIFO)，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>它是设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>它是套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Looked for: %1</source>
+        <translation>查找位置：%1</translation>
+    </message>
+    <message>
+        <source>Named on the command line.</source>
+        <translation>由命令行指定。</translation>
+    </message>
+    <message>
+        <source>Named in: %1</source>
+        <translation>指定于：%1</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <source>there is no cache folder</source>
+        <translation>没有缓存文件夹</translation>
+    </message>
+    <message>
+        <source>it must be written in place, and no copy of its old content could be kept first (%1)</source>
+        <translation>必须原地写入，但无法事先保留其旧内容的副本 (%1)</translation>
+    </message>
+    <message>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <translation>%1。恢复旧内容也失败了 (%2)：其副本保存在“%3”中</translation>
+    </message>
+</context>
+<context>
+    <name>ItemBrowserWindow</name>
+    <message>
+        <source>Item Browser</source>
+        <translation>物品浏览器</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>搜索栏</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>物品 ID</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>取消(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cannot find Item Database File!</source>
+        <translation>找不到物品数据库文件！</translation>
+    </message>
+    <message>
+        <source>The configuration names no item database.</source>
+        <translation>配置文件中未指定物品数据库。</translation>
+    </message>
+    <message>
+        <source>Item %1 is not in the item database.</source>
+        <translation>物品 %1 不在物品数据库中。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNameHints</name>
+    <message>
+        <source>Item %1 is not in the item database</source>
+        <translation>物品 %1 不在物品数据库中</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Zorvane will speak the language you chose the next time it starts.</source>
+        <translation>所选语言将在下次启动 Zorvane 时生效。</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The Desktop&apos;s Language</source>
+        <translation>桌面语言</translation>
+    </message>
+</context>
+<context>
+    <name>ListView</name>
+    <message>
+        <source>Sort by %1, Ascending</source>
+        <translation>按 %1 升序排序</translation>
+    </message>
+    <message>
+        <source>Sort by %1, Descending</source>
+        <translation>按 %1 降序排序</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+</context>
+<context>
+    <name>Mascot</name>
+    <message>
+        <source>Zorvane mascot</source>
+        <translation>Zorvane 吉祥物</translation>
+    </message>
+</context>
+<context>
+    <name>MonsterFields</name>
+    <message>
+        <source>编号</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>英文名称</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>日文名称</source>
+        <translation>日文名称</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>体力</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>精神力</source>
+        <translation>精神力</translation>
+    </message>
+    <message>
+        <source>基础经验</source>
+        <translation>基础经验</translation>
+    </message>
+    <message>
+        <source>职业经验</source>
+        <translation>职业经验</translation>
+    </message>
+    <message>
+        <source>锁定范围</source>
+        <translation>锁定范围</translation>
+    </message>
+    <message>
+        <source>攻击力1</source>
+        <translation>攻击力1</translation>
+    </message>
+    <message>
+        <source>攻击力2</source>
+        <translation>攻击力2</translation>
+    </message>
+    <message>
+        <source>防卸力</source>
+        <translation>防卸力</translation>
+    </message>
+    <message>
+        <source>魔防</source>
+        <translation>魔防</translation>
+    </message>
+    <message>
+        <source>力量</source>
+        <translation>力量</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>敏捷</translation>
+    </message>
+    <message>
+        <source>体质</source>
+        <translation>体质</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>熟练</source>
+        <translation>熟练</translation>
+    </message>
+    <message>
+        <source>幸运</source>
+        <translation>幸运</translation>
+    </message>
+    <message>
+        <source>范围2（未知效果）</source>
+        <translation>范围2（未知效果）</translation>
+    </message>
+    <message>
+        <source>范围3（未知效果）</source>
+        <translation>范围3（未知效果）</translation>
+    </message>
+    <message>
+        <source>体型</source>
+        <translation>体型</translation>
+    </message>
+    <message>
+        <source>种族</source>
+        <translation>种族</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>行为方式</source>
+        <translation>行为方式</translation>
+    </message>
+    <message>
+        <source>行动速度</source>
+        <translation>行动速度</translation>
+    </message>
+    <message>
+        <source>动作延迟</source>
+        <translation>动作延迟</translation>
+    </message>
+    <message>
+        <source>攻击是速度</source>
+        <translation>攻击是速度</translation>
+    </message>
+    <message>
+        <source>被攻击时速度</source>
+        <translation>被攻击时速度</translation>
+    </message>
+    <message>
+        <source>物品1</source>
+        <translation>物品1</translation>
+    </message>
+    <message>
+        <source>物品1概率</source>
+        <translation>物品1概率</translation>
+    </message>
+    <message>
+        <source>物品2</source>
+        <translation>物品2</translation>
+    </message>
+    <message>
+        <source>物品2概率</source>
+        <translation>物品2概率</translation>
+    </message>
+    <message>
+        <source>物品3</source>
+        <translation>物品3</translation>
+    </message>
+    <message>
+        <source>物品3概率</source>
+        <translation>物品3概率</translation>
+    </message>
+    <message>
+        <source>物品4</source>
+        <translation>物品4</translation>
+    </message>
+    <message>
+        <source>物品4概率</source>
+        <translation>物品4概率</translation>
+    </message>
+    <message>
+        <source>物品5</source>
+        <translation>物品5</translation>
+    </message>
+    <message>
+        <source>物品5概率</source>
+        <translation>物品5概率</translation>
+    </message>
+    <message>
+        <source>物品6</source>
+        <translation>物品6</translation>
+    </message>
+    <message>
+        <source>物品6概率</source>
+        <translation>物品6概率</translation>
+    </message>
+    <message>
+        <source>物品7</source>
+        <translation>物品7</translation>
+    </message>
+    <message>
+        <source>物品7概率</source>
+        <translation>物品7概率</translation>
+    </message>
+    <message>
+        <source>物品8</source>
+        <translation>物品8</translation>
+    </message>
+    <message>
+        <source>物品8概率</source>
+        <translation>物品8概率</translation>
+    </message>
+    <message>
+        <source>BOSS掉落物品1</source>
+        <translation>BOSS掉落物品1</translation>
+    </message>
+    <message>
+        <source>BOSS掉落物品2</source>
+        <translation>BOSS掉落物品2</translation>
+    </message>
+    <message>
+        <source>MVP经验值</source>
+        <translation>MVP经验值</translation>
+    </message>
+    <message>
+        <source>MVP经验比率</source>
+        <translation>MVP经验比率</translation>
+    </message>
+    <message>
+        <source>MVP道具1</source>
+        <translation>MVP道具1</translation>
+    </message>
+    <message>
+        <source>MVP道具1概率</source>
+        <translation>MVP道具1概率</translation>
+    </message>
+    <message>
+        <source>MVP道具2</source>
+        <translation>MVP道具2</translation>
+    </message>
+    <message>
+        <source>MVP道具2概率</source>
+        <translation>MVP道具2概率</translation>
+    </message>
+    <message>
+        <source>MVP道具3</source>
+        <translation>MVP道具3</translation>
+    </message>
+    <message>
+        <source>MVP道具3概率</source>
+        <translation>MVP道具3概率</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>重新加载(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Reopen with &amp;Code Page...</source>
+        <translation>以其他代码页重新打开(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;New Monster</source>
+        <translation>新建怪物(&amp;N)</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate Monster</source>
+        <translation>复制怪物(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Monsters</source>
+        <translation>删除怪物(&amp;D)</translation>
+    </message>
+    <message>
+        <source>M&amp;odify...</source>
+        <translation>修改(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>搜索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>查找(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>查找上一个(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvane</source>
+        <translation>关于 Zorvane(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search Previous</source>
+        <translation>搜索上一个</translation>
+    </message>
+    <message>
+        <source>Search Next</source>
+        <translation>搜索下一个</translation>
+    </message>
+    <message>
+        <source>Search Mehod</source>
+        <translation>搜索方式</translation>
+    </message>
+    <message>
+        <source>By monster index</source>
+        <translation>按怪物编号</translation>
+    </message>
+    <message>
+        <source>By monster name</source>
+        <translation>按怪物名称</translation>
+    </message>
+    <message>
+        <source>By monster Jname</source>
+        <translation>按怪物日文名称</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>搜索方式</translation>
+    </message>
+    <message>
+        <source>By item index</source>
+        <translation>按物品编号</translation>
+    </message>
+    <message>
+        <source>By item name</source>
+        <translation>按物品名称</translation>
+    </message>
+    <message>
+        <source>By item Jname</source>
+        <translation>按物品日文名称</translation>
+    </message>
+    <message>
+        <source>Search!</source>
+        <translation>搜索！</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Not found!</source>
+        <translation>未找到！</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Total 1 result</source>
+        <translation>共 1 个结果</translation>
+    </message>
+    <message>
+        <source>Total %1 results</source>
+        <translation>共 %1 个结果</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Modified</source>
+        <translation>已修改</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>混合换行符</translation>
+    </message>
+    <message>
+        <source>no line end</source>
+        <translation>无换行符</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>the file is larger than %1</source>
+        <translation>文件大于 %1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>About Zorvane for Athena Server</source>
+        <translation>关于 Zorvane for Athena Server</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>Designed by %1</source>
+        <translation>设计：%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>取消(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Welcome to monster modify interface!</source>
+        <translation>欢迎使用怪物修改界面！</translation>
+    </message>
+    <message>
+        <source>Pick item for %1</source>
+        <translation>为 %1 选择物品</translation>
+    </message>
+    <message>
+        <source>it was deleted after Modify</source>
+        <translation>它在“修改”之后被删除了</translation>
+    </message>
+    <message>
+        <source>the list was reloaded after Modify</source>
+        <translation>列表在“修改”之后被重新加载了</translation>
+    </message>
+    <message>
+        <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
+        <translation>此窗口显示的怪物已不在列表中：%1。未写入任何内容。这些值会保留在这里，直到您按下“取消”。</translation>
+    </message>
+    <message>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
+        <translation>字段 %1 含有逗号或换行符，会把文件中该怪物的记录拆开。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
+        <translation>字段 %1 含有数据库代码页 (%2) 无法存储的字符。</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>This software allow you to modify monster property in the monster database of Athena.</source>
+        <translation>本软件可用于修改 Athena 怪物数据库中的怪物属性。</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>搜索栏</translation>
+    </message>
+    <message>
+        <source>Database Size:</source>
+        <translation>数据库大小：</translation>
+    </message>
+    <message>
+        <source>Monster:</source>
+        <translation>怪物数：</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>修改(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>怪物</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>怪物 ID</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>重新加载(&amp;E)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit</source>
+        <translation>退出(&amp;U)</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>暂无文件</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>The list stays as it was; it can still be saved.</source>
+        <translation>列表保持原样，仍可保存。</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>New Monster</source>
+        <translation>新建怪物</translation>
+    </message>
+    <message>
+        <source>Duplicate Monster</source>
+        <translation>复制怪物</translation>
+    </message>
+    <message>
+        <source>Delete the monster %1?</source>
+        <translation>删除怪物 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Delete these %1 monsters?</source>
+        <translation>删除这 %1 个怪物吗？</translation>
+    </message>
+    <message>
+        <source>Delete Monster</source>
+        <translation>删除怪物</translation>
+    </message>
+    <message>
+        <source>Delete %1 Monsters</source>
+        <translation>删除 %1 个怪物</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>按 %1 排序</translation>
+    </message>
+    <message>
+        <source>Monster Database(*.txt)</source>
+        <translation>怪物数据库 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot find Monster Database File!</source>
+        <translation>找不到怪物数据库文件！</translation>
+    </message>
+    <message>
+        <source>The configuration names no monster database.</source>
+        <translation>配置文件中未指定怪物数据库。</translation>
+    </message>
+    <message>
+        <source>Open Monster Database</source>
+        <translation>打开怪物数据库</translation>
+    </message>
+    <message>
+        <source>The list open before stays as it was.</source>
+        <translation>之前打开的列表保持原样。</translation>
+    </message>
+    <message>
+        <source>Reopen with Code Page</source>
+        <translation>以其他代码页重新打开</translation>
+    </message>
+    <message>
+        <source>Read %1 as:</source>
+        <translation>将 %1 读取为：</translation>
+    </message>
+    <message>
+        <source>The list stays as it was.</source>
+        <translation>列表保持原样。</translation>
+    </message>
+    <message>
+        <source>Save Monster Database</source>
+        <translation>保存怪物数据库</translation>
+    </message>
+    <message>
+        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
+Overwrite it with the list?</source>
+        <translation>自从在此加载或上次保存以来，%1 已被其他程序修改或删除。
+要用列表覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
+Save the list?</source>
+        <translation>怪物列表有尚未保存的更改，编辑器中也有尚未用“确定”写入的更改。
+保存列表吗？</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved.
+Save them?</source>
+        <translation>怪物列表有尚未保存的更改。
+保存吗？</translation>
+    </message>
+    <message>
+        <source>The editor holds changes that Okay has not written.
+Discard them?</source>
+        <translation>编辑器中有尚未用“确定”写入的更改。
+放弃这些更改吗？</translation>
+    </message>
+</context>
+</TS>
