@@ -72,7 +72,7 @@
         <translation>%1 で書かれており、8 ビットのコードページではありません</translation>
     </message>
     <message>
-        <source>the encoding &quot;%1&quot; is not known</source>
+        <source>the encoding "%1" is not known</source>
         <translation>エンコーディング「%1」は不明です</translation>
     </message>
 </context>
@@ -99,7 +99,7 @@
         <translation>名前</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
         <translation>デスクトップの言語の代わりに使う言語: en、ja、zh_CN、pt_BR のいずれか。</translation>
     </message>
     <message>
@@ -111,7 +111,7 @@
         <translation>開くモンスターデータベース（設定ファイルで指定されたものの代わりに使います）。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane は「%1」に対応していません。対応している言語は en、ja、zh_CN、pt_BR です。
 </translation>
@@ -149,7 +149,7 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>指定元: %1</translation>
     </message>
     <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
+        <source>Cannot save "%1": %2</source>
         <translation>「%1」を保存できません: %2</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@
         <translation>その場で書き込む必要がありますが、先に元の内容のコピーを残せませんでした (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
         <translation>%1。元の内容の復元にも失敗しました (%2)。そのコピーは「%3」に残してあります</translation>
     </message>
 </context>
@@ -242,7 +242,7 @@
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop&apos;s Language</source>
+        <source>The Desktop's Language</source>
         <translation>デスクトップの言語</translation>
     </message>
 </context>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>R&amp;eload</source>
-        <translation>再読み込み(&amp;E)</translation>
+        <translation>再読込(&amp;E)</translation>
     </message>
     <message>
         <source>Reopen with &amp;Code Page...</source>
@@ -659,7 +659,7 @@
         <translation>ファイルが %1 より大きいです</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
+        <source>Cannot read "%1": %2</source>
         <translation>「%1」を読み込めません: %2</translation>
     </message>
 </context>
@@ -717,11 +717,11 @@
         <translation>このウィンドウのモンスターはもう一覧にありません: %1。何も書き込まれていません。値は「キャンセル」を押すまでここに残ります。</translation>
     </message>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
         <translation>フィールド %1 にカンマか改行が含まれています。ファイルのモンスターのレコードが分かれてしまいます。何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
+        <source>The field %1 holds a character that the database's code page (%2) cannot store.</source>
         <translation>フィールド %1 に、データベースのコードページ (%2) で保存できない文字が含まれています。</translation>
     </message>
 </context>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source>Database Size:</source>
-        <translation>データベースのサイズ:</translation>
+        <translation>データサイズ:</translation>
     </message>
     <message>
         <source>Monster:</source>
-        <translation>モンスター数:</translation>
+        <translation>総数:</translation>
     </message>
     <message>
         <source>M&amp;odify</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>R&amp;eload</source>
-        <translation>再読み込み(&amp;E)</translation>
+        <translation>再読込(&amp;E)</translation>
     </message>
     <message>
         <source>About</source>

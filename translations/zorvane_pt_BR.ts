@@ -72,8 +72,8 @@
         <translation>está escrito em %1, que não é uma página de código de 8 bits</translation>
     </message>
     <message>
-        <source>the encoding &quot;%1&quot; is not known</source>
-        <translation>a codificação &quot;%1&quot; é desconhecida</translation>
+        <source>the encoding "%1" is not known</source>
+        <translation>a codificação "%1" é desconhecida</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
         <translation>NOME</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
         <translation>O idioma a usar em lugar do idioma da área de trabalho: en, ja, zh_CN ou pt_BR.</translation>
     </message>
     <message>
@@ -111,9 +111,9 @@
         <translation>O banco de dados de monstros a abrir, em lugar do indicado na configuração.</translation>
     </message>
     <message>
-        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
 </source>
-        <translation>O Zorvane não fala &quot;%1&quot;; ele fala en, ja, zh_CN e pt_BR.
+        <translation>O Zorvane não fala "%1"; ele fala en, ja, zh_CN e pt_BR.
 </translation>
     </message>
     <message>
@@ -149,8 +149,8 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
     <message>
         <source>Looked for: %1</source>
@@ -165,8 +165,8 @@
         <translation>Indicado em: %1</translation>
     </message>
     <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Não é possível salvar &quot;%1&quot;: %2</translation>
+        <source>Cannot save "%1": %2</source>
+        <translation>Não é possível salvar "%1": %2</translation>
     </message>
     <message>
         <source>there is no cache folder</source>
@@ -177,8 +177,8 @@
         <translation>é preciso gravá-lo no lugar, e não foi possível guardar antes uma cópia do conteúdo antigo (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
-        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em &quot;%3&quot;</translation>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
+        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em "%3"</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>The Desktop&apos;s Language</source>
+        <source>The Desktop's Language</source>
         <translation>Idioma da área de trabalho</translation>
     </message>
 </context>
@@ -659,8 +659,8 @@
         <translation>o arquivo é maior que %1</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+        <source>Cannot read "%1": %2</source>
+        <translation>Não é possível ler "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -717,11 +717,11 @@
         <translation>O monstro desta janela não está mais na lista: %1. Nada foi gravado. Os valores ficam aqui até você clicar em Cancelar.</translation>
     </message>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
         <translation>O campo %1 contém uma vírgula ou uma quebra de linha, que dividiria o registro do monstro no arquivo. Nada foi gravado.</translation>
     </message>
     <message>
-        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
+        <source>The field %1 holds a character that the database's code page (%2) cannot store.</source>
         <translation>O campo %1 contém um caractere que a página de código do banco de dados (%2) não consegue armazenar.</translation>
     </message>
 </context>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>This software allow you to modify monster property in the monster database of Athena.</source>
-        <translation>Este programa permite modificar os atributos dos monstros no banco de dados de monstros do Athena.</translation>
+        <translation>Este programa permite editar os atributos dos monstros do banco de dados do Athena.</translation>
     </message>
     <message>
         <source>Search bar</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Monster:</source>
-        <translation>Monstros:</translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>M&amp;odify</source>

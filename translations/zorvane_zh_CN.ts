@@ -72,7 +72,7 @@
         <translation>它以 %1 编写，而 %1 不是 8 位代码页</translation>
     </message>
     <message>
-        <source>the encoding &quot;%1&quot; is not known</source>
+        <source>the encoding "%1" is not known</source>
         <translation>未知的编码“%1”</translation>
     </message>
 </context>
@@ -99,7 +99,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
         <translation>代替桌面语言所使用的语言：en、ja、zh_CN 或 pt_BR。</translation>
     </message>
     <message>
@@ -111,7 +111,7 @@
         <translation>要打开的怪物数据库，代替配置文件中指定的数据库。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane 不支持“%1”；支持的语言为 en、ja、zh_CN 和 pt_BR。
 </translation>
@@ -149,7 +149,7 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>指定于：%1</translation>
     </message>
     <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
+        <source>Cannot save "%1": %2</source>
         <translation>无法保存“%1”：%2</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@
         <translation>必须原地写入，但无法事先保留其旧内容的副本 (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
         <translation>%1。恢复旧内容也失败了 (%2)：其副本保存在“%3”中</translation>
     </message>
 </context>
@@ -242,7 +242,7 @@
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop&apos;s Language</source>
+        <source>The Desktop's Language</source>
         <translation>桌面语言</translation>
     </message>
 </context>
@@ -659,7 +659,7 @@
         <translation>文件大于 %1</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
+        <source>Cannot read "%1": %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
 </context>
@@ -717,11 +717,11 @@
         <translation>此窗口显示的怪物已不在列表中：%1。未写入任何内容。这些值会保留在这里，直到您按下“取消”。</translation>
     </message>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
         <translation>字段 %1 含有逗号或换行符，会把文件中该怪物的记录拆开。未写入任何内容。</translation>
     </message>
     <message>
-        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
+        <source>The field %1 holds a character that the database's code page (%2) cannot store.</source>
         <translation>字段 %1 含有数据库代码页 (%2) 无法存储的字符。</translation>
     </message>
 </context>

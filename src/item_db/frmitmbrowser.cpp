@@ -139,6 +139,7 @@ void ItemBrowserWindow::buildLayout()
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), tr("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), tr("C&ancel"), 3960);
+    Controls::widenToText({btnOK, btnCancel});
 }
 
 // The window grows from its layout's size: the list takes the room, what stands under it
