@@ -630,11 +630,11 @@
     </message>
     <message>
         <source>Total 1 result</source>
-        <translation>1 resultado no total</translation>
+        <translation>Total: 1</translation>
     </message>
     <message>
         <source>Total %1 results</source>
-        <translation>%1 resultados no total</translation>
+        <translation>Total: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/frmmain.h"
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
+#include "widgets/language.h"
 #include "widgets/programsetup.h"
 
 #include <QApplication>
@@ -73,8 +74,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyProgramLook();
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATABASE_FOLDER\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATABASE_FOLDER [LANGUAGE]\n", argv[0]);
+        return 2;
+    }
+    if (argc == 4 && !Language::install(Language::codeFor(QString::fromLocal8Bit(argv[3])))) {
+        std::fprintf(stderr, "No translation into %s\n", argv[3]);
         return 2;
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);

@@ -63,9 +63,17 @@ private:
 
 namespace {
 
-const QByteArray Monsters = "//ID,Name,JName\r\n"
-                            "1002,PORING,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,0,6,30,10,12,1,3,21,131,400,1872,672,"
-                            "480,909,7000,1202,100,938,400,512,1000,713,1500,512,150,619,20,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+// Twelve PORINGs, so that a search counts in two digits, in a file of six digits' size,
+// as on a real server.
+QByteArray monsters()
+{
+    QByteArray lines = "//" + QByteArray(200000, '-') + "\r\n//ID,Name,JName\r\n";
+    for (int id = 1002; id < 1014; ++id)
+        lines += QByteArray::number(id)
+            + ",PORING,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,0,6,30,10,12,1,3,21,131,400,1872,672,480,909,7000,1202,100,"
+              "938,400,512,1000,713,1500,512,150,619,20,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    return lines;
+}
 const QByteArray Items = "501,Red_Potion,Red Potion,0,50,,70,,,,,,,,,,,,,{},{},{}\r\n"
                          "909,Jellopy,Jellopy,3,6,,10,,,,,,,,,,,,,{},{},{}\r\n";
 
@@ -107,7 +115,9 @@ void findClipped(QWidget *window, QStringList &clipped)
         // Leading blanks only place a caption.
         const QString shown = withoutAccessMark(text).trimmed();
         const QFontMetrics metrics(widget->font());
-        if (!shown.isEmpty() && (metrics.horizontalAdvance(shown) > room.width() || metrics.height() > room.height()))
+        const bool cut = metrics.horizontalAdvance(shown) > room.width() || metrics.height() > room.height()
+            || !widget->parentWidget()->rect().contains(widget->geometry());
+        if (!shown.isEmpty() && cut)
             clipped.append(keyOf(widget) + QStringLiteral(": ") + shown);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             QStyleOptionComboBox option;
@@ -215,6 +225,7 @@ void tst_Languages::initTestCase()
     Language::install(Language::English);
     m_untranslated = openEveryWindow();
     QVERIFY(m_untranslated.texts.size() > 150);
+    QVERIFY2(m_untranslated.clipped.isEmpty(), qPrintable(m_untranslated.clipped.join(QLatin1Char('\n'))));
 }
 
 void tst_Languages::cleanup()
@@ -227,7 +238,7 @@ tst_Languages::Shown tst_Languages::openEveryWindow()
     Shown shown;
     m_fixture.setUp();
     const QString items = m_fixture.writeDatabase(Items, QStringLiteral("item_db.txt"));
-    m_fixture.writeConfig("MonsterDatabaseFile=" + m_fixture.writeDatabase(Monsters).toUtf8()
+    m_fixture.writeConfig("MonsterDatabaseFile=" + m_fixture.writeDatabase(monsters()).toUtf8()
                           + "\r\nItemDatabaseFile=" + items.toUtf8() + "\r\n");
     std::unique_ptr<frmMain> window = m_fixture.start();
     if (!window)
@@ -404,7 +415,7 @@ void tst_Languages::messageBoxInJapanese()
 void tst_Languages::menuRemembersChoice()
 {
     m_fixture.setUp();
-    m_fixture.writeConfig("MonsterDatabaseFile=" + m_fixture.writeDatabase(Monsters).toUtf8() + "\r\n");
+    m_fixture.writeConfig("MonsterDatabaseFile=" + m_fixture.writeDatabase(monsters()).toUtf8() + "\r\n");
     std::unique_ptr<frmMain> window = m_fixture.start();
     QVERIFY(window);
     auto *desktop = window->findChild<QAction *>(QStringLiteral("actionLanguageDesktop"));
