@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Designed by %1</source>
-        <translation>設計: %1</translation>
+        <translation>制作: %1</translation>
     </message>
 </context>
 <context>
