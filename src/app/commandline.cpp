@@ -57,8 +57,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(language)) {
         line.language = Language::codeFor(parser.value(language));
         if (line.language.isEmpty())
-            return refused(QCoreApplication::translate("CommandLine",
-                                                       "Zorvane does not speak \"%1\"; it speaks en, ja, zh_CN and pt_BR.\n")
+            return refused(QCoreApplication::translate(
+                               "CommandLine", "Zorvane does not speak \"%1\"; it speaks en, ja, zh_CN and pt_BR.\n")
                                .arg(parser.value(language)));
     }
     if (parser.isSet(help)) {

@@ -30,11 +30,11 @@ void choose(QWidget *window, const QString &code)
     Language::remember(code);
     if (Language::chosen({}) == Language::current())
         return;
-    DialogHooks::showMessage(
-        window, {QMessageBox::Information, QCoreApplication::translate("LanguageMenu", "Language"),
-                 QCoreApplication::translate("LanguageMenu",
-                                             "Zorvane will speak the language you chose the next time it starts."),
-                 QMessageBox::Ok});
+    DialogHooks::showMessage(window,
+                             {QMessageBox::Information, QCoreApplication::translate("LanguageMenu", "Language"),
+                              QCoreApplication::translate(
+                                  "LanguageMenu", "Zorvane will speak the language you chose the next time it starts."),
+                              QMessageBox::Ok});
 }
 
 } // namespace

@@ -55,7 +55,8 @@ SearchBarLayout SearchBarLayout::mainWindow()
     SearchBarLayout layout;
     layout.settingsGroup = QStringLiteral("mainWindow");
     layout.methodCaption = SearchBar::tr("Search Mehod");
-    layout.methods = {SearchBar::tr("By monster index"), SearchBar::tr("By monster name"), SearchBar::tr("By monster Jname")};
+    layout.methods = {SearchBar::tr("By monster index"), SearchBar::tr("By monster name"),
+                      SearchBar::tr("By monster Jname")};
     layout.keywordLabelName = QStringLiteral("Label2");
     layout.methodLabel = {240, 240};
     layout.method = {240, 480, 1455, 315};

@@ -75,8 +75,8 @@ void tst_Translations::initTestCase()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(ZORVANE_LUPDATE),
-                  QStringList{QStringLiteral(ZORVANE_SOURCES), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                              QStringLiteral("none"), QStringLiteral("-ts")}
+                  QStringList{QStringLiteral(ZORVANE_SOURCES), QStringLiteral("-no-obsolete"),
+                              QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-ts")}
                       + tsFiles);
     QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
     const QByteArray output = lupdate.readAll();
@@ -101,8 +101,9 @@ void tst_Translations::noMessageUnfinished()
     for (const TsFiles::Message &message : messages)
         if (!message.type.isEmpty() || message.translation.isEmpty())
             unfinished.append(message.context + QStringLiteral(": ") + message.source);
-    QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("not translated into %1:\n").arg(language)
-                                              + unfinished.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        unfinished.isEmpty(),
+        qPrintable(QStringLiteral("not translated into %1:\n").arg(language) + unfinished.join(QLatin1Char('\n'))));
 }
 
 void tst_Translations::placeholdersAndAccessKeysKept_data()

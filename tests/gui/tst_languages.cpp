@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -85,8 +85,8 @@ QString withoutAccessMark(const QString &text)
 
 QString keyOf(const QWidget *widget)
 {
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                         : widget->objectName();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
     return widget->window()->objectName() + QLatin1Char('/') + name;
 }
 
@@ -195,9 +195,14 @@ bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     if (!text.contains(letter) || text == QLatin1String("<a file>"))
         return true;
-    QStringList same = {QStringLiteral("Name"), QStringLiteral("JName"), QStringLiteral("Zorvane"),
-                        frmMain::Caption, QStringLiteral("Zorvane For Athena Server"),
-                        QStringLiteral("LF"), QStringLiteral("CR LF"), QStringLiteral("CR")};
+    QStringList same = {QStringLiteral("Name"),
+                        QStringLiteral("JName"),
+                        QStringLiteral("Zorvane"),
+                        frmMain::Caption,
+                        QStringLiteral("Zorvane For Athena Server"),
+                        QStringLiteral("LF"),
+                        QStringLiteral("CR LF"),
+                        QStringLiteral("CR")};
     for (const MonsterFields::Field &field : MonsterFields::fields)
         same << QString::fromLatin1(field.name) << QString::fromUtf16(field.caption).trimmed();
     for (const Language::Choice &choice : Language::choices())
@@ -278,10 +283,10 @@ void tst_Languages::codeFor_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
     const std::pair<const char *, const char *> table[] = {
-        {"ja", "ja"},       {"ja_JP", "ja"},       {"ja-JP", "ja"},     {"zh_CN", "zh_CN"}, {"zh", "zh_CN"},
-        {"zh-Hans", "zh_CN"}, {"zh_TW", ""},       {"zh-Hant-HK", ""},  {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
-        {"pt_PT", "pt_BR"}, {"en", "en"},          {"en_GB", "en"},     {"fr_FR", ""},      {"xx", ""},
-        {"", ""},
+        {"ja", "ja"},       {"ja_JP", "ja"},      {"ja-JP", "ja"},    {"zh_CN", "zh_CN"},
+        {"zh", "zh_CN"},    {"zh-Hans", "zh_CN"}, {"zh_TW", ""},      {"zh-Hant-HK", ""},
+        {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},      {"pt_PT", "pt_BR"}, {"en", "en"},
+        {"en_GB", "en"},    {"fr_FR", ""},        {"xx", ""},         {"", ""},
     };
     for (const auto &[name, code] : table)
         QTest::newRow(*name ? name : "(empty)") << QString::fromLatin1(name) << QString::fromLatin1(code);
@@ -300,13 +305,34 @@ void tst_Languages::choose_data()
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("the desktop's") << "" << "" << "ja_JP" << "ja";
-    QTest::newRow("the desktop's, not spoken") << "" << "" << "fr_FR" << "en";
-    QTest::newRow("no locale") << "" << "" << "C" << "en";
-    QTest::newRow("remembered over the desktop's") << "" << "pt_BR" << "ja_JP" << "pt_BR";
-    QTest::newRow("English remembered") << "" << "en" << "zh_CN" << "en";
-    QTest::newRow("command line over all") << "zh_CN" << "pt_BR" << "ja_JP" << "zh_CN";
-    QTest::newRow("remembered, no longer spoken") << "" << "de" << "ja_JP" << "ja";
+    QTest::newRow("the desktop's") << ""
+                                   << ""
+                                   << "ja_JP"
+                                   << "ja";
+    QTest::newRow("the desktop's, not spoken") << ""
+                                               << ""
+                                               << "fr_FR"
+                                               << "en";
+    QTest::newRow("no locale") << ""
+                               << ""
+                               << "C"
+                               << "en";
+    QTest::newRow("remembered over the desktop's") << ""
+                                                   << "pt_BR"
+                                                   << "ja_JP"
+                                                   << "pt_BR";
+    QTest::newRow("English remembered") << ""
+                                        << "en"
+                                        << "zh_CN"
+                                        << "en";
+    QTest::newRow("command line over all") << "zh_CN"
+                                           << "pt_BR"
+                                           << "ja_JP"
+                                           << "zh_CN";
+    QTest::newRow("remembered, no longer spoken") << ""
+                                                  << "de"
+                                                  << "ja_JP"
+                                                  << "ja";
 }
 
 void tst_Languages::choose()
@@ -393,14 +419,16 @@ void tst_Languages::windowsTranslatedAndWhole()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     QVERIFY2(shown.clipped.isEmpty(), qPrintable(shown.clipped.join(QLatin1Char('\n'))));
     const QSet<QString> newOverlaps = shown.overlaps - m_untranslated.overlaps;
-    QVERIFY2(newOverlaps.isEmpty(), qPrintable(QStringList(newOverlaps.cbegin(), newOverlaps.cend()).join('\n')));
+    QVERIFY2(newOverlaps.isEmpty(),
+             qPrintable(QStringList(newOverlaps.cbegin(), newOverlaps.cend()).join(QLatin1Char('\n'))));
 }
 
 void tst_Languages::messageBoxInJapanese()
 {
     QVERIFY(Language::install(QStringLiteral("ja")));
     m_fixture.setUp();
-    m_fixture.writeConfig("MonsterDatabaseFile=" + m_fixture.dir().filePath(QStringLiteral("gone.txt")).toUtf8() + "\r\n");
+    m_fixture.writeConfig("MonsterDatabaseFile=" + m_fixture.dir().filePath(QStringLiteral("gone.txt")).toUtf8()
+                          + "\r\n");
     QVERIFY(m_fixture.start(false));
     QCOMPARE(m_fixture.messages.size(), 1);
     const DialogHooks::Message &message = m_fixture.messages.first();
@@ -454,13 +482,12 @@ void tst_Languages::programSpeaksChosenLanguage_data()
     QTest::newRow("desktop en") << help << "en_US.UTF-8" << 0 << english;
     QTest::newRow("no locale") << help << "C" << 0 << english;
     QTest::newRow("--language over desktop")
-        << QStringList{QStringLiteral("--language"), QStringLiteral("zh_CN"), QStringLiteral("--help")}
-        << "ja_JP.UTF-8" << 0 << "编辑 Athena 服务器的怪物数据库 (mob_db.txt)。";
+        << QStringList{QStringLiteral("--language"), QStringLiteral("zh_CN"), QStringLiteral("--help")} << "ja_JP.UTF-8"
+        << 0 << "编辑 Athena 服务器的怪物数据库 (mob_db.txt)。";
     QTest::newRow("--language en") << QStringList{QStringLiteral("--language=en"), QStringLiteral("--help")}
                                    << "ja_JP.UTF-8" << 0 << english;
-    QTest::newRow("--language unknown")
-        << QStringList{QStringLiteral("--language"), QStringLiteral("xx")} << "C" << 2
-        << "Zorvane does not speak \"xx\"; it speaks en, ja, zh_CN and pt_BR.";
+    QTest::newRow("--language unknown") << QStringList{QStringLiteral("--language"), QStringLiteral("xx")} << "C" << 2
+                                        << "Zorvane does not speak \"xx\"; it speaks en, ja, zh_CN and pt_BR.";
 }
 
 // The program as it starts: its help speaks the language its window would.
