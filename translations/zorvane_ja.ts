@@ -586,15 +586,15 @@
     </message>
     <message>
         <source>By monster index</source>
-        <translation>モンスター ID で</translation>
+        <translation>モンスター ID</translation>
     </message>
     <message>
         <source>By monster name</source>
-        <translation>モンスター名で</translation>
+        <translation>モンスター名</translation>
     </message>
     <message>
         <source>By monster Jname</source>
-        <translation>モンスターの日本語名で</translation>
+        <translation>日本語名</translation>
     </message>
     <message>
         <source>Search method</source>
@@ -602,15 +602,15 @@
     </message>
     <message>
         <source>By item index</source>
-        <translation>アイテム ID で</translation>
+        <translation>アイテム ID</translation>
     </message>
     <message>
         <source>By item name</source>
-        <translation>アイテム名で</translation>
+        <translation>アイテム名</translation>
     </message>
     <message>
         <source>By item Jname</source>
-        <translation>アイテムの日本語名で</translation>
+        <translation>日本語名</translation>
     </message>
     <message>
         <source>Search!</source>

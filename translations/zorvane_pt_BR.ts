@@ -586,15 +586,15 @@
     </message>
     <message>
         <source>By monster index</source>
-        <translation>Por ID do monstro</translation>
+        <translation>ID do monstro</translation>
     </message>
     <message>
         <source>By monster name</source>
-        <translation>Por nome do monstro</translation>
+        <translation>Nome do monstro</translation>
     </message>
     <message>
         <source>By monster Jname</source>
-        <translation>Por JName do monstro</translation>
+        <translation>JName do monstro</translation>
     </message>
     <message>
         <source>Search method</source>
@@ -602,15 +602,15 @@
     </message>
     <message>
         <source>By item index</source>
-        <translation>Por ID do item</translation>
+        <translation>ID do item</translation>
     </message>
     <message>
         <source>By item name</source>
-        <translation>Por nome do item</translation>
+        <translation>Nome do item</translation>
     </message>
     <message>
         <source>By item Jname</source>
-        <translation>Por JName do item</translation>
+        <translation>JName do item</translation>
     </message>
     <message>
         <source>Search!</source>
@@ -630,11 +630,11 @@
     </message>
     <message>
         <source>Total 1 result</source>
-        <translation>Total: 1</translation>
+        <translation>1 resultado</translation>
     </message>
     <message>
         <source>Total %1 results</source>
-        <translation>Total: %1</translation>
+        <translation>%1 resultados</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,12 @@ void findClipped(QWidget *window, QStringList &clipped)
         if (!shown.isEmpty() && cut)
             clipped.append(keyOf(widget) + QStringLiteral(": ") + shown);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // The search tells its methods apart by their text.
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items.append(combo->itemText(i));
+            if (items.removeDuplicates() > 0)
+                clipped.append(keyOf(widget) + QStringLiteral(": two choices read the same"));
             QStyleOptionComboBox option;
             option.initFrom(combo);
             const QRect field =
