@@ -52,7 +52,7 @@ private:
     // Every text of every window, by where it shows; and what does not fit or overlaps.
     struct Shown {
         QMap<QString, QString> texts;
-        QStringList clipped;
+        QStringList faults; // a text cut off, or two choices of a list that read the same
         QSet<QString> overlaps;
     };
     Shown openEveryWindow();
@@ -106,7 +106,7 @@ std::pair<QRect, QString> textRoom(QWidget *widget)
     return {};
 }
 
-void findClipped(QWidget *window, QStringList &clipped)
+void findTextFaults(QWidget *window, QStringList &faults)
 {
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window))
@@ -118,21 +118,21 @@ void findClipped(QWidget *window, QStringList &clipped)
         const bool cut = metrics.horizontalAdvance(shown) > room.width() || metrics.height() > room.height()
             || !widget->parentWidget()->rect().contains(widget->geometry());
         if (!shown.isEmpty() && cut)
-            clipped.append(keyOf(widget) + QStringLiteral(": ") + shown);
+            faults.append(keyOf(widget) + QStringLiteral(": ") + shown);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             // The search tells its methods apart by their text.
             QStringList items;
             for (int i = 0; i < combo->count(); ++i)
                 items.append(combo->itemText(i));
             if (items.removeDuplicates() > 0)
-                clipped.append(keyOf(widget) + QStringLiteral(": two choices read the same"));
+                faults.append(keyOf(widget) + QStringLiteral(": two choices read the same"));
             QStyleOptionComboBox option;
             option.initFrom(combo);
             const QRect field =
                 combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
             for (int i = 0; i < combo->count(); ++i)
                 if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > field.width())
-                    clipped.append(keyOf(widget) + QStringLiteral(": ") + combo->itemText(i));
+                    faults.append(keyOf(widget) + QStringLiteral(": ") + combo->itemText(i));
         }
     }
 }
@@ -236,7 +236,7 @@ void tst_Languages::initTestCase()
     Language::install(Language::English);
     m_untranslated = openEveryWindow();
     QVERIFY(m_untranslated.texts.size() > 150);
-    QVERIFY2(m_untranslated.clipped.isEmpty(), qPrintable(m_untranslated.clipped.join(QLatin1Char('\n'))));
+    QVERIFY2(m_untranslated.faults.isEmpty(), qPrintable(m_untranslated.faults.join(QLatin1Char('\n'))));
 }
 
 void tst_Languages::cleanup()
@@ -256,7 +256,7 @@ tst_Languages::Shown tst_Languages::openEveryWindow()
         qFatal("the main window did not start");
     const auto look = [&shown](QWidget *opened) {
         addTexts(opened, shown.texts);
-        findClipped(opened, shown.clipped);
+        findTextFaults(opened, shown.faults);
         findOverlaps(opened, shown.overlaps);
     };
     window->findChild<QComboBox *>(QStringLiteral("cmbMethod"))->setCurrentIndex(1);
@@ -423,7 +423,7 @@ void tst_Languages::windowsTranslatedAndWhole()
         if (it.value() == m_untranslated.texts.value(it.key()) && !meantToStay(it.value(), messages))
             untranslated.append(it.key() + QStringLiteral(": ") + it.value());
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
-    QVERIFY2(shown.clipped.isEmpty(), qPrintable(shown.clipped.join(QLatin1Char('\n'))));
+    QVERIFY2(shown.faults.isEmpty(), qPrintable(shown.faults.join(QLatin1Char('\n'))));
     const QSet<QString> newOverlaps = shown.overlaps - m_untranslated.overlaps;
     QVERIFY2(newOverlaps.isEmpty(),
              qPrintable(QStringList(newOverlaps.cbegin(), newOverlaps.cend()).join(QLatin1Char('\n'))));
