@@ -3,20 +3,15 @@
 #include "app/frmabout.h"
 #include "app/mascot.h"
 #include "app/recentfiles.h"
-#include "monster_db/rowcommand.h"
 #include "app/statusline.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
 #include "item_db/frmitmbrowser.h"
 #include "list_view/listview.h"
-#include "rows/rowsort.h"
 #include "codepages/codepage.h"
-#include "files/filestamp.h"
 #include "monster_db/monsterfields.h"
-#include "monster_db/monsterloader.h"
-#include "monster_db/monsterrows.h"
-#include "monster_db/monsterwriter.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
 #include "widgets/anchorlayout.h"
@@ -24,8 +19,6 @@
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
 #include "widgets/usersettings.h"
-
-#include <algorithm>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,7 +34,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUndoStack>
 
 namespace {
 
@@ -53,9 +45,9 @@ constexpr int FrozenColumnCount = 2;
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent)
+frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     : QWidget(parent)
-    , m_history(new QUndoStack(this))
+    , m_document(document)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -68,8 +60,8 @@ frmMain::frmMain(QWidget *parent)
 
     auto *menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    m_actions = MainActions::build(menuBar, m_history->createUndoAction(this, tr("&Undo")),
-                                   m_history->createRedoAction(this, tr("&Redo")));
+    m_actions = MainActions::build(menuBar);
+    m_actions.follow(m_document.history());
     m_actions.addListKeys(lstMonster);
     m_status = new StatusLine(this);
     auto *layout = new AnchorLayout(
@@ -78,13 +70,9 @@ frmMain::frmMain(QWidget *parent)
     anchorControls(layout);
     connectActions();
 
-    connect(&m_monsters, &ListStore::rowsChanged, this, [this] {
-        if (!m_loading && !m_monsters.isApplying())
-            m_modifiedOutsideHistory = true;
-        m_status->showModified(isModified());
-    });
-    connect(&m_monsters, &ListStore::edited, this, &frmMain::showMonsterCount);
-    connect(m_history, &QUndoStack::cleanChanged, this, [this] { m_status->showModified(isModified()); });
+    connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
+    connect(&m_document, &MonsterDocument::modifiedChanged, m_status, &StatusLine::showModified);
+    connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
     connect(btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
     connect(btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
     connect(btnAbout, &QPushButton::clicked, this, &frmMain::btnAbout_Click);
@@ -94,21 +82,12 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain()
 {
-    // The history clears itself as it goes, and tells: nothing here may hear it then.
-    m_history->disconnect(this);
     delete m_editor;
-    // The view must go before the list it shows, which is a member.
-    delete lstMonster;
 }
 
 frmEditor *frmMain::editor() const
 {
     return m_editor;
-}
-
-bool frmMain::isModified() const
-{
-    return m_modifiedOutsideHistory || !m_history->isClean();
 }
 
 void frmMain::setStartOptions(const StartOptions &options)
@@ -145,7 +124,7 @@ void frmMain::buildLayout()
     btnModify = Controls::button(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
     Twips::addRule(this, 120, 7560, 1920, 1935, QPalette::Base);
 
-    lstMonster = new ListView(m_monsters, MonsterFields::headers(), this);
+    lstMonster = new ListView(m_document.rows(), MonsterFields::headers(), this);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
     lstMonster->setAccessibleName(QStringLiteral("Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
@@ -171,7 +150,7 @@ void frmMain::buildLayout()
 
 void frmMain::buildSearchBar()
 {
-    searchBar = new SearchBar(this, Frame1, m_monsters, {txtMonsterID, txtMonsterName, txtMonsterJName},
+    searchBar = new SearchBar(this, Frame1, m_document.rows(), {txtMonsterID, txtMonsterName, txtMonsterJName},
                               SearchBarLayout::mainWindow());
 }
 
@@ -278,16 +257,14 @@ bool frmMain::Form_Load()
     }
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
-    mdbLoc = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
+    const QString path = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
     const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    m_encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
-    ItemButtons::itemBrowser().itemDatabaseFile = m_startOptions.itemDatabaseFile;
-    ItemButtons::itemBrowser().encodingName = m_startOptions.encodingName;
-    if (!loadDatabase())
+    const QString encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    if (!loadDatabase(path, encodingName))
         return false;
     restoreWindowState();
     lstMonster->setFocus(Qt::OtherFocusReason);
@@ -297,22 +274,22 @@ bool frmMain::Form_Load()
 
 void frmMain::showMonsterCount()
 {
-    lblMCount->setText(QString::number(m_monsters.count()));
+    lblMCount->setText(QString::number(m_document.rows().count()));
     lblMCount->adjustSize();
 }
 
 void frmMain::showCounters()
 {
     showMonsterCount();
-    lblSize->setText(QString::number(m_fileSize) + QStringLiteral(" bytes"));
+    lblSize->setText(QString::number(m_document.fileSize()) + QStringLiteral(" bytes"));
     lblSize->adjustSize();
 }
 
 void frmMain::showFileState()
 {
-    m_status->showFile(QFileInfo(mdbLoc).absoluteFilePath(), CodePage::label(m_monsters.codec()),
-                       m_monsters.lineEndStyle());
-    m_status->showModified(isModified());
+    m_status->showFile(QFileInfo(m_document.mdbLoc()).absoluteFilePath(), CodePage::label(m_document.codec()),
+                       m_document.lineEndStyle());
+    m_status->showModified(m_document.isModified());
 }
 
 void frmMain::btnReload_Click()
@@ -321,7 +298,8 @@ void frmMain::btnReload_Click()
         return;
     // The list in memory may be the only copy left: a file that is gone or cannot be read
     // leaves it, and the program, as they were.
-    loadDatabase(QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
+    loadDatabase(m_document.mdbLoc(), m_document.encodingName(),
+                 QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
 }
 
 void frmMain::btnQuit_Click()
@@ -337,36 +315,30 @@ void frmMain::btnAbout_Click()
 
 void frmMain::btnModify_Click()
 {
-    if (m_monsters.count() == 0)
+    if (m_document.rows().count() == 0)
         return;
     if (!m_editor) {
-        m_editor = new frmEditor(m_monsters);
+        m_editor = new frmEditor(m_document);
         m_editor->setWindowIcon(appIcon());
-        m_editor->applyEdit = [this](RowEdit &&edit) { pushEdit(std::move(edit), tr("Modify")); };
-        ItemButtons::attach(*m_editor);
+        ItemButtons::attach(*m_editor, {m_startOptions.itemDatabaseFile, m_startOptions.encodingName});
     }
     m_editor->Modify();
 }
 
-void frmMain::pushEdit(RowEdit &&edit, const QString &what)
-{
-    m_history->push(new RowCommand(m_monsters, std::move(edit), what));
-}
-
 void frmMain::newMonster()
 {
-    pushEdit(MonsterRows::appendNew(m_monsters), tr("New Monster"));
-    m_monsters.setSelected(m_monsters.count());
+    m_document.newMonster();
+    m_document.rows().setSelected(m_document.rows().count());
     btnModify_Click();
 }
 
 void frmMain::duplicateMonster()
 {
-    const qsizetype row = m_monsters.selectedRow();
+    const qsizetype row = m_document.rows().selectedRow();
     if (row < 1)
         return;
-    pushEdit(MonsterRows::duplicate(m_monsters, row), tr("Duplicate Monster"));
-    m_monsters.setSelected(row + 1);
+    m_document.duplicateMonster(row);
+    m_document.rows().setSelected(row + 1);
 }
 
 void frmMain::deleteMonsters()
@@ -374,24 +346,18 @@ void frmMain::deleteMonsters()
     const QList<qsizetype> rows = lstMonster->selectedRows();
     if (rows.isEmpty())
         return;
-    const QString text = rows.size() == 1 ? tr("Delete the monster %1?").arg(m_monsters.cellText(rows[0], 0))
+    const QString text = rows.size() == 1 ? tr("Delete the monster %1?").arg(m_document.rows().cellText(rows[0], 0))
                                           : tr("Delete these %1 monsters?").arg(rows.size());
     const QMessageBox::StandardButton answer = DialogHooks::showMessage(
         this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::No}, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    pushEdit(m_monsters.removal(rows),
-             rows.size() == 1 ? tr("Delete Monster") : tr("Delete %1 Monsters").arg(rows.size()));
+    m_document.deleteMonsters(rows);
 }
 
 void frmMain::sortMonsters(int column, Qt::SortOrder order)
 {
-    std::vector<quint32> sorted = sortedOrder(m_monsters, column, order);
-    // A list already in that order is not changed: nothing to undo, nothing to save.
-    if (std::is_sorted(sorted.begin(), sorted.end()))
-        return;
-    pushEdit(RowEdit::ofOrder(std::move(sorted)),
-             tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
+    m_document.sortMonsters(column, order);
 }
 
 void frmMain::btnSave_Click()

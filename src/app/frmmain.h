@@ -1,9 +1,6 @@
 #pragma once
 
 #include "app/mainactions.h"
-#include "rows/liststore.h"
-#include "files/filestamp.h"
-#include "monster_db/monsterfields.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,17 +11,17 @@
 class AnchorLayout;
 class frmEditor;
 class ListView;
+class MonsterDocument;
 class Mascot;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QUndoStack;
 class SearchBar;
 class StatusLine;
 
-// The main window: the monster list with its counters, the search bar, the buttons that
+// The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
 // save, reload, edit, show the About window and quit, and the menus that hold every
 // action. It grows from its layout's size, the list taking the room.
 class frmMain : public QWidget
@@ -42,7 +39,8 @@ public:
         QString encodingName;
     };
 
-    explicit frmMain(QWidget *parent = nullptr);
+    // The document outlives the window.
+    explicit frmMain(MonsterDocument &document, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Before Form_Load: the database, item database and code page to use instead of the
@@ -53,16 +51,7 @@ public:
     // or cannot be read, and the user has been told.
     bool Form_Load();
 
-    // The monster database path: the open file, which Save writes and Reload reads.
-    QString mdbLoc;
-
-    // The monster list: the database while the program runs.
-    ListStore &monsters() { return m_monsters; }
-    const ListStore &monsters() const { return m_monsters; }
-    Mascot *mascot() const { return m_mascot; }
-
-    // True after an edit that no save has written yet, and that undoing has not taken back.
-    bool isModified() const;
+    MonsterDocument &document() const { return m_document; }
     // True once the program has been ended by Quit or the close box.
     bool hasEnded() const { return m_ended; }
     // The one editor window, once Modify has made it.
@@ -93,17 +82,15 @@ private:
     void anchorControls(AnchorLayout *layout);
     void setTabOrder();
     void connectActions();
-    // Loads mdbLoc in place of the list. False, after a message that ends with
+    // Loads the file in place of the list. False, after a message that ends with
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
-    bool loadDatabase(const QString &ifNotLoaded = {});
+    bool loadDatabase(const QString &path, const QString &encodingName, const QString &ifNotLoaded = {});
     QString missingFileDetails(const QString &path) const;
     void showMonsterCount();
     void showCounters();
     void showFileState();
     void fillRecentMenu();
 
-    // Edits of the list go through the history, so that they can be undone.
-    void pushEdit(RowEdit &&edit, const QString &what);
     void newMonster();
     void duplicateMonster();
     void deleteMonsters();
@@ -124,11 +111,10 @@ private:
     void restoreWindowState();
     void saveWindowState();
 
-    ListStore m_monsters{MonsterFields::Count};
+    MonsterDocument &m_document;
     ListView *lstMonster;
     SearchBar *searchBar;
     Mascot *m_mascot;
-    QUndoStack *m_history;
     MainActions m_actions;
     StatusLine *m_status;
 
@@ -148,16 +134,6 @@ private:
     QPushButton *btnQuit;
 
     StartOptions m_startOptions;
-    qint64 m_fileSize = 0;
-    // The file as it was when it was loaded or last saved here.
-    struct OnDisk {
-        QString path;
-        FileStamp stamp;
-    } m_onDisk;
-    QString m_encodingName;
     QPointer<frmEditor> m_editor;
-    // An edit made straight in the list rather than through the history.
-    bool m_modifiedOutsideHistory = false;
-    bool m_loading = false;
     bool m_ended = false;
 };

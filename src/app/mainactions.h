@@ -1,5 +1,6 @@
 #pragma once
 
+class EditHistory;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -26,8 +27,10 @@ struct MainActions {
     QAction *findPrevious = nullptr;
     QAction *about = nullptr;
 
-    // Fills the window's menu bar. Undo and Redo are the given actions (a history's).
-    static MainActions build(QMenuBar *bar, QAction *undo, QAction *redo);
+    // Fills the window's menu bar.
+    static MainActions build(QMenuBar *bar);
+    // Undo and Redo call the history, and show whether they can and what they would do.
+    void follow(EditHistory &history) const;
     // Insert and Delete, which act only while the list has the focus: elsewhere they
     // belong to the box being typed in.
     void addListKeys(QWidget *list) const;

@@ -2,6 +2,7 @@
 
 #include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
+#include "document/monsterdocument.h"
 #include "rows/liststore.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
@@ -31,11 +32,12 @@ QString windowTitleText()
 
 } // namespace
 
-frmEditor::frmEditor(ListStore &monsters)
+frmEditor::frmEditor(MonsterDocument &document)
     : QWidget(nullptr, Qt::Window)
     , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
     , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
-    , m_monsters(monsters)
+    , m_document(document)
+    , m_monsters(document.rows())
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(windowTitleText());
@@ -283,18 +285,8 @@ void frmEditor::btnOkay_Click()
     const QList<QByteArray> fields =
         OkayRule::rowAfterOkay(current, *bytes, OkayRule::writtenFieldCount(texts, pCount));
     // An Okay that changes nothing must not mark the list as changed.
-    if (fields != current) {
-        RowEdit::Splice splice;
-        splice.at = Index - 1;
-        splice.removed.push_back(m_monsters.storedRow(Index));
-        splice.inserted.push_back(
-            m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
-        RowEdit edit = RowEdit::ofSplices({std::move(splice)});
-        if (applyEdit)
-            applyEdit(std::move(edit));
-        else
-            m_monsters.apply(edit);
-    }
+    if (fields != current)
+        m_document.replaceFields(Index, fields);
     close();
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/fieldedit.h"
 #include "editor/itemnamehints.h"
-#include "rows/rowedit.h"
 #include "monster_db/monsterfields.h"
 
 #include <QByteArray>
@@ -16,6 +15,7 @@
 #include <optional>
 
 class ListStore;
+class MonsterDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +29,8 @@ class frmEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmEditor(ListStore &monsters);
+    // Okay writes into the document, which outlives the window.
+    explicit frmEditor(MonsterDocument &document);
 
     // The row Modify read (1-based, 0 before the first Modify) and its sub-item count then.
     qsizetype Index = 0;
@@ -41,8 +42,6 @@ public:
 
     // Called with the button's index when a "..." button is clicked.
     std::function<void(int)> onItemButton;
-    // Applies Okay's edit of the row; when unset, Okay applies it to the list itself.
-    std::function<void(RowEdit &&)> applyEdit;
 
     // Where the names beside the item IDs come from.
     void setItemNamesLoader(ItemNameHints::Loader load);
@@ -87,7 +86,8 @@ private:
     QPushButton *btnCancel;
 
     ItemNameHints *m_itemNames = nullptr;
-    ListStore &m_monsters;
+    MonsterDocument &m_document;
+    const ListStore &m_monsters;
     std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
     // What Modify put into each box: the row's bytes and the text the box showed for them.
     std::array<FieldEdit::Shown, MonsterFields::Count> m_shown;

@@ -50,7 +50,7 @@ class ItemBrowserWindow : public QDialog
     Q_OBJECT
 
 public:
-    ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent);
+    ItemBrowserWindow(frmItmBrowser &browser, const ItemSource &source, QWidget *parent);
     ~ItemBrowserWindow() override;
 
     // The opening; false, after a message, when the window must close unshown.
@@ -72,6 +72,7 @@ private:
     void fail(const QString &text, const QString &details = {});
 
     frmItmBrowser &m_browser;
+    const ItemSource m_source;
     ListStore m_items{General::ItemColumnCount};
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
@@ -84,9 +85,10 @@ private:
     SearchBar *searchBar = nullptr;
 };
 
-ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
+ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, const ItemSource &source, QWidget *parent)
     : QDialog(parent)
     , m_browser(browser)
+    , m_source(source)
 {
     setObjectName(QStringLiteral("frmItmBrowser"));
     setWindowTitle(QStringLiteral("Item Browser"));
@@ -193,7 +195,7 @@ bool ItemBrowserWindow::Form_Load()
     state.FirstRow = state.ResultCount = 0;
     searchBar->setState(state);
 
-    const frmItmBrowser::ItemDatabase database = m_browser.itemDatabase();
+    const frmItmBrowser::ItemDatabase database = frmItmBrowser::itemDatabase(m_source);
     if (!database.warning.isEmpty())
         DialogHooks::warning(parentWidget(), Caption, database.warning);
     if (!database.error.isEmpty()) {
@@ -265,11 +267,11 @@ frmItmBrowser::frmItmBrowser(QObject *parent)
 {
 }
 
-frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
+frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source)
 {
     ItemDatabase database;
-    database.path = itemDatabaseFile;
-    database.encodingName = encodingName;
+    database.path = source.path;
+    database.encodingName = source.encodingName;
     if (database.path.isEmpty()) {
         const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
         database.warning = config.warning;
@@ -289,9 +291,9 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
     return database;
 }
 
-ItemNames frmItmBrowser::itemNames(QString *path) const
+ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
 {
-    const ItemDatabase database = itemDatabase();
+    const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
     ListStore items(General::ItemColumnCount);
@@ -306,10 +308,10 @@ frmItmBrowser::~frmItmBrowser()
     delete m_window;
 }
 
-bool frmItmBrowser::show(QWidget *parent)
+bool frmItmBrowser::show(QWidget *parent, const ItemSource &source)
 {
     // A guard, because the caller may be destroyed while the modal loop runs.
-    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, parent);
+    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, source, parent);
     if (!window->Form_Load()) {
         delete window;
         return false;

@@ -11,12 +11,9 @@ namespace {
 
 constexpr qint64 FirstId = 1001;
 
-RowEdit insertAt(qsizetype at, StoredRow row)
+RowEdit splice(qsizetype at, std::vector<StoredRow> removed, StoredRow inserted)
 {
-    RowEdit::Splice splice;
-    splice.at = at;
-    splice.inserted.push_back(row);
-    return RowEdit::ofSplices({std::move(splice)});
+    return RowEdit::ofSplices({RowEdit::Splice{at, std::move(removed), {inserted}}});
 }
 
 } // namespace
@@ -41,7 +38,13 @@ RowEdit duplicate(ListStore &list, qsizetype row)
         fields.append(list.cell(row, k));
     const QByteArray id = nextId(list);
     fields[0] = id;
-    return insertAt(row, list.newRow(fields));
+    return splice(row, {}, list.newRow(fields));
+}
+
+RowEdit withFields(ListStore &list, qsizetype row, const QList<QByteArray> &fields)
+{
+    const StoredRow replaced = list.rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend()));
+    return splice(row - 1, {list.storedRow(row)}, replaced);
 }
 
 RowEdit appendNew(ListStore &list)
@@ -49,7 +52,7 @@ RowEdit appendNew(ListStore &list)
     const QByteArray id = nextId(list);
     QList<QByteArrayView> fields(MonsterFields::Count);
     fields[0] = id;
-    return insertAt(list.count(), list.newRow(fields));
+    return splice(list.count(), {}, list.newRow(fields));
 }
 
 } // namespace MonsterRows

@@ -1,6 +1,7 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
 #include "rows/liststore.h"
@@ -246,18 +247,20 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
         inspect(window);
     };
     if (kind == QLatin1String("main")) {
-        frmMain window;
+        MonsterDocument document;
+        frmMain window(document);
         if (window.Form_Load()) {
             window.show();
             inspectActive(&window);
         }
     } else if (kind == QLatin1String("editor")) {
-        ListStore list(MonsterFields::Count);
+        MonsterDocument document;
+        ListStore &list = document.rows();
         const qsizetype row = list.add("1001");
         for (int k = 1; k < MonsterFields::Count; ++k)
             list.setSubItem(row, k, QByteArray::number(k));
         list.setSelected(row);
-        frmEditor editor(list);
+        frmEditor editor(document);
         editor.Modify();
         inspectActive(&editor);
     } else if (kind == QLatin1String("item browser")) {

@@ -1,3 +1,4 @@
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 
 #include "editor/okayrule.h"
@@ -237,10 +238,11 @@ void tst_frmEditor::okayRefusesSeparators()
     QFETCH(int, box);
     QFETCH(QString, pasted);
     QFETCH(QString, field);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, row);
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     QLineEdit *target = propertyBox(&editor, box);
     target->selectAll();
@@ -260,12 +262,13 @@ void tst_frmEditor::okayRefusesSeparators()
 // byte, and every other byte of the row, as it was.
 void tst_frmEditor::editKeepsUntouchedBytes()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     QByteArrayList row = completeRow(7);
     row[2] = "\x83\x93\xff";
     row[5] = "\xed\x40";
     load(monsters, row.join(',') + "\n", QStringLiteral("windows-31j"));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     QLineEdit *jname = propertyBox(&editor, 2);
     QCOMPARE(jname->text(), QStringLiteral("ン\uFFFD"));
@@ -298,12 +301,13 @@ void tst_frmEditor::okayRule()
     QCOMPARE(OkayRule::rowAfterOkay(row, bytes, OkayRule::writtenFieldCount(texts, pCount)), expected);
 
     // The same through the window, on the middle row of three.
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, row);
     addRow(monsters, shortRow(3, 12, "x"));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     monsters.setSelected(2);
     editor.Modify();
     QCOMPARE(editor.pCount, pCount);
@@ -321,8 +325,9 @@ void tst_frmEditor::okayRule()
 
 void tst_frmEditor::window()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QCOMPARE(editor.objectName(), QStringLiteral("frmEditor"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Modify"));
     QVERIFY(editor.isWindow());
@@ -357,8 +362,9 @@ void tst_frmEditor::window()
 
 void tst_frmEditor::boxesAndLabels()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QList<QWidget *> controls;
     for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child->metaObject() != &QFrame::staticMetaObject)
@@ -423,8 +429,9 @@ void tst_frmEditor::boxPixels()
 {
     QFETCH(int, box);
     QFETCH(QRect, pixels);
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
 
@@ -446,8 +453,9 @@ void tst_frmEditor::itemButtons()
     QFETCH(int, button);
     QFETCH(int, box);
     QFETCH(QPoint, twips);
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QPushButton *picker = itemButton(&editor, button);
     QVERIFY(picker);
     QCOMPARE(picker->objectName(), QStringLiteral("btnItmBrowser%1").arg(button));
@@ -465,9 +473,10 @@ void tst_frmEditor::itemButtons()
 
 void tst_frmEditor::itemButtonCallsHook()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     // No hook yet: a click does nothing.
     QTest::mouseClick(itemButton(&editor, 4), Qt::LeftButton);
@@ -482,8 +491,9 @@ void tst_frmEditor::itemButtonCallsHook()
 
 void tst_frmEditor::okayAndCancelButtons()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->geometry(), QRect(464, 400, 81, 25));
@@ -498,9 +508,10 @@ void tst_frmEditor::okayAndCancelButtons()
 
 void tst_frmEditor::focusOrder()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
 
     QList<QWidget *> expected = {propertyBox(&editor, 0), child<QPushButton>(&editor, "btnOkay"),
                                  child<QPushButton>(&editor, "btnCancel")};
@@ -530,10 +541,11 @@ void tst_frmEditor::focusOrder()
 
 void tst_frmEditor::modifyFillsBoxes()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "77"));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
 
     editor.Modify();
     QVERIFY(editor.isVisible());
@@ -561,9 +573,10 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 {
     // ポリン in Shift_JIS, with a comment line and a short record.
     const QByteArray file = "// mobs\r\n1002,PORING,\x83\x7c\x83\x8a\x83\x93,1,50\r\n1003,TEST,abc\r\n";
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     load(monsters, file, QStringLiteral("Shift_JIS"));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 4);
@@ -579,8 +592,9 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 
 void tst_frmEditor::modifyWithEmptyList()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     editor.Modify();
     QVERIFY(!editor.isVisible());
     QCOMPARE(editor.Index, 0);
@@ -591,10 +605,11 @@ void tst_frmEditor::modifyWithEmptyList()
 
 void tst_frmEditor::okayWritesThatRowOnly()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     for (int id = 1; id <= 3; ++id)
         addRow(monsters, completeRow(id));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     monsters.setSelected(2);
     editor.Modify();
 
@@ -623,11 +638,12 @@ void tst_frmEditor::okayWritesThatRowOnly()
 
 void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, ""));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
     for (qsizetype row : {1, 2}) {
         monsters.setSelected(row);
@@ -641,9 +657,10 @@ void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
 
 void tst_frmEditor::readOnlyBoxes()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     for (int k : {0, 1}) {
         QLineEdit *box = propertyBox(&editor, k);
@@ -674,11 +691,12 @@ void tst_frmEditor::cancelWritesNothing_data()
 void tst_frmEditor::cancelWritesNothing()
 {
     QFETCH(QString, how);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "5"));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     monsters.setSelected(2);
     editor.Modify();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -724,10 +742,11 @@ void tst_frmEditor::keysPressNothing()
 {
     QFETCH(int, key);
     QFETCH(int, box);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     typeInto(propertyBox(&editor, 3), QStringLiteral("42"));
@@ -747,10 +766,11 @@ void tst_frmEditor::keysPressNothing()
 
 void tst_frmEditor::closedWindowReopensEmpty()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, ""));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     typeInto(propertyBox(&editor, 50), QStringLiteral("typed"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
@@ -766,10 +786,11 @@ void tst_frmEditor::closedWindowReopensEmpty()
 
 void tst_frmEditor::secondModifyRefills()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "5"));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     typeInto(propertyBox(&editor, 3), QStringLiteral("first"));
     typeInto(propertyBox(&editor, 40), QStringLiteral("kept"));
@@ -795,10 +816,11 @@ void tst_frmEditor::secondModifyRefills()
 
 void tst_frmEditor::otherRowSelectedAfterModify()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     for (int id = 1; id <= 3; ++id)
         addRow(monsters, completeRow(id));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     monsters.setSelected(3);
     typeInto(propertyBox(&editor, 5), QStringLiteral("55"));
@@ -824,9 +846,10 @@ void tst_frmEditor::reloadAfterModify_data()
 void tst_frmEditor::reloadAfterModify()
 {
     QFETCH(QList<QByteArrayList>, reloaded);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     load(monsters, fileOf({completeRow(1), completeRow(2), completeRow(3)}));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     monsters.setSelected(2);
     editor.Modify();
     typeInto(propertyBox(&editor, 6), QStringLiteral("edited"));
@@ -889,11 +912,12 @@ void tst_frmEditor::encoding()
     if (!codec.isValid())
         QSKIP("the platform does not know this code page");
 
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     monsters.setCodec(codec);
     addRow(monsters, completeRow(1));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     typeInto(propertyBox(&editor, 2), typed);
     QCOMPARE(propertyBox(&editor, 2)->text(), typed);
@@ -935,10 +959,11 @@ void tst_frmEditor::untouchedBoxKeepsItsBytes()
     QByteArrayList row = completeRow(1);
     row[2] = broken;
     row[22] = "\xc3";
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     QCOMPARE(monsters.codec().name(), QStringLiteral("UTF-8"));
     addRow(monsters, row);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     editor.Modify();
     QVERIFY(propertyBox(&editor, 2)->text().contains(QChar::ReplacementCharacter));
     QVERIFY(monsters.codec().encode(propertyBox(&editor, 2)->text()) != std::optional<QByteArray>(broken));

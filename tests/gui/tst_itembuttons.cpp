@@ -1,6 +1,7 @@
 #include "editor/itembuttons.h"
 
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
 #include "rows/liststore.h"
@@ -150,8 +151,9 @@ void tst_ItemButtons::buttonServesItsBox()
     QFETCH(int, button);
     QFETCH(int, box);
 
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     // Every other box holds another item, so a wrong box shows at once.
     for (int k = 0; k < MonsterFields::Count; ++k)
@@ -209,8 +211,9 @@ void tst_ItemButtons::boxTextToItemID()
     QFETCH(int, itemID);
     QFETCH(QString, selected);
 
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     frmItmBrowser browser;
     QLineEdit *box = propertyBox(&editor, MonsterFields::itemFieldBoxes[4]);
     if (!earlier.isNull()) {
@@ -242,8 +245,9 @@ void tst_ItemButtons::missingDatabase()
         text = message.text;
         return QMessageBox::Ok;
     });
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     propertyBox(&editor, 29)->setText(QStringLiteral("501"));
 
@@ -262,10 +266,11 @@ void tst_ItemButtons::missingDatabase()
 
 void tst_ItemButtons::oneBrowserForTheProgram()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     Opening first;
     {
-        frmEditor editor(monsters);
+        frmEditor editor(document);
         ItemButtons::attach(editor);
         propertyBox(&editor, 53)->setText(QStringLiteral("601"));
         whenOpen(first, 0);
@@ -275,7 +280,7 @@ void tst_ItemButtons::oneBrowserForTheProgram()
     QCOMPARE(ItemButtons::itemBrowser().ItemID, qint16(601));
 
     // Another editor window reaches the same browser, which remembers the ID.
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     propertyBox(&editor, 29)->clear();
     Opening second;
@@ -290,14 +295,15 @@ void tst_ItemButtons::oneBrowserForTheProgram()
 
 void tst_ItemButtons::chosenItemReachesTheMonsterRow()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     QList<QByteArray> fields;
     for (int k = 0; k < MonsterFields::Count; ++k)
         fields.append(QByteArray::number(k == 0 ? 1002 : 0));
     monsters.add(QByteArrayView("1002"));
     monsters.setFields(1, fields);
 
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify();
     QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("0"));
@@ -339,9 +345,10 @@ void tst_ItemButtons::itemNamesBesideIds()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     QFETCH(bool, marked);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     monsters.add(QByteArrayView("1002"));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify();
     QLineEdit *box = propertyBox(&editor, 31);
@@ -366,10 +373,11 @@ void tst_ItemButtons::itemNamesBesideIds()
 // Read at each opening of the editor, and again when the file changes.
 void tst_ItemButtons::itemNamesFollowTheFile()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     monsters.add(QByteArrayView("1002"));
     monsters.setSubItem(1, 29, "777");
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify();
     QLineEdit *box = propertyBox(&editor, 29);

@@ -2,6 +2,7 @@
 
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
 
@@ -11,8 +12,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
-// The main window started as the program starts it, in a program folder of its own whose
+// The main window started as the program starts it, over a document that outlives it, in a program folder of its own whose
 // configuration names a database written there. Message boxes are answered with `answer`
 // (or the answers queued in `answers`, first to last) and kept in `messages`.
 class MainWindowFixture
@@ -61,7 +63,8 @@ public:
     // Runs the start-up; the window, shown, when it ended as expected.
     std::unique_ptr<frmMain> start(bool expectLoaded = true, const frmMain::StartOptions &options = {})
     {
-        auto window = std::make_unique<frmMain>();
+        m_documents.push_back(std::make_unique<MonsterDocument>());
+        auto window = std::make_unique<frmMain>(*m_documents.back());
         window->setStartOptions(options);
         const bool loaded = window->Form_Load();
         if (loaded != expectLoaded)
@@ -86,4 +89,6 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // Kept until the fixture goes, after every window a test made.
+    std::vector<std::unique_ptr<MonsterDocument>> m_documents;
 };
