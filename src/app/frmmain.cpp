@@ -150,8 +150,8 @@ void frmMain::buildLayout()
 
 void frmMain::buildSearchBar()
 {
-    searchBar = new SearchBar(this, Frame1, m_document.rows(), {txtMonsterID, txtMonsterName, txtMonsterJName},
-                              SearchBarLayout::mainWindow());
+    searchBar = new SearchBar(this, Frame1, m_document.rows(), *lstMonster,
+                              {txtMonsterID, txtMonsterName, txtMonsterJName}, SearchBarLayout::mainWindow());
 }
 
 // When the window grows the list takes the room; what stands under it stays at the
@@ -322,23 +322,23 @@ void frmMain::btnModify_Click()
         m_editor->setWindowIcon(appIcon());
         ItemButtons::attach(*m_editor, {m_startOptions.itemDatabaseFile, m_startOptions.encodingName});
     }
-    m_editor->Modify();
+    m_editor->Modify(lstMonster->selectedRow());
 }
 
 void frmMain::newMonster()
 {
     m_document.newMonster();
-    m_document.rows().setSelected(m_document.rows().count());
+    lstMonster->selectRow(m_document.rows().count());
     btnModify_Click();
 }
 
 void frmMain::duplicateMonster()
 {
-    const qsizetype row = m_document.rows().selectedRow();
+    const qsizetype row = lstMonster->selectedRow();
     if (row < 1)
         return;
     m_document.duplicateMonster(row);
-    m_document.rows().setSelected(row + 1);
+    lstMonster->selectRow(row + 1);
 }
 
 void frmMain::deleteMonsters()

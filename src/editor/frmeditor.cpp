@@ -216,10 +216,9 @@ void frmEditor::setFocusOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void frmEditor::Modify()
+void frmEditor::Modify(qsizetype row)
 {
-    const qsizetype row = m_monsters.selectedRow();
-    if (row < 1)
+    if (row < 1 || row > m_monsters.count())
         return;
     Index = row;
     // A row of the 55-column list carries at most 54 sub-items; more would have no box.

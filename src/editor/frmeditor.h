@@ -49,9 +49,9 @@ public:
     // True while the window is open with a box whose text Okay has not written.
     bool hasUnwrittenEdits() const;
 
-    // Fills the boxes from the list's selected row and shows the window, or brings it to
-    // the front when it is open already. Does nothing when the list is empty.
-    void Modify();
+    // Fills the boxes from the row (the list's selected row) and shows the window, or
+    // brings it to the front when it is open already. Does nothing for no row.
+    void Modify(qsizetype row);
 
 public Q_SLOTS:
     // Writes the boxes into row Index and closes. Writes nothing and stays open, with a

@@ -50,7 +50,8 @@ class ItemBrowserWindow : public QDialog
     Q_OBJECT
 
 public:
-    ItemBrowserWindow(frmItmBrowser &browser, const ItemSource &source, QWidget *parent);
+    // The item list outlives the window, which shows it.
+    ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, const ItemSource &source, QWidget *parent);
     ~ItemBrowserWindow() override;
 
     // The opening; false, after a message, when the window must close unshown.
@@ -73,7 +74,7 @@ private:
 
     frmItmBrowser &m_browser;
     const ItemSource m_source;
-    ListStore m_items{General::ItemColumnCount};
+    ListStore &m_items;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;
@@ -85,9 +86,11 @@ private:
     SearchBar *searchBar = nullptr;
 };
 
-ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, const ItemSource &source, QWidget *parent)
+ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, const ItemSource &source,
+                                     QWidget *parent)
     : QDialog(parent)
     , m_browser(browser)
+    , m_items(items)
     , m_source(source)
 {
     setObjectName(QStringLiteral("frmItmBrowser"));
@@ -111,8 +114,6 @@ ItemBrowserWindow::~ItemBrowserWindow()
     const std::unique_ptr<QSettings> settings = userSettings();
     settings->setValue(QStringLiteral("itemBrowser/geometry"), saveGeometry());
     settings->setValue(QStringLiteral("itemBrowser/columns"), lstItem->saveColumns());
-    // The view must go before the item list it shows.
-    delete lstItem;
 }
 
 void ItemBrowserWindow::buildLayout()
@@ -179,7 +180,7 @@ void ItemBrowserWindow::showEvent(QShowEvent *event)
 void ItemBrowserWindow::buildSearchBar()
 {
     searchBar =
-        new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName}, SearchBarLayout::itemBrowser());
+        new SearchBar(this, Frame1, m_items, *lstItem, {txtItmID, txtItmName, txtItmJName}, SearchBarLayout::itemBrowser());
     searchBar->addShortcuts(this);
 }
 
@@ -249,7 +250,7 @@ void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
 
 void ItemBrowserWindow::btnOK_Click()
 {
-    const qsizetype row = m_items.selectedRow();
+    const qsizetype row = lstItem->selectedRow();
     if (row > 0 && m_browser.writeBox)
         m_browser.writeBox(m_browser.txtIndex, m_items.cellText(row, 0));
     accept();
@@ -310,8 +311,10 @@ frmItmBrowser::~frmItmBrowser()
 
 bool frmItmBrowser::show(QWidget *parent, const ItemSource &source)
 {
-    // A guard, because the caller may be destroyed while the modal loop runs.
-    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, source, parent);
+    // The items live while the window is open, and outlive it. A guard, because the caller
+    // may be destroyed while the modal loop runs.
+    ListStore items(General::ItemColumnCount);
+    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, items, source, parent);
     if (!window->Form_Load()) {
         delete window;
         return false;

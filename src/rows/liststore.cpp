@@ -27,16 +27,13 @@ void ListStore::clear()
     m_head.clear();
     m_tail.clear();
     m_lineEnd = LineEnd::CrLf;
-    m_selected = 0;
     Q_EMIT cleared();
 }
 
 qsizetype ListStore::add(QByteArrayView text)
 {
-    const qsizetype oldCount = count();
     m_rows.push_back(newRow({text}));
     Q_EMIT rowsAppended(count(), count());
-    selectFirstRowOfEmptyList(oldCount);
     return count();
 }
 
@@ -72,7 +69,6 @@ void ListStore::add(RowBlock &&block)
     }
     if (count() > oldCount)
         Q_EMIT rowsAppended(oldCount + 1, count());
-    selectFirstRowOfEmptyList(oldCount);
 }
 
 void ListStore::take(ListStore &other)
@@ -89,13 +85,6 @@ void ListStore::take(ListStore &other)
     other.clear();
     if (count() > 0)
         Q_EMIT rowsAppended(1, count());
-    selectFirstRowOfEmptyList(0);
-}
-
-void ListStore::selectFirstRowOfEmptyList(qsizetype oldCount)
-{
-    if (oldCount == 0 && count() > 0)
-        setSelected(1);
 }
 
 const StoredRow &ListStore::rowAt(qsizetype row) const
@@ -406,10 +395,6 @@ RowEdit ListStore::removal(QList<qsizetype> rows)
 void ListStore::apply(RowEdit &edit)
 {
     const RowMap map = edit.map(count());
-    // Views move their current row on their own while rows go; the selection follows the
-    // rule below, from where it was before the edit.
-    const qsizetype oldSelected = m_selected;
-    m_applying = true;
     Q_EMIT aboutToEdit(map);
     if (!edit.m_order.empty())
         applyOrder(edit);
@@ -417,14 +402,6 @@ void ListStore::apply(RowEdit &edit)
         applySplices(edit);
     if (edit.m_tail)
         std::swap(*edit.m_tail, m_tail);
-
-    qsizetype selected = 0;
-    // A selected row that goes passes the selection to the row that comes in its place.
-    for (qsizetype row = oldSelected; row >= 1 && row <= map.oldCount() && selected == 0; ++row)
-        selected = map.map(row);
-    if (selected == 0 && oldSelected > 0)
-        selected = count();
-    m_selected = selected;
     Q_EMIT edited(map);
     // The rows a run kept have new cells, as after setFields.
     qsizetype shift = 0;
@@ -435,9 +412,6 @@ void ListStore::apply(RowEdit &edit)
             Q_EMIT rowsChanged(first, first + kept - 1);
         shift += run.inserted - run.removed;
     }
-    m_applying = false;
-    if (m_selected != oldSelected && m_selected > 0)
-        Q_EMIT selectionChanged(m_selected);
 }
 
 void ListStore::applySplices(RowEdit &edit)
@@ -551,17 +525,4 @@ void ListStore::setCodec(const TextCodec &codec)
     m_codec = codec;
     if (count() > 0)
         Q_EMIT rowsChanged(1, count());
-}
-
-void ListStore::setSelected(qsizetype row)
-{
-    if (row < 1 || row > count() || row == m_selected)
-        return;
-    m_selected = row;
-    Q_EMIT selectionChanged(row);
-}
-
-void ListStore::setFocus()
-{
-    Q_EMIT focusRequested();
 }

@@ -16,8 +16,8 @@
 // Which line ends a file uses: one kind, several, or none at all.
 enum class LineEndStyle { None, Lf, CrLf, Cr, Mixed };
 
-// The rows of a report-style list: row text (column 0), sub-items (columns 1 and up) and
-// the selected row. Rows are numbered from 1; 0 means no row. A row carries only the
+// The rows of a report-style list: row text (column 0) and sub-items (columns 1 and up).
+// Rows are numbered from 1; 0 means no row. A row carries only the
 // sub-items that were set. Cells are kept as the exact bytes of the file they came from
 // and turned into text by the list's code page; so are the lines between the records
 // (comments, empty lines) and each line's end, so that an unedited list is written back
@@ -31,7 +31,7 @@ public:
 
     int columnCount() const { return m_columnCount; }
 
-    // ListItems.Clear: no rows and no selected row.
+    // ListItems.Clear: no rows.
     void clear();
     // ListItems.Add with the text only: appends a row, returns its number.
     qsizetype add(QByteArrayView text);
@@ -108,24 +108,14 @@ public:
     // The edit that takes out the rows (1-based, any order): the lines before each go to
     // the next row that stays, or after the last row.
     RowEdit removal(QList<qsizetype> rows);
-    // Applies the edit and turns it into the one that undoes it. The selected row follows
-    // its row; a removed selected row passes the selection to the row now in its place.
-    // Rows the edit replaced are told as changed too.
+    // Applies the edit and turns it into the one that undoes it. Rows the edit replaced are
+    // told as changed too.
     void apply(RowEdit &edit);
-    // True while apply runs and tells what it did.
-    bool isApplying() const { return m_applying; }
 
     // The cell as characters of the list's code page.
     QString cellText(qsizetype row, int column) const;
     const TextCodec &codec() const { return m_codec; }
     void setCodec(const TextCodec &codec);
-
-    // SelectedItem: the selected row, 0 when none.
-    qsizetype selectedRow() const { return m_selected; }
-    // ListItem.Selected = True: selects the row in place of the one before.
-    void setSelected(qsizetype row);
-    // SetFocus: asks the view that shows the list to take the keyboard focus.
-    void setFocus();
 
 Q_SIGNALS:
     void aboutToClear();
@@ -135,8 +125,6 @@ Q_SIGNALS:
     // Around an applied edit: where its rows go. Between the two the rows are changing.
     void aboutToEdit(const RowMap &map);
     void edited(const RowMap &map);
-    void selectionChanged(qsizetype row);
-    void focusRequested();
 
 private:
     // A row that does not lie in the file: its lead and line, and for an edited row where
@@ -178,7 +166,6 @@ private:
     void applySplices(RowEdit &edit);
     void applyOrder(RowEdit &edit);
     void replaceRow(qsizetype row, const StoredRow &stored);
-    void selectFirstRowOfEmptyList(qsizetype oldCount);
 
     int m_columnCount;
     QByteArray m_file;
@@ -189,7 +176,5 @@ private:
     QByteArray m_head;
     QByteArray m_tail;
     LineEnd m_lineEnd = LineEnd::CrLf;
-    qsizetype m_selected = 0;
-    bool m_applying = false;
     TextCodec m_codec;
 };

@@ -60,10 +60,8 @@ class tst_ListStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void firstRowSelected_data();
-    void firstRowSelected();
-    void setSelected_data();
-    void setSelected();
+    void addsRows_data();
+    void addsRows();
     void setSubItemBeyondCount();
     void readBeyondCount_data();
     void readBeyondCount();
@@ -85,7 +83,7 @@ private Q_SLOTS:
     void model();
 };
 
-void tst_ListStore::firstRowSelected_data()
+void tst_ListStore::addsRows_data()
 {
     QTest::addColumn<bool>("bulk");
     QTest::addColumn<int>("rows");
@@ -95,12 +93,12 @@ void tst_ListStore::firstRowSelected_data()
     QTest::newRow("block of one") << true << 1;
 }
 
-void tst_ListStore::firstRowSelected()
+void tst_ListStore::addsRows()
 {
     QFETCH(bool, bulk);
     QFETCH(int, rows);
     ListStore list(Columns);
-    QSignalSpy selections(&list, &ListStore::selectionChanged);
+    QSignalSpy appended(&list, &ListStore::rowsAppended);
     QByteArrayList lines;
     for (int i = 1; i <= rows; ++i)
         lines.append(QByteArray::number(1000 + i));
@@ -113,38 +111,9 @@ void tst_ListStore::firstRowSelected()
     QCOMPARE(list.count(), qsizetype(rows));
     for (int i = 1; i <= rows; ++i)
         QCOMPARE(list.text(i), lines[i - 1]);
-    QCOMPARE(list.selectedRow(), qsizetype(1));
-    QCOMPARE(selections.count(), 1);
-    QCOMPARE(selections.first().first().value<qsizetype>(), qsizetype(1));
-}
-
-void tst_ListStore::setSelected_data()
-{
-    QTest::addColumn<qsizetype>("select");
-    QTest::addColumn<qsizetype>("selected");
-    QTest::addColumn<int>("signals");
-    QTest::newRow("another row") << qsizetype(3) << qsizetype(3) << 1;
-    QTest::newRow("the selected row") << qsizetype(1) << qsizetype(1) << 0;
-    QTest::newRow("row 0") << qsizetype(0) << qsizetype(1) << 0;
-    QTest::newRow("past the end") << qsizetype(4) << qsizetype(1) << 0;
-    QTest::newRow("negative") << qsizetype(-1) << qsizetype(1) << 0;
-}
-
-void tst_ListStore::setSelected()
-{
-    QFETCH(qsizetype, select);
-    QFETCH(qsizetype, selected);
-    QFETCH(int, signals);
-    ListStore list(Columns);
-    loadLines(list, {"1", "2", "3"});
-    QSignalSpy selections(&list, &ListStore::selectionChanged);
-    list.setSelected(select);
-    QCOMPARE(list.selectedRow(), selected);
-    QCOMPARE(selections.count(), signals);
-    // Rows added to a list that holds rows leave the selection where it is.
-    list.add("4");
-    loadLines(list, {"5"});
-    QCOMPARE(list.selectedRow(), selected);
+    QCOMPARE(appended.count(), bulk ? 1 : rows);
+    QCOMPARE(appended.first().first().value<qsizetype>(), qsizetype(1));
+    QCOMPARE(appended.last().last().value<qsizetype>(), qsizetype(rows));
 }
 
 void tst_ListStore::setSubItemBeyondCount()
@@ -196,7 +165,6 @@ void tst_ListStore::clear()
 {
     ListStore list(Columns);
     loadLines(list, {"1,a", "2,b"});
-    list.setSelected(2);
     QSignalSpy before(&list, &ListStore::aboutToClear);
     QSignalSpy after(&list, &ListStore::cleared);
     connect(&list, &ListStore::aboutToClear, this, [&list] { QCOMPARE(list.count(), qsizetype(2)); });
@@ -204,10 +172,7 @@ void tst_ListStore::clear()
     QCOMPARE(before.count(), 1);
     QCOMPARE(after.count(), 1);
     QCOMPARE(list.count(), qsizetype(0));
-    QCOMPARE(list.selectedRow(), qsizetype(0));
-    // Filling it again selects the first row again.
     list.add("3");
-    QCOMPARE(list.selectedRow(), qsizetype(1));
     QCOMPARE(list.text(1), "3");
 }
 

@@ -245,7 +245,6 @@ void tst_MonsterLoader::lines()
         QCOMPARE(list.surplus(row).toByteArray(), surplus[row - 1]);
         QCOMPARE(list.line(row).toByteArray(), fields.join(',') + surplus[row - 1]);
     }
-    QCOMPARE(list.selectedRow(), qsizetype(rows.isEmpty() ? 0 : 1));
 }
 
 void tst_MonsterLoader::thousandRecords()

@@ -259,9 +259,8 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
         const qsizetype row = list.add("1001");
         for (int k = 1; k < MonsterFields::Count; ++k)
             list.setSubItem(row, k, QByteArray::number(k));
-        list.setSelected(row);
         frmEditor editor(document);
-        editor.Modify();
+        editor.Modify(row);
         inspectActive(&editor);
     } else if (kind == QLatin1String("item browser")) {
         QWidget caller;
@@ -417,14 +416,14 @@ void tst_Accessibility::browserKeys()
         ListView *list = child<ListView>(window, "lstItem");
         const auto note = [&](const char *key) {
             QTest::keySequence(window, QKeySequence(QString::fromLatin1(key)));
-            trace << QStringLiteral("%1 %2").arg(QLatin1String(key)).arg(list->store().selectedRow());
+            trace << QStringLiteral("%1 %2").arg(QLatin1String(key)).arg(list->selectedRow());
         };
         QTest::keySequence(window, QKeySequence::Find);
         focusAfterFind = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         child<QComboBox>(window, "cmbMethod")->setCurrentIndex(1);
         child<QLineEdit>(window, "txtKeyword")->setText(QStringLiteral("_Potion"));
         QTest::mouseClick(child<QPushButton>(window, "btnSearch"), Qt::LeftButton);
-        trace << QStringLiteral("search %1").arg(list->store().selectedRow());
+        trace << QStringLiteral("search %1").arg(list->selectedRow());
         note("F3");
         note("F3");
         note("F3"); // at the last match: nothing

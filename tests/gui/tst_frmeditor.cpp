@@ -1,5 +1,6 @@
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "list_view/listview.h"
 
 #include "editor/okayrule.h"
 #include "rows/liststore.h"
@@ -243,7 +244,7 @@ void tst_frmEditor::okayRefusesSeparators()
     addRow(monsters, row);
     const QByteArrayList before = allLines(monsters);
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *target = propertyBox(&editor, box);
     target->selectAll();
     target->insert(pasted); // as a paste arrives
@@ -269,7 +270,7 @@ void tst_frmEditor::editKeepsUntouchedBytes()
     row[5] = "\xed\x40";
     load(monsters, row.join(',') + "\n", QStringLiteral("windows-31j"));
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *jname = propertyBox(&editor, 2);
     QCOMPARE(jname->text(), QStringLiteral("ン\uFFFD"));
     QCOMPARE(propertyBox(&editor, 5)->text(), QStringLiteral("纊"));
@@ -308,8 +309,7 @@ void tst_frmEditor::okayRule()
     addRow(monsters, shortRow(3, 12, "x"));
     const QByteArrayList before = allLines(monsters);
     frmEditor editor(document);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(editor.pCount, pCount);
     for (auto it = typing.cbegin(); it != typing.cend(); ++it)
         typeInto(propertyBox(&editor, it.key()), it.value());
@@ -477,7 +477,7 @@ void tst_frmEditor::itemButtonCallsHook()
     ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     // No hook yet: a click does nothing.
     QTest::mouseClick(itemButton(&editor, 4), Qt::LeftButton);
     QList<int> clicked;
@@ -529,13 +529,13 @@ void tst_frmEditor::focusOrder()
     } while (widget != propertyBox(&editor, 0));
     QCOMPARE(chain, expected);
 
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(editor.focusWidget(), propertyBox(&editor, 0));
     // Each opening starts on box 0 again.
     propertyBox(&editor, 20)->setFocus();
     QCOMPARE(editor.focusWidget(), propertyBox(&editor, 20));
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(editor.focusWidget(), propertyBox(&editor, 0));
 }
 
@@ -547,7 +547,7 @@ void tst_frmEditor::modifyFillsBoxes()
     addRow(monsters, shortRow(2, 30, "77"));
     frmEditor editor(document);
 
-    editor.Modify();
+    editor.Modify(1);
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 54);
@@ -558,8 +558,7 @@ void tst_frmEditor::modifyFillsBoxes()
     QVERIFY(m_messages.isEmpty());
 
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(editor.Index, 2);
     QCOMPARE(editor.pCount, 30);
     QStringList shortTexts;
@@ -577,7 +576,7 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
     ListStore &monsters = document.rows();
     load(monsters, file, QStringLiteral("Shift_JIS"));
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 4);
     QCOMPARE(boxTexts(editor).mid(0, 6), (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
@@ -595,7 +594,7 @@ void tst_frmEditor::modifyWithEmptyList()
     MonsterDocument document;
     ListStore &monsters = document.rows();
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     QVERIFY(!editor.isVisible());
     QCOMPARE(editor.Index, 0);
     QCOMPARE(editor.pCount, 0);
@@ -609,9 +608,10 @@ void tst_frmEditor::okayWritesThatRowOnly()
     ListStore &monsters = document.rows();
     for (int id = 1; id <= 3; ++id)
         addRow(monsters, completeRow(id));
+    ListView list(monsters, MonsterFields::headers());
     frmEditor editor(document);
-    monsters.setSelected(2);
-    editor.Modify();
+    list.selectRow(2);
+    editor.Modify(list.selectedRow());
 
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
     typeInto(propertyBox(&editor, 4), QStringLiteral("12345"));
@@ -626,7 +626,7 @@ void tst_frmEditor::okayWritesThatRowOnly()
     QCOMPARE(rowFields(monsters, 3), completeRow(3));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().at(0).value<qsizetype>(), 2);
-    QCOMPARE(monsters.selectedRow(), 2);
+    QCOMPARE(list.selectedRow(), 2);
 
     // Closed, emptied, and still knowing the row it wrote.
     QVERIFY(!editor.isVisible());
@@ -646,8 +646,7 @@ void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
     frmEditor editor(document);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
     for (qsizetype row : {1, 2}) {
-        monsters.setSelected(row);
-        editor.Modify();
+        editor.Modify(row);
         QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
         QVERIFY(!editor.isVisible());
     }
@@ -661,7 +660,7 @@ void tst_frmEditor::readOnlyBoxes()
     ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     for (int k : {0, 1}) {
         QLineEdit *box = propertyBox(&editor, k);
         QTest::keyClicks(box, QStringLiteral("xyz"));
@@ -697,8 +696,7 @@ void tst_frmEditor::cancelWritesNothing()
     addRow(monsters, shortRow(2, 30, "5"));
     const QByteArrayList before = allLines(monsters);
     frmEditor editor(document);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     typeInto(propertyBox(&editor, 3), QStringLiteral("999"));
     typeInto(propertyBox(&editor, 45), QStringLiteral("501"));
@@ -747,7 +745,7 @@ void tst_frmEditor::keysPressNothing()
     addRow(monsters, completeRow(1));
     const QByteArrayList before = allLines(monsters);
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     typeInto(propertyBox(&editor, 3), QStringLiteral("42"));
     propertyBox(&editor, box)->setFocus();
@@ -771,12 +769,11 @@ void tst_frmEditor::closedWindowReopensEmpty()
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, ""));
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 50), QStringLiteral("typed"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
 
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(boxTexts(editor).mid(31), QStringList(24, QString()));
     QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("229"));
     // Nothing from the first opening reaches the short row.
@@ -791,12 +788,11 @@ void tst_frmEditor::secondModifyRefills()
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "5"));
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 3), QStringLiteral("first"));
     typeInto(propertyBox(&editor, 40), QStringLiteral("kept"));
 
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Index, 2);
     QCOMPARE(editor.pCount, 30);
@@ -820,9 +816,10 @@ void tst_frmEditor::otherRowSelectedAfterModify()
     ListStore &monsters = document.rows();
     for (int id = 1; id <= 3; ++id)
         addRow(monsters, completeRow(id));
+    ListView list(monsters, MonsterFields::headers());
     frmEditor editor(document);
-    editor.Modify();
-    monsters.setSelected(3);
+    editor.Modify(list.selectedRow());
+    list.selectRow(3);
     typeInto(propertyBox(&editor, 5), QStringLiteral("55"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
@@ -830,7 +827,7 @@ void tst_frmEditor::otherRowSelectedAfterModify()
     expected[5] = "55";
     QCOMPARE(rowFields(monsters, 1), expected);
     QCOMPARE(rowFields(monsters, 3), completeRow(3));
-    QCOMPARE(monsters.selectedRow(), 3);
+    QCOMPARE(list.selectedRow(), 3);
 }
 
 void tst_frmEditor::reloadAfterModify_data()
@@ -850,8 +847,7 @@ void tst_frmEditor::reloadAfterModify()
     ListStore &monsters = document.rows();
     load(monsters, fileOf({completeRow(1), completeRow(2), completeRow(3)}));
     frmEditor editor(document);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     typeInto(propertyBox(&editor, 6), QStringLiteral("edited"));
 
     monsters.clear();
@@ -880,7 +876,7 @@ void tst_frmEditor::reloadAfterModify()
     // A fresh Modify on the reloaded list writes again.
     if (monsters.count() == 0)
         return;
-    editor.Modify();
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 6), QStringLiteral("again"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
@@ -918,7 +914,7 @@ void tst_frmEditor::encoding()
     addRow(monsters, completeRow(1));
     const QByteArrayList before = allLines(monsters);
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 2), typed);
     QCOMPARE(propertyBox(&editor, 2)->text(), typed);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
@@ -964,7 +960,7 @@ void tst_frmEditor::untouchedBoxKeepsItsBytes()
     QCOMPARE(monsters.codec().name(), QStringLiteral("UTF-8"));
     addRow(monsters, row);
     frmEditor editor(document);
-    editor.Modify();
+    editor.Modify(1);
     QVERIFY(propertyBox(&editor, 2)->text().contains(QChar::ReplacementCharacter));
     QVERIFY(monsters.codec().encode(propertyBox(&editor, 2)->text()) != std::optional<QByteArray>(broken));
 

@@ -89,7 +89,7 @@ ListView *listOf(const QWidget *window)
 qsizetype selectedRow(const QWidget *window)
 {
     const ListView *list = listOf(window);
-    return list ? list->store().selectedRow() : -1;
+    return list ? list->selectedRow() : -1;
 }
 
 QRect twips(int left, int top, int width, int height)

@@ -176,7 +176,7 @@ void TestFrmMain::showsCounters()
     QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(data.size()) + QStringLiteral(" bytes"));
     QCOMPARE(window->document().rows().count(), count.toLongLong());
     if (window->document().rows().count() > 0) {
-        QCOMPARE(window->document().rows().selectedRow(), 1);
+        QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 1);
         QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(),
                      QString::fromLatin1(window->document().rows().text(1).toByteArray()));
     } else {
@@ -201,7 +201,7 @@ void TestFrmMain::reloadShowsNewContent()
     QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(),
              QString::number(changed.size()) + QStringLiteral(" bytes"));
     QCOMPARE(window->document().rows().text(1), QByteArrayView("2001"));
-    QCOMPARE(window->document().rows().selectedRow(), 1);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 1);
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!window->hasEnded());
 }
@@ -396,7 +396,7 @@ void TestFrmMain::searchAndStepThroughMatches()
                                {child<QPushButton>(window.get(), "btnPrev"), 4, false, true}};
     for (const Step &step : steps) {
         QTest::mouseClick(step.button, Qt::LeftButton);
-        QCOMPARE(window->document().rows().selectedRow(), step.row);
+        QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), step.row);
         QCOMPARE(bar->state().CurrentRow, step.row);
         QTRY_COMPARE(child<QPushButton>(window.get(), "btnPrev")->isEnabled(), step.previous);
         QCOMPARE(child<QPushButton>(window.get(), "btnNext")->isEnabled(), step.next);
@@ -410,7 +410,7 @@ void TestFrmMain::searchAndStepThroughMatches()
     child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING_12"));
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 1 result"));
-    QCOMPARE(window->document().rows().selectedRow(), 12);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 12);
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
 
@@ -421,11 +421,14 @@ void TestFrmMain::searchAndStepThroughMatches()
     QTRY_COMPARE(bar->state().SearchMethod, 0);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 2 results"));
-    QCOMPARE(window->document().rows().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
     QCOMPARE(bar->state().CurrentRow, 0);
-    QCOMPARE(window->document().rows().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
+    // A step that finds nothing gives the list no focus.
+    QVERIFY(window->isActiveWindow());
+    QVERIFY(!MainWindowFixture::monsterList(*window).hasFocus());
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
 }
@@ -444,10 +447,10 @@ void TestFrmMain::stepsFromCurrentRowNotClickedRow()
     const QModelIndex row15 = list->model()->index(14, 1);
     list->scrollTo(row15);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row15).center());
-    QCOMPARE(window->document().rows().selectedRow(), 15);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 15);
     QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("MOB_15"));
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->document().rows().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
     QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("PORING_9"));
 }
 
@@ -461,12 +464,12 @@ void TestFrmMain::searchWithoutMatchKeepsSelection()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->document().rows().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
 
     child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("poring")); // case matters
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Not found!"));
-    QCOMPARE(window->document().rows().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
     QCOMPARE(bar->state().ResultCount, 0);
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
@@ -565,12 +568,12 @@ void TestFrmMain::standardShortcuts()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 3 results"));
-    QCOMPARE(window->document().rows().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindNext);
-    QCOMPARE(window->document().rows().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
-    QCOMPARE(window->document().rows().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
     // At the first match the previous arrow is disabled, and so is its shortcut.
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
@@ -651,15 +654,15 @@ void TestFrmMain::matchCaseOff()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 1 result"));
-    QCOMPARE(window->document().rows().selectedRow(), 3);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 3);
 
     matchCase->click();
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 2 results"));
-    QCOMPARE(window->document().rows().selectedRow(), 1);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 1);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->document().rows().selectedRow(), 3);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 3);
     QCOMPARE(window->document().rows().codec().name().contains(QLatin1String("JIS"), Qt::CaseInsensitive), true);
 
     auto again = start();

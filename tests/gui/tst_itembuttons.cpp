@@ -82,10 +82,10 @@ void whenOpen(Opening &seen, int pick)
         seen.parent = window->parentWidget();
         seen.keyword = window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->text();
         auto *list = window->findChild<ListView *>(QStringLiteral("lstItem"));
-        const qsizetype row = list->store().selectedRow();
+        const qsizetype row = list->selectedRow();
         seen.selectedID = row > 0 ? list->store().cellText(row, 0) : QString();
         if (pick > 0) {
-            list->store().setSelected(pick);
+            list->selectRow(pick);
             window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         } else {
             window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
@@ -305,7 +305,7 @@ void tst_ItemButtons::chosenItemReachesTheMonsterRow()
 
     frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("0"));
 
     Opening seen;
@@ -350,7 +350,7 @@ void tst_ItemButtons::itemNamesBesideIds()
     monsters.add(QByteArrayView("1002"));
     frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *box = propertyBox(&editor, 31);
     auto *hint = child<QLabel>(box, "lblItemName31");
     const QColor plain = box->palette().color(QPalette::Text);
@@ -379,7 +379,7 @@ void tst_ItemButtons::itemNamesFollowTheFile()
     monsters.setSubItem(1, 29, "777");
     frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *box = propertyBox(&editor, 29);
     QVERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
     QFile file(m_dir->filePath(QStringLiteral("item_db.txt")));

@@ -160,11 +160,11 @@ void tst_MainEdits::foundRowInView()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     // PORING_37, then 307, 317 ... 397.
-    QCOMPARE(window->document().rows().selectedRow(), 37);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 37);
     QVERIFY(rowInView(*list, 37));
     for (qsizetype row : {307, 317, 327}) {
         QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-        QCOMPARE(window->document().rows().selectedRow(), row);
+        QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), row);
         QVERIFY2(rowInView(*list, row), qPrintable(QString::number(row)));
     }
     QTest::mouseClick(child<QPushButton>(window.get(), "btnPrev"), Qt::LeftButton);
@@ -198,7 +198,7 @@ void tst_MainEdits::frozenColumns()
     // A click on the frozen part selects the row in the list.
     const QModelIndex row = frozen->indexAt(QPoint(5, frozen->header()->height() + 5));
     QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(row).center());
-    QCOMPARE(window->document().rows().selectedRow(), row.row() + 1);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), row.row() + 1);
     list->setColumnWidth(1, 150);
     QCOMPARE(frozen->width(), list->columnWidth(0) + 150);
 }
@@ -249,7 +249,7 @@ void tst_MainEdits::rowEdits()
     auto window = m_fixture.startOn(file);
     QVERIFY(window);
     ListView *list = listOf(*window);
-    window->document().rows().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     list->setFocus();
     m_fixture.answer = QMessageBox::Yes;
     const QString what = how.section(QLatin1Char(' '), 1);
@@ -264,7 +264,7 @@ void tst_MainEdits::rowEdits()
     if (frmEditor *editor = window->editor())
         editor->close();
     QCOMPARE(ids(window->document().rows()), after);
-    QCOMPARE(window->document().rows().selectedRow(), selected);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), selected);
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QString::number(after.size()));
     QVERIFY(window->document().isModified());
     if (after.size() > 3) {
@@ -312,7 +312,7 @@ void tst_MainEdits::countShownWhole()
 {
     auto window = startOnRows(9);
     QVERIFY(window);
-    window->document().rows().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     action(*window, "actionDuplicate")->trigger();
     auto *count = child<QLabel>(window.get(), "lblMCount");
     QCOMPARE(count->text(), QStringLiteral("10"));
@@ -358,7 +358,7 @@ void tst_MainEdits::searchStateFollowsRows()
     QCOMPARE(bar->state().FirstRow, 7);
     QCOMPARE(bar->state().LastRow, 27);
     if (deleted > 0) {
-        window->document().rows().setSelected(deleted);
+        MainWindowFixture::monsterList(*window).selectRow(deleted);
         m_fixture.answer = QMessageBox::Yes;
         action(*window, "actionDelete")->trigger();
     } else {
@@ -376,7 +376,7 @@ void tst_MainEdits::searchStateFollowsRows()
     if (stepped.isEmpty())
         return;
     QTest::mouseClick(next->isEnabled() ? next : previous, Qt::LeftButton);
-    QCOMPARE(window->document().rows().cellText(window->document().rows().selectedRow(), 1), stepped);
+    QCOMPARE(window->document().rows().cellText(MainWindowFixture::monsterList(*window).selectedRow(), 1), stepped);
 }
 
 // An editor open while rows move keeps editing its own monster.
@@ -384,14 +384,14 @@ void tst_MainEdits::editorFollowsItsRow()
 {
     auto window = startOnRows(5);
     QVERIFY(window);
-    window->document().rows().setSelected(3);
+    MainWindowFixture::monsterList(*window).selectRow(3);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     frmEditor *editor = window->editor();
     QVERIFY(editor->isVisible());
-    window->document().rows().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     m_fixture.answer = QMessageBox::Yes;
     action(*window, "actionDelete")->trigger(); // row 1 goes: the edited row is now row 2
-    window->document().rows().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     action(*window, "actionDuplicate")->trigger(); // a copy comes after row 1: it is row 3
     QCOMPARE(editor->Index, 3);
     propertyBox(editor, 1)->setReadOnly(false);
@@ -410,7 +410,7 @@ void tst_MainEdits::editorShowsUndoneRow()
 {
     auto window = startOnRows(3);
     QVERIFY(window);
-    window->document().rows().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     frmEditor *editor = window->editor();
     propertyBox(editor, 4)->setText(QStringLiteral("777"));
@@ -438,7 +438,7 @@ void tst_MainEdits::editorOnDeletedRow()
 {
     auto window = startOnRows(5);
     QVERIFY(window);
-    window->document().rows().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     frmEditor *editor = window->editor();
     m_fixture.answer = QMessageBox::Yes;
@@ -501,7 +501,7 @@ void tst_MainEdits::enterAndDoubleClickModify()
     auto window = startOnRows(5);
     QVERIFY(window);
     ListView *list = listOf(*window);
-    window->document().rows().setSelected(3);
+    MainWindowFixture::monsterList(*window).selectRow(3);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
     frmEditor *editor = window->editor();

@@ -436,7 +436,7 @@ void tst_MainFile::modifiedMark()
 {
     auto window = m_fixture.startOn(record(1001, "A") + record(1002, "B"));
     QVERIFY(window);
-    window->document().rows().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     action(*window, "actionDuplicate")->trigger();
     QCOMPARE(status(*window, "lblModified"), QStringLiteral("Modified"));
     action(*window, "actionUndo")->trigger();

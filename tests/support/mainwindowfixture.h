@@ -3,6 +3,7 @@
 #include "app/frmmain.h"
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
+#include "list_view/listview.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
 
@@ -81,6 +82,15 @@ public:
     {
         writeConfig("MonsterDatabaseFile=" + writeDatabase(database).toUtf8() + "\r\n");
         return start();
+    }
+
+    // The window's monster list, which holds the selected row.
+    static ListView &monsterList(const QWidget &window)
+    {
+        auto *list = window.findChild<ListView *>(QStringLiteral("lstMonster"));
+        if (!list)
+            qFatal("no lstMonster");
+        return *list;
     }
 
     QList<DialogHooks::Message> messages;
