@@ -1,83 +1,57 @@
 #include "app/frmmain.h"
 
 #include "app/frmabout.h"
+#include "app/mainquestions.h"
 #include "app/mascot.h"
 #include "app/recentfiles.h"
 #include "app/statusline.h"
+#include "codepages/codepage.h"
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
-#include "item_db/frmitmbrowser.h"
 #include "list_view/listview.h"
-#include "codepages/codepage.h"
-#include "monster_db/monsterfields.h"
+#include "list_view/windowstate.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
-#include "widgets/anchorlayout.h"
 #include "widgets/assets.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
-#include "widgets/usersettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 
 namespace {
 
 const QString &Caption = frmMain::Caption;
-constexpr int ClientWidth = 7695;
-constexpr int ClientHeight = 6960;
-// The columns that stay in place when the list scrolls sideways: ID and Name.
-constexpr int FrozenColumnCount = 2;
 
 } // namespace
 
 frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
+    , m_ui(MainLayout::build(this, Caption, document.rows()))
+    , m_mascot(new Mascot(m_ui.iOutPut, this))
+    , m_actions(MainActions::build(m_ui.menuBar))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
     setWindowIcon(appIcon());
     setAcceptDrops(true);
-    buildLayout();
-    buildSearchBar();
-    setTabOrder();
-    m_mascot = new Mascot(iOutPut, this);
-
-    auto *menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    m_actions = MainActions::build(menuBar);
+    m_ui.arrange(this);
     m_actions.follow(m_document.history());
-    m_actions.addListKeys(lstMonster);
-    m_status = new StatusLine(this);
-    auto *layout = new AnchorLayout(
-        this, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight) + m_status->sizeHint().height()));
-    layout->setMenuBar(menuBar);
-    anchorControls(layout);
+    m_actions.addListKeys(m_ui.lstMonster);
+    connectButtons();
     connectActions();
-
     connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
-    connect(&m_document, &MonsterDocument::modifiedChanged, m_status, &StatusLine::showModified);
+    connect(&m_document, &MonsterDocument::modifiedChanged, m_ui.status, &StatusLine::showModified);
     connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
-    connect(btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
-    connect(btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
-    connect(btnAbout, &QPushButton::clicked, this, &frmMain::btnAbout_Click);
-    connect(btnQuit, &QPushButton::clicked, this, &frmMain::btnQuit_Click);
-    connect(btnModify, &QPushButton::clicked, this, &frmMain::btnModify_Click);
 }
 
 frmMain::~frmMain()
@@ -95,104 +69,13 @@ void frmMain::setStartOptions(const StartOptions &options)
     m_startOptions = options;
 }
 
-void frmMain::buildLayout()
+void frmMain::connectButtons()
 {
-    Label8 = Controls::label(this, QStringLiteral("Label8"), Caption, 240, 120);
-    QFont titleFont = Label8->font();
-    titleFont.setPointSize(12);
-    titleFont.setBold(true);
-    Label8->setFont(titleFont);
-    Label8->adjustSize();
-    const QString description =
-        QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
-    Label9 = Controls::make<QLabel>(this, QStringLiteral("Label9"));
-    Label9->setText(description);
-    Twips::shrinkToFit(Label9, description, Twips::toPixels(6135));
-    Twips::place(Label9, 240, 480, 6135, 255);
-
-    iOutPut = Controls::make<QLabel>(this, QStringLiteral("iOutPut"));
-    Twips::place(iOutPut, 6600, 240, 600, 525);
-
-    Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
-    Frame1->setTitle(QStringLiteral("Search bar"));
-    Twips::place(Frame1, 120, 840, 4815, 975);
-
-    Controls::label(this, QStringLiteral("Label7"), QStringLiteral("Database Size:"), 5040, 1080);
-    lblSize = Controls::label(this, QStringLiteral("lblSize"), {}, 6360, 1080);
-    Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Monster:"), 5040, 1560);
-    lblMCount = Controls::label(this, QStringLiteral("lblMCount"), {}, 5880, 1560);
-    btnModify = Controls::button(this, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
-    Twips::addRule(this, 120, 7560, 1920, 1935, QPalette::Base);
-
-    lstMonster = new ListView(m_document.rows(), MonsterFields::headers(), this);
-    lstMonster->setObjectName(QStringLiteral("lstMonster"));
-    lstMonster->setAccessibleName(QStringLiteral("Monsters"));
-    Twips::place(lstMonster, 120, 2040, 7455, 3375);
-    lstMonster->freezeColumns(FrozenColumnCount);
-    lstMonster->offerSorting(true);
-
-    QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
-    txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
-    txtMonsterName = Controls::lockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
-    txtMonsterJName = Controls::lockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
-    Controls::tieCaption(idCaption, txtMonsterID);
-    Controls::tieCaption(nameCaption, txtMonsterName);
-    Controls::tieCaption(jnameCaption, txtMonsterJName);
-    Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
-
-    btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
-    btnReload = Controls::button(this, QStringLiteral("btnReload"), QStringLiteral("R&eload"), 1440, 6360, 1095, 375);
-    btnAbout = Controls::button(this, QStringLiteral("btnAbout"), QStringLiteral("About"), 2640, 6360, 1095, 375);
-    btnQuit = Controls::button(this, QStringLiteral("btnQuit"), QStringLiteral("Q&uit"), 6360, 6360, 1095, 375);
-}
-
-void frmMain::buildSearchBar()
-{
-    searchBar = new SearchBar(this, Frame1, m_document.rows(), *lstMonster,
-                              {txtMonsterID, txtMonsterName, txtMonsterJName}, SearchBarLayout::mainWindow());
-}
-
-// When the window grows the list takes the room; what stands under it stays at the
-// bottom, what stands right of it at the right, and the rules span the width.
-void frmMain::anchorControls(AnchorLayout *layout)
-{
-    using A = AnchorLayout;
-    const auto anchorsOf = [this](QWidget *control) -> A::Anchors {
-        const QString name = control->objectName();
-        if (control == lstMonster)
-            return A::GrowWidth | A::GrowHeight;
-        if (control == m_status)
-            return A::Bottom | A::GrowWidth;
-        if (name == QLatin1String("btnQuit"))
-            return A::Right | A::Bottom;
-        if (control->geometry().top() >= lstMonster->geometry().bottom()) {
-            const bool rule = qobject_cast<QFrame *>(control) && control->metaObject() == &QFrame::staticMetaObject;
-            return rule ? A::Bottom | A::GrowWidth : A::Bottom;
-        }
-        if (control->metaObject() == &QFrame::staticMetaObject)
-            return A::GrowWidth;
-        if (control->geometry().left() >= Frame1->geometry().right())
-            return A::Right;
-        return {};
-    };
-    m_status->setGeometry(0, Twips::toPixels(ClientHeight), Twips::toPixels(ClientWidth),
-                          m_status->sizeHint().height());
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow() || qobject_cast<QMenuBar *>(control))
-            continue;
-        layout->anchor(control, anchorsOf(control));
-    }
-}
-
-void frmMain::setTabOrder()
-{
-    QList<QWidget *> order = {lstMonster, btnSave, btnReload, btnQuit, btnModify, btnAbout};
-    order += searchBar->focusChain();
-    order += {txtMonsterID, txtMonsterName, txtMonsterJName};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    connect(m_ui.btnSave, &QPushButton::clicked, this, &frmMain::btnSave_Click);
+    connect(m_ui.btnReload, &QPushButton::clicked, this, &frmMain::btnReload_Click);
+    connect(m_ui.btnAbout, &QPushButton::clicked, this, &frmMain::btnAbout_Click);
+    connect(m_ui.btnQuit, &QPushButton::clicked, this, &frmMain::btnQuit_Click);
+    connect(m_ui.btnModify, &QPushButton::clicked, this, &frmMain::btnModify_Click);
 }
 
 void frmMain::connectActions()
@@ -208,46 +91,24 @@ void frmMain::connectActions()
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
     connect(a.deleteRows, &QAction::triggered, this, &frmMain::deleteMonsters);
     connect(a.modify, &QAction::triggered, this, &frmMain::btnModify_Click);
-    connect(a.find, &QAction::triggered, searchBar, &SearchBar::focusKeyword);
-    connect(a.findNext, &QAction::triggered, searchBar, &SearchBar::findNext);
-    connect(a.findPrevious, &QAction::triggered, searchBar, &SearchBar::findPrevious);
+    connect(a.find, &QAction::triggered, m_ui.searchBar, &SearchBar::focusKeyword);
+    connect(a.findNext, &QAction::triggered, m_ui.searchBar, &SearchBar::findNext);
+    connect(a.findPrevious, &QAction::triggered, m_ui.searchBar, &SearchBar::findPrevious);
     connect(a.about, &QAction::triggered, this, &frmMain::btnAbout_Click);
-    connect(a.recent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
+    connect(a.recent, &QMenu::aboutToShow, this,
+            [this] { RecentFiles::fillMenu(m_actions.recent, [this](const QString &file) { openFile(file); }); });
 
-    connect(lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
-    connect(lstMonster, &ListView::sortRequested, this, &frmMain::sortMonsters);
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("listMenu"));
-    menu->addActions({m_actions.modify, m_actions.newRow, m_actions.duplicateRow, m_actions.deleteRows});
-    menu->addSeparator();
-    menu->addActions({m_actions.undo, m_actions.redo});
-    lstMonster->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstMonster, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &at) { menu->popup(lstMonster->viewport()->mapToGlobal(at)); });
-}
-
-void frmMain::fillRecentMenu()
-{
-    QMenu *menu = m_actions.recent;
-    menu->clear();
-    const QStringList files = RecentFiles::list();
-    for (int i = 0; i < files.size(); ++i) {
-        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
-        action->setObjectName(QStringLiteral("actionRecent%1").arg(i));
-        const QString file = files[i];
-        connect(action, &QAction::triggered, this, [this, file] { openFile(file); });
-    }
-    menu->setEnabled(true);
-    if (files.isEmpty())
-        menu->addAction(tr("No files yet"))->setEnabled(false);
+    connect(m_ui.lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
+    connect(m_ui.lstMonster, &ListView::sortRequested, &m_document, &MonsterDocument::sortMonsters);
+    m_actions.addListMenu(m_ui.lstMonster);
 }
 
 bool frmMain::Form_Load()
 {
-    SearchState state = searchBar->state();
+    SearchState state = m_ui.searchBar->state();
     state.ResultCount = state.LastRow = 0;
     state.SearchMethod = SearchEngine::NoMethod;
-    searchBar->setState(state);
+    m_ui.searchBar->setState(state);
     m_mascot->imgPoring = 0;
 
     const General::ConfigResult config = General::GetMonsterDatabasePath(General::ConfigFileName);
@@ -266,30 +127,30 @@ bool frmMain::Form_Load()
     const QString encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
     if (!loadDatabase(path, encodingName))
         return false;
-    restoreWindowState();
-    lstMonster->setFocus(Qt::OtherFocusReason);
+    WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
+    m_ui.lstMonster->setFocus(Qt::OtherFocusReason);
     Twips::centreOnScreen(this);
     return true;
 }
 
 void frmMain::showMonsterCount()
 {
-    lblMCount->setText(QString::number(m_document.rows().count()));
-    lblMCount->adjustSize();
+    m_ui.lblMCount->setText(QString::number(m_document.rows().count()));
+    m_ui.lblMCount->adjustSize();
 }
 
 void frmMain::showCounters()
 {
     showMonsterCount();
-    lblSize->setText(QString::number(m_document.fileSize()) + QStringLiteral(" bytes"));
-    lblSize->adjustSize();
+    m_ui.lblSize->setText(QString::number(m_document.fileSize()) + QStringLiteral(" bytes"));
+    m_ui.lblSize->adjustSize();
 }
 
 void frmMain::showFileState()
 {
-    m_status->showFile(QFileInfo(m_document.mdbLoc()).absoluteFilePath(), CodePage::label(m_document.codec()),
-                       m_document.lineEndStyle());
-    m_status->showModified(m_document.isModified());
+    m_ui.status->showFile(QFileInfo(m_document.mdbLoc()).absoluteFilePath(), CodePage::label(m_document.codec()),
+                          m_document.lineEndStyle());
+    m_ui.status->showModified(m_document.isModified());
 }
 
 void frmMain::btnReload_Click()
@@ -322,42 +183,32 @@ void frmMain::btnModify_Click()
         m_editor->setWindowIcon(appIcon());
         ItemButtons::attach(*m_editor, {m_startOptions.itemDatabaseFile, m_startOptions.encodingName});
     }
-    m_editor->Modify(lstMonster->selectedRow());
+    m_editor->Modify(m_ui.lstMonster->selectedRow());
 }
 
 void frmMain::newMonster()
 {
     m_document.newMonster();
-    lstMonster->selectRow(m_document.rows().count());
+    m_ui.lstMonster->selectRow(m_document.rows().count());
     btnModify_Click();
 }
 
 void frmMain::duplicateMonster()
 {
-    const qsizetype row = lstMonster->selectedRow();
+    const qsizetype row = m_ui.lstMonster->selectedRow();
     if (row < 1)
         return;
     m_document.duplicateMonster(row);
-    lstMonster->selectRow(row + 1);
+    m_ui.lstMonster->selectRow(row + 1);
 }
 
 void frmMain::deleteMonsters()
 {
-    const QList<qsizetype> rows = lstMonster->selectedRows();
+    const QList<qsizetype> rows = m_ui.lstMonster->selectedRows();
     if (rows.isEmpty())
         return;
-    const QString text = rows.size() == 1 ? tr("Delete the monster %1?").arg(m_document.rows().cellText(rows[0], 0))
-                                          : tr("Delete these %1 monsters?").arg(rows.size());
-    const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-        this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::No}, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    m_document.deleteMonsters(rows);
-}
-
-void frmMain::sortMonsters(int column, Qt::SortOrder order)
-{
-    m_document.sortMonsters(column, order);
+    if (MainQuestions::deleteMonsters(this, Caption, rows.size(), m_document.rows().cellText(rows[0], 0)))
+        m_document.deleteMonsters(rows);
 }
 
 void frmMain::btnSave_Click()
@@ -365,26 +216,10 @@ void frmMain::btnSave_Click()
     saveAs();
 }
 
-void frmMain::restoreWindowState()
-{
-    const std::unique_ptr<QSettings> settings = userSettings();
-    const QByteArray geometry = settings->value(QStringLiteral("mainWindow/geometry")).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
-    lstMonster->restoreColumns(settings->value(QStringLiteral("mainWindow/columns")).toByteArray());
-}
-
-void frmMain::saveWindowState()
-{
-    const std::unique_ptr<QSettings> settings = userSettings();
-    settings->setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
-    settings->setValue(QStringLiteral("mainWindow/columns"), lstMonster->saveColumns());
-}
-
 void frmMain::endProgram()
 {
     m_ended = true;
-    saveWindowState();
+    WindowState::save(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
     delete m_editor;
     close();
     Q_EMIT programEnded();

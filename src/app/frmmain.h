@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainactions.h"
+#include "app/mainlayout.h"
 
 #include <QPointer>
 #include <QString>
@@ -8,18 +9,9 @@
 
 #include <memory>
 
-class AnchorLayout;
 class frmEditor;
-class ListView;
 class MonsterDocument;
 class Mascot;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class SearchBar;
-class StatusLine;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
 // save, reload, edit, show the About window and quit, and the menus that hold every
@@ -77,10 +69,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void buildLayout();
-    void buildSearchBar();
-    void anchorControls(AnchorLayout *layout);
-    void setTabOrder();
+    void connectButtons();
     void connectActions();
     // Loads the file in place of the list. False, after a message that ends with
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
@@ -89,12 +78,10 @@ private:
     void showMonsterCount();
     void showCounters();
     void showFileState();
-    void fillRecentMenu();
 
     void newMonster();
     void duplicateMonster();
     void deleteMonsters();
-    void sortMonsters(int column, Qt::SortOrder order);
 
     void open();
     void reopenWithCodePage();
@@ -103,36 +90,14 @@ private:
     bool save();
     bool saveAs();
     bool saveTo(const QString &fileName);
-    QString askSaveFileName();
-    bool confirmOverwriteOfChangedFile(const QString &fileName);
     // Asks what becomes of unsaved edits: true when they were saved or may go.
     bool confirmDiscard();
     void endProgram();
-    void restoreWindowState();
-    void saveWindowState();
 
     MonsterDocument &m_document;
-    ListView *lstMonster;
-    SearchBar *searchBar;
+    MainLayout m_ui;
     Mascot *m_mascot;
     MainActions m_actions;
-    StatusLine *m_status;
-
-    QLabel *Label8;
-    QLabel *Label9;
-    QLabel *iOutPut;
-    QGroupBox *Frame1;
-    QLabel *lblSize;
-    QLabel *lblMCount;
-    QPushButton *btnModify;
-    QLineEdit *txtMonsterID;
-    QLineEdit *txtMonsterName;
-    QLineEdit *txtMonsterJName;
-    QPushButton *btnSave;
-    QPushButton *btnReload;
-    QPushButton *btnAbout;
-    QPushButton *btnQuit;
-
     StartOptions m_startOptions;
     QPointer<frmEditor> m_editor;
     bool m_ended = false;

@@ -2,6 +2,7 @@
 
 #include "document/edithistory.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -95,4 +96,16 @@ void MainActions::addListKeys(QWidget *list) const
     };
     add(duplicateRow, "keyDuplicate", QKeySequence(Qt::Key_Insert));
     add(deleteRows, "keyDelete", QKeySequence::Delete);
+}
+
+void MainActions::addListMenu(QAbstractItemView *list) const
+{
+    auto *menu = new QMenu(list);
+    menu->setObjectName(QStringLiteral("listMenu"));
+    menu->addActions({modify, newRow, duplicateRow, deleteRows});
+    menu->addSeparator();
+    menu->addActions({undo, redo});
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, menu,
+                     [list, menu](const QPoint &at) { menu->popup(list->viewport()->mapToGlobal(at)); });
 }

@@ -4,6 +4,7 @@ class EditHistory;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QAbstractItemView;
 class QWidget;
 
 // The main window's menus: every action of the window in its usual place, with its
@@ -34,4 +35,6 @@ struct MainActions {
     // Insert and Delete, which act only while the list has the focus: elsewhere they
     // belong to the box being typed in.
     void addListKeys(QWidget *list) const;
+    // The list's own menu: Modify, New, Duplicate, Delete, Undo and Redo.
+    void addListMenu(QAbstractItemView *list) const;
 };

@@ -1,11 +1,12 @@
 #include "app/frmmain.h"
 
+#include "app/mainquestions.h"
 #include "app/recentfiles.h"
 #include "app/statusline.h"
-#include "config/configfile.h"
-#include "editor/frmeditor.h"
 #include "codepages/codepage.h"
+#include "config/configfile.h"
 #include "document/monsterdocument.h"
+#include "editor/frmeditor.h"
 #include "widgets/dialoghooks.h"
 
 #include <QDir>
@@ -20,7 +21,6 @@
 namespace {
 
 const QString &Caption = frmMain::Caption;
-const QString SaveFilter = QStringLiteral("Monster Database(*.txt)");
 
 // The local file a drop brings, if it brings exactly one.
 QString droppedFile(const QMimeData *data)
@@ -57,8 +57,7 @@ QString frmMain::missingFileDetails(const QString &path) const
 
 void frmMain::open()
 {
-    const QString path =
-        DialogHooks::getOpenFileName(this, tr("Open Monster Database"), m_document.mdbLoc(), SaveFilter);
+    const QString path = MainQuestions::openFileName(this, m_document.mdbLoc());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -77,9 +76,9 @@ void frmMain::reopenWithCodePage()
     for (const CodePage::Choice &choice : choices)
         names.append(choice.label);
     const int current = int(qMax<qsizetype>(0, CodePage::indexOf(m_document.codec())));
-    const QString chosen = DialogHooks::chooseItem(
-        this, tr("Reopen with Code Page"), tr("Read %1 as:").arg(QFileInfo(m_document.mdbLoc()).fileName()), names,
-        current);
+    const QString chosen =
+        DialogHooks::chooseItem(this, tr("Reopen with Code Page"),
+                                tr("Read %1 as:").arg(QFileInfo(m_document.mdbLoc()).fileName()), names, current);
     if (chosen.isEmpty() || !confirmDiscard())
         return;
     loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name,
@@ -95,7 +94,7 @@ bool frmMain::save()
 
 bool frmMain::saveAs()
 {
-    const QString fileName = askSaveFileName();
+    const QString fileName = MainQuestions::saveFileName(this, m_document.mdbLoc());
     if (fileName.isEmpty() || !saveTo(fileName))
         return false;
     // The file saved is the one open from now on: Save writes it and Reload reads it.
@@ -103,40 +102,16 @@ bool frmMain::saveAs()
     return true;
 }
 
-QString frmMain::askSaveFileName()
-{
-    QString fileName =
-        DialogHooks::getSaveFileName(this, QStringLiteral("Save Monster Database"),
-                                     QFileInfo(m_document.mdbLoc()).absoluteFilePath(), SaveFilter,
-                                     QStringLiteral("txt"));
-    // "out1" is meant as out1.txt, as the filter says.
-    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && !QFileInfo(fileName).isDir())
-        fileName += QStringLiteral(".txt");
-    return fileName;
-}
-
 bool frmMain::saveTo(const QString &fileName)
 {
-    if (!confirmOverwriteOfChangedFile(fileName))
+    // Another program may have changed the file since it was loaded or last saved here: its
+    // change must not vanish without a word.
+    if (m_document.changedOnDisk(fileName) && !MainQuestions::overwriteChangedFile(this, Caption, fileName))
         return false;
     const General::SaveResult result = m_document.save(fileName);
     if (!result.ok)
         DialogHooks::critical(this, Caption, result.error);
     return result.ok;
-}
-
-// Another program may have changed the file since it was loaded or last saved here: its
-// change must not vanish without a word.
-bool frmMain::confirmOverwriteOfChangedFile(const QString &fileName)
-{
-    if (!m_document.changedOnDisk(fileName))
-        return true;
-    const QString text = tr("%1 has been changed or removed by another program since it was loaded or last "
-                            "saved here.\nOverwrite it with the list?")
-                             .arg(QDir::toNativeSeparators(fileName));
-    const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-        this, {QMessageBox::Warning, Caption, text, QMessageBox::Save | QMessageBox::Cancel}, QMessageBox::Cancel);
-    return answer == QMessageBox::Save;
 }
 
 bool frmMain::confirmDiscard()
@@ -145,20 +120,7 @@ bool frmMain::confirmDiscard()
     const bool modified = m_document.isModified();
     if (!modified && !editorHoldsEdits)
         return true;
-    QString text;
-    if (modified && editorHoldsEdits)
-        text = tr("The monster list has changes that have not been saved, and the editor holds changes that "
-                  "Okay has not written.\nSave the list?");
-    else if (modified)
-        text = tr("The monster list has changes that have not been saved.\nSave them?");
-    else
-        text = tr("The editor holds changes that Okay has not written.\nDiscard them?");
-    // Only the list can be saved from here; the editor's text is written by its Okay.
-    const QMessageBox::StandardButtons buttons = modified
-        ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
-        : QMessageBox::Discard | QMessageBox::Cancel;
-    const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-        this, {QMessageBox::Warning, Caption, text, buttons}, modified ? QMessageBox::Save : QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = MainQuestions::unsavedEdits(this, Caption, modified, editorHoldsEdits);
     const bool goOn = answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
     // What the editor held is given up with the rest.
     if (goOn && editorHoldsEdits)

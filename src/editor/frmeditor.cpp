@@ -1,8 +1,8 @@
 #include "editor/frmeditor.h"
 
+#include "document/monsterdocument.h"
 #include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
-#include "document/monsterdocument.h"
 #include "rows/liststore.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
@@ -197,10 +197,7 @@ void frmEditor::buildButtons()
         QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
         button->setAccessibleName(tr("Pick item for %1").arg(QLatin1String(field.name)));
         Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            if (onItemButton)
-                onItemButton(i);
-        });
+        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT itemButtonClicked(i); });
         btnItmBrowser[size_t(i)] = button;
     }
 }

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class ListStore;
@@ -40,9 +39,6 @@ public:
     QString fieldText(int k) const;
     void setFieldText(int k, const QString &text);
 
-    // Called with the button's index when a "..." button is clicked.
-    std::function<void(int)> onItemButton;
-
     // Where the names beside the item IDs come from.
     void setItemNamesLoader(ItemNameHints::Loader load);
 
@@ -52,6 +48,10 @@ public:
     // Fills the boxes from the row (the list's selected row) and shows the window, or
     // brings it to the front when it is open already. Does nothing for no row.
     void Modify(qsizetype row);
+
+Q_SIGNALS:
+    // A "..." button was clicked: its index, 0 to 12.
+    void itemButtonClicked(int index);
 
 public Q_SLOTS:
     // Writes the boxes into row Index and closes. Writes nothing and stays open, with a

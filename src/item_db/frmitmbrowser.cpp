@@ -3,14 +3,14 @@
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
-#include "rows/liststore.h"
 #include "list_view/listview.h"
+#include "list_view/windowstate.h"
+#include "rows/liststore.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
 #include "widgets/anchorlayout.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
-#include "widgets/usersettings.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -111,9 +111,7 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, c
 ItemBrowserWindow::~ItemBrowserWindow()
 {
     m_browser.searchState = searchBar->state();
-    const std::unique_ptr<QSettings> settings = userSettings();
-    settings->setValue(QStringLiteral("itemBrowser/geometry"), saveGeometry());
-    settings->setValue(QStringLiteral("itemBrowser/columns"), lstItem->saveColumns());
+    WindowState::save(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
 void ItemBrowserWindow::buildLayout()
@@ -165,9 +163,7 @@ void ItemBrowserWindow::anchorControls()
             anchors = A::GrowWidth;
         layout->anchor(control, anchors);
     }
-    const std::unique_ptr<QSettings> settings = userSettings();
-    restoreGeometry(settings->value(QStringLiteral("itemBrowser/geometry")).toByteArray());
-    lstItem->restoreColumns(settings->value(QStringLiteral("itemBrowser/columns")).toByteArray());
+    WindowState::restore(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
 void ItemBrowserWindow::showEvent(QShowEvent *event)
@@ -179,8 +175,8 @@ void ItemBrowserWindow::showEvent(QShowEvent *event)
 
 void ItemBrowserWindow::buildSearchBar()
 {
-    searchBar =
-        new SearchBar(this, Frame1, m_items, *lstItem, {txtItmID, txtItmName, txtItmJName}, SearchBarLayout::itemBrowser());
+    searchBar = new SearchBar(this, Frame1, m_items, *lstItem, {txtItmID, txtItmName, txtItmJName},
+                              SearchBarLayout::itemBrowser());
     searchBar->addShortcuts(this);
 }
 
@@ -251,8 +247,8 @@ void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
 void ItemBrowserWindow::btnOK_Click()
 {
     const qsizetype row = lstItem->selectedRow();
-    if (row > 0 && m_browser.writeBox)
-        m_browser.writeBox(m_browser.txtIndex, m_items.cellText(row, 0));
+    if (row > 0)
+        Q_EMIT m_browser.itemChosen(m_browser.txtIndex, m_items.cellText(row, 0));
     accept();
 }
 

@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 class QWidget;
 
 // The item database and code page the caller names (from the command line); an empty one
@@ -34,9 +32,6 @@ public:
     qint16 ItemID = 0;
     // Which of the caller's boxes Okay writes into.
     int txtIndex = 0;
-    // Writes the chosen ID into the caller's box number k: the browser reaches the
-    // caller's boxes only through this.
-    std::function<void(int k, const QString &id)> writeBox;
 
     // Where the item database lies and its code page: the source's, else the
     // configuration's (read anew at each call).
@@ -61,6 +56,11 @@ public:
 
     // The window while it is open, else nullptr.
     QDialog *window() const { return m_window; }
+
+Q_SIGNALS:
+    // Okay chose the item: its ID goes into the caller's box number txtIndex. The browser
+    // reaches the caller's boxes only through this.
+    void itemChosen(int box, const QString &id);
 
 private:
     QPointer<QDialog> m_window;

@@ -1,8 +1,8 @@
 #include "monster_db/monsterrows.h"
 
+#include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
-#include "monster_db/monsterfields.h"
 
 #include <limits>
 

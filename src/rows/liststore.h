@@ -1,9 +1,9 @@
 #pragma once
 
+#include "codepages/textcodec.h"
 #include "rows/rowblock.h"
 #include "rows/rowedit.h"
 #include "rows/storedrow.h"
-#include "codepages/textcodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -347,9 +347,9 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
 
 void SearchBar::btnNext_Click()
 {
-    const qsizetype found = SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                     m_state.LastRow, m_list, *m_view.selectionModel(),
-                                                     caseSensitivity());
+    const qsizetype found =
+        SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_state.LastRow, m_list,
+                                 *m_view.selectionModel(), caseSensitivity());
     stepped(found);
 }
 

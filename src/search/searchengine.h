@@ -15,7 +15,6 @@ class QItemSelectionModel;
 // 1; 0 means no row.
 namespace SearchEngine {
 
-
 // The columns every searched list begins with: ID, Name and JName.
 constexpr int SearchedColumns = 3;
 

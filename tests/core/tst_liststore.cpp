@@ -1,7 +1,7 @@
-#include "list_view/listmodel.h"
-#include "rows/liststore.h"
 #include "files/general.h"
 #include "files/linereader.h"
+#include "list_view/listmodel.h"
+#include "rows/liststore.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>

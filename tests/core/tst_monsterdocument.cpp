@@ -106,8 +106,10 @@ void tst_MonsterDocument::editUndoSave_data()
                                << QStringLiteral("Duplicate Monster") << QByteArrayList{"1003", "1004", "1001", "1002"};
     QTest::newRow("delete one") << Edit([](MonsterDocument &d) { d.deleteMonsters({2}); })
                                 << QStringLiteral("Delete Monster") << QByteArrayList{"1003", "1002"};
-    QTest::newRow("delete two") << Edit([](MonsterDocument &d) { d.deleteMonsters({3, 1}); })
-                                << QStringLiteral("Delete 2 Monsters") << QByteArrayList{"1001"};
+    QTest::newRow("delete two") << Edit([](MonsterDocument &d) {
+        d.deleteMonsters({3, 1});
+    }) << QStringLiteral("Delete 2 Monsters")
+                                << QByteArrayList{"1001"};
     QTest::newRow("sort") << Edit([](MonsterDocument &d) { QVERIFY(d.sortMonsters(0, Qt::AscendingOrder)); })
                           << QStringLiteral("Sort by ID") << QByteArrayList{"1001", "1002", "1003"};
 }

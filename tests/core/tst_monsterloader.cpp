@@ -1,8 +1,8 @@
-#include "config/configfile.h"
-#include "rows/liststore.h"
 #include "codepages/codepage.h"
+#include "config/configfile.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 #include "support/faildevice.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "list_view/listmodel.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 #include "support/listfiles.h"
 
 #include <QAbstractItemModelTester>

@@ -530,9 +530,8 @@ void tst_SearchEngine::eitherCase()
     // Stepping from before the first row down to the last finds the same matches.
     Watch watch(*list);
     qsizetype steps = 0;
-    for (qsizetype row = 0;
-         (row = SearchEngine::SearchNext(method, keyword, row, list->count(), *list, watch.selection,
-                                         Qt::CaseInsensitive))
+    for (qsizetype row = 0; (row = SearchEngine::SearchNext(method, keyword, row, list->count(), *list, watch.selection,
+                                                            Qt::CaseInsensitive))
          > 0;)
         ++steps;
     QCOMPARE(steps, either);

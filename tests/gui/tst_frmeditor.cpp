@@ -3,9 +3,9 @@
 #include "list_view/listview.h"
 
 #include "editor/okayrule.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/usersettings.h"
 #include "widgets/controls.h"
@@ -481,7 +481,7 @@ void tst_frmEditor::itemButtonCallsHook()
     // No hook yet: a click does nothing.
     QTest::mouseClick(itemButton(&editor, 4), Qt::LeftButton);
     QList<int> clicked;
-    editor.onItemButton = [&clicked](int i) { clicked.append(i); };
+    connect(&editor, &frmEditor::itemButtonClicked, this, [&clicked](int i) { clicked.append(i); });
     QTest::mouseClick(itemButton(&editor, 9), Qt::LeftButton);
     QTest::mouseClick(itemButton(&editor, 0), Qt::LeftButton);
     QCOMPARE(clicked, (QList<int>{9, 0}));

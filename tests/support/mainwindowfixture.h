@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-// The main window started as the program starts it, over a document that outlives it, in a program folder of its own whose
-// configuration names a database written there. Message boxes are answered with `answer`
-// (or the answers queued in `answers`, first to last) and kept in `messages`.
+// The main window started as the program starts it, over a document that outlives it, in a program folder of its own
+// whose configuration names a database written there. Message boxes are answered with `answer` (or the answers queued
+// in `answers`, first to last) and kept in `messages`.
 class MainWindowFixture
 {
 public:
