@@ -80,15 +80,15 @@ void MainLayout::buildList(QWidget *window, ListStore &rows)
     lstMonster->freezeColumns(FrozenColumnCount);
     lstMonster->offerSorting(true);
 
-    QLabel *idCaption = Controls::label(window, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    QLabel *nameCaption = Controls::label(window, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    QLabel *jnameCaption = Controls::label(window, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
-    txtMonsterID = Controls::lockedBox(window, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
-    txtMonsterName = Controls::lockedBox(window, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
-    txtMonsterJName = Controls::lockedBox(window, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
-    Controls::tieCaption(idCaption, txtMonsterID);
-    Controls::tieCaption(nameCaption, txtMonsterName);
-    Controls::tieCaption(jnameCaption, txtMonsterJName);
+    const auto boxes = Controls::rowBoxes(
+        window,
+        {{{QStringLiteral("Label3"), QStringLiteral("Monster ID"), QStringLiteral("txtMonsterID"), 2280, 1335},
+          {QStringLiteral("Label4"), QStringLiteral("Name"), QStringLiteral("txtMonsterName"), 3840, 1695},
+          {QStringLiteral("Label5"), QStringLiteral("JName"), QStringLiteral("txtMonsterJName"), 5760, 1695}}},
+        5520, 5760);
+    txtMonsterID = boxes[0];
+    txtMonsterName = boxes[1];
+    txtMonsterJName = boxes[2];
     Twips::addRule(window, 120, 7560, 6225, 6240, QPalette::Base);
 }
 

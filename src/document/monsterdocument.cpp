@@ -63,7 +63,7 @@ bool MonsterDocument::changedOnDisk(const QString &path) const
 
 void MonsterDocument::replaceFields(qsizetype row, const QList<QByteArray> &fields)
 {
-    m_history.push(MonsterRows::withFields(m_rows, row, fields), tr("Modify"));
+    m_history.push(m_rows.replacement(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())), tr("Modify"));
 }
 
 void MonsterDocument::newMonster()

@@ -327,8 +327,8 @@ std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
 QList<QByteArray> frmEditor::currentFields() const
 {
     QList<QByteArray> fields;
-    for (int column = 0; column <= m_monsters.subItemCount(Index); ++column)
-        fields.append(m_monsters.cell(Index, column).toByteArray());
+    for (const QByteArrayView field : m_monsters.fields(Index))
+        fields.append(field.toByteArray());
     return fields;
 }
 

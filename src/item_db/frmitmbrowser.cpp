@@ -34,11 +34,6 @@ constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 6975;
 constexpr qint16 FirstItemID = 501;
 
-QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int width)
-{
-    return Controls::lockedBox(parent, name, left, 6000, width, 285);
-}
-
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
 {
     return Controls::button(parent, name, text, left, 6480, 855, 375);
@@ -129,15 +124,15 @@ void ItemBrowserWindow::buildLayout()
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
-    QLabel *idCaption = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
-    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
-    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
-    txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
-    txtItmName = makeLockedBox(this, QStringLiteral("txtItmName"), 1440, 1575);
-    txtItmJName = makeLockedBox(this, QStringLiteral("txtItmJName"), 3120, 1695);
-    Controls::tieCaption(idCaption, txtItmID);
-    Controls::tieCaption(nameCaption, txtItmName);
-    Controls::tieCaption(jnameCaption, txtItmJName);
+    const auto boxes = Controls::rowBoxes(
+        this,
+        {{{QStringLiteral("Label2"), QStringLiteral("Item ID"), QStringLiteral("txtItmID"), 240, 1095},
+          {QStringLiteral("Label3"), QStringLiteral("Name"), QStringLiteral("txtItmName"), 1440, 1575},
+          {QStringLiteral("Label4"), QStringLiteral("JName"), QStringLiteral("txtItmJName"), 3120, 1695}}},
+        5760, 6000);
+    txtItmID = boxes[0];
+    txtItmName = boxes[1];
+    txtItmJName = boxes[2];
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);

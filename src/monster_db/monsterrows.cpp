@@ -11,11 +11,6 @@ namespace {
 
 constexpr qint64 FirstId = 1001;
 
-RowEdit splice(qsizetype at, std::vector<StoredRow> removed, StoredRow inserted)
-{
-    return RowEdit::ofSplices({RowEdit::Splice{at, std::move(removed), {inserted}}});
-}
-
 } // namespace
 
 QByteArray nextId(const ListStore &list)
@@ -33,18 +28,10 @@ QByteArray nextId(const ListStore &list)
 
 RowEdit duplicate(ListStore &list, qsizetype row)
 {
-    QList<QByteArrayView> fields;
-    for (int k = 0; k <= list.subItemCount(row); ++k)
-        fields.append(list.cell(row, k));
+    QList<QByteArrayView> fields = list.fields(row);
     const QByteArray id = nextId(list);
     fields[0] = id;
-    return splice(row, {}, list.newRow(fields));
-}
-
-RowEdit withFields(ListStore &list, qsizetype row, const QList<QByteArray> &fields)
-{
-    const StoredRow replaced = list.rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend()));
-    return splice(row - 1, {list.storedRow(row)}, replaced);
+    return RowEdit::ofSplice(row, {}, {list.newRow(fields)});
 }
 
 RowEdit appendNew(ListStore &list)
@@ -52,7 +39,7 @@ RowEdit appendNew(ListStore &list)
     const QByteArray id = nextId(list);
     QList<QByteArrayView> fields(MonsterFields::Count);
     fields[0] = id;
-    return splice(list.count(), {}, list.newRow(fields));
+    return RowEdit::ofSplice(list.count(), {}, {list.newRow(fields)});
 }
 
 } // namespace MonsterRows

@@ -3,7 +3,6 @@
 #include "rows/rowedit.h"
 
 #include <QByteArray>
-#include <QList>
 
 class ListStore;
 
@@ -16,8 +15,6 @@ QByteArray nextId(const ListStore &list);
 
 // A copy of the row below it, with a new ID.
 RowEdit duplicate(ListStore &list, qsizetype row);
-// Row's fields replaced by the given ones; its lead and line end kept.
-RowEdit withFields(ListStore &list, qsizetype row, const QList<QByteArray> &fields);
 // A row of 55 empty fields but its new ID, after the last row.
 RowEdit appendNew(ListStore &list);
 

@@ -258,7 +258,7 @@ QByteArrayView ListStore::lead(qsizetype row) const
     return leadOf(rowAt(row));
 }
 
-QList<QByteArrayView> ListStore::fieldsOf(qsizetype row) const
+QList<QByteArrayView> ListStore::fields(qsizetype row) const
 {
     const int fields = fieldCount(rowAt(row));
     QList<QByteArrayView> views;
@@ -339,23 +339,29 @@ StoredRow ListStore::withLead(const StoredRow &row, const QByteArray &lead)
 void ListStore::setCell(qsizetype row, int column, QByteArrayView bytes)
 {
     Q_ASSERT(column >= 0);
-    QList<QByteArrayView> fields = fieldsOf(row);
-    if (fields.size() <= column)
-        fields.resize(column + 1);
-    fields[column] = bytes;
-    replaceRow(row, rowWithFields(row, fields));
+    QList<QByteArrayView> cells = fields(row);
+    if (cells.size() <= column)
+        cells.resize(column + 1);
+    cells[column] = bytes;
+    replaceRow(row, rowWithFields(row, cells));
 }
 
-void ListStore::setFields(qsizetype row, const QList<QByteArray> &fields)
+void ListStore::setFields(qsizetype row, const QList<QByteArray> &cells)
 {
-    Q_ASSERT(!fields.isEmpty());
-    replaceRow(row, rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
+    Q_ASSERT(!cells.isEmpty());
+    replaceRow(row, rowWithFields(row, QList<QByteArrayView>(cells.cbegin(), cells.cend())));
 }
 
 void ListStore::replaceRow(qsizetype row, const StoredRow &stored)
 {
     m_rows[size_t(row - 1)] = stored;
     Q_EMIT rowsChanged(row, row);
+}
+
+RowEdit ListStore::replacement(qsizetype row, const QList<QByteArrayView> &cells)
+{
+    const StoredRow replaced = rowWithFields(row, cells);
+    return RowEdit::ofSplice(row - 1, {storedRow(row)}, {replaced});
 }
 
 RowEdit ListStore::removal(QList<qsizetype> rows)

@@ -75,6 +75,8 @@ public:
     void setCell(qsizetype row, int column, QByteArrayView bytes);
     // Replaces the whole row by the given fields: text first, then the sub-items.
     void setFields(qsizetype row, const QList<QByteArray> &fields);
+    // The row's fields: its text, then each sub-item it carries.
+    QList<QByteArrayView> fields(qsizetype row) const;
     // Text after the last column's field that a longer line held; written back on save.
     QByteArrayView surplus(qsizetype row) const;
     // The row's bytes as one line: its fields joined by commas, surplus included.
@@ -108,6 +110,8 @@ public:
     // The edit that takes out the rows (1-based, any order): the lines before each go to
     // the next row that stays, or after the last row.
     RowEdit removal(QList<qsizetype> rows);
+    // The edit that gives row n the fields, its lead and line end kept.
+    RowEdit replacement(qsizetype row, const QList<QByteArrayView> &fields);
     // Applies the edit and turns it into the one that undoes it. Rows the edit replaced are
     // told as changed too.
     void apply(RowEdit &edit);
@@ -160,7 +164,6 @@ private:
     QByteArrayView anyCell(const StoredRow &row, int column) const;
     QByteArrayView surplusOf(const StoredRow &row) const;
     QByteArrayView leadOf(const StoredRow &row) const;
-    QList<QByteArrayView> fieldsOf(qsizetype row) const;
     StoredRow pooled(PoolRow &&poolRow, const StoredRow &like);
     StoredRow withLead(const StoredRow &row, const QByteArray &lead);
     void applySplices(RowEdit &edit);

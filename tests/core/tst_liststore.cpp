@@ -1,4 +1,5 @@
 #include "files/general.h"
+#include "support/listfiles.h"
 #include "files/linereader.h"
 #include "list_view/listmodel.h"
 #include "rows/liststore.h"
@@ -30,13 +31,7 @@ void loadLines(ListStore &list, const QByteArrayList &lines, int maxFields = Col
     list.add(std::move(block));
 }
 
-QByteArrayList rowFields(const ListStore &list, qsizetype row)
-{
-    QByteArrayList fields;
-    for (int column = 0; column <= list.subItemCount(row); ++column)
-        fields.append(list.cell(row, column).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 // Every row against the expected fields, surplus and whole line.
 void compareRows(const ListStore &list, const Rows &expected, const QByteArrayList &surplus)

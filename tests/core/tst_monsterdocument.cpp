@@ -1,5 +1,6 @@
 #include "document/monsterdocument.h"
 #include "support/files.h"
+#include "support/listfiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,14 +50,6 @@ QByteArray record(int id, const QByteArray &name)
 const QByteArray File = "// monsters\r\n" + record(1003, "PORING") + "\r\n\r\n// a comment\r\n"
     + record(1001, "LUNATIC") + "\r\n" + record(1002, "FABRE") + "\r\n// end\r\n";
 
-QList<QByteArray> fieldsOf(const ListStore &rows, qsizetype row)
-{
-    QList<QByteArray> fields;
-    for (int k = 0; k <= rows.subItemCount(row); ++k)
-        fields.append(rows.cell(row, k).toByteArray());
-    return fields;
-}
-
 } // namespace
 
 void tst_MonsterDocument::init()
@@ -96,7 +89,7 @@ void tst_MonsterDocument::editUndoSave_data()
     QTest::addColumn<QByteArrayList>("idsAfter");
 
     QTest::newRow("replace a row's fields") << Edit([](MonsterDocument &d) {
-        QList<QByteArray> fields = fieldsOf(d.rows(), 2);
+        QList<QByteArray> fields = ListFiles::rowFields(d.rows(), 2);
         fields[1] = "LUNA";
         d.replaceFields(2, fields);
     }) << QStringLiteral("Modify") << QByteArrayList{"1003", "1001", "1002"};

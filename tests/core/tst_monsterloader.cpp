@@ -1,4 +1,5 @@
 #include "codepages/codepage.h"
+#include "support/listfiles.h"
 #include "config/configfile.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
@@ -108,21 +109,11 @@ QByteArrayList numberedFields(int count)
     return fields;
 }
 
-QByteArrayList rowFields(const ListStore &list, qsizetype row)
-{
-    QByteArrayList fields;
-    for (int column = 0; column <= list.subItemCount(row); ++column)
-        fields.append(list.cell(row, column).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 General::LoadResult loadBytes(const QByteArray &bytes, ListStore &list, const QString &encoding = {})
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        qFatal("cannot open a buffer");
-    return General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    return ListFiles::load(list, bytes, encoding);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

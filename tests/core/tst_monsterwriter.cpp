@@ -31,10 +31,7 @@ Rows rowsOf(const ListStore &list)
 {
     Rows rows;
     for (qsizetype row = 1; row <= list.count(); ++row) {
-        QByteArrayList fields;
-        for (int column = 0; column <= list.subItemCount(row); ++column)
-            fields.append(list.cell(row, column).toByteArray());
-        rows.append(fields);
+        rows.append(ListFiles::rowFields(list, row));
     }
     return rows;
 }

@@ -1,4 +1,5 @@
 #include "document/monsterdocument.h"
+#include "support/listfiles.h"
 #include "editor/frmeditor.h"
 #include "list_view/listview.h"
 
@@ -104,13 +105,7 @@ void addRow(ListStore &list, const QByteArrayList &fields)
         list.setSubItem(row, j, fields[j]);
 }
 
-QByteArrayList rowFields(const ListStore &list, qsizetype row)
-{
-    QByteArrayList fields;
-    for (int column = 0; column <= list.subItemCount(row); ++column)
-        fields.append(list.cell(row, column).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 QByteArrayList allLines(const ListStore &list)
 {
@@ -144,11 +139,7 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const General::LoadResult result =
-        General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    const General::LoadResult result = ListFiles::load(list, bytes, encoding);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/monsterdocument.h"
+#include "support/listfiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,10 +11,7 @@
 // would: an edit in the history, which marks the document modified.
 inline void editCell(MonsterDocument &document, qsizetype row, int column, QByteArrayView bytes)
 {
-    const ListStore &rows = document.rows();
-    QList<QByteArray> fields;
-    for (int k = 0; k <= rows.subItemCount(row); ++k)
-        fields.append(rows.cell(row, k).toByteArray());
+    QList<QByteArray> fields = ListFiles::rowFields(document.rows(), row);
     if (fields.size() <= column)
         fields.resize(column + 1);
     fields[column] = bytes.toByteArray();
