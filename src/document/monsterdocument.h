@@ -4,6 +4,7 @@
 #include "files/filestamp.h"
 #include "files/safesave.h"
 #include "rows/databasereader.h"
+#include "rows/lineendstyle.h"
 #include "rows/liststore.h"
 
 #include <QByteArray>
@@ -32,7 +33,7 @@ public:
     // The code page asked for at the last load; empty: found from the bytes.
     const QString &encodingName() const { return m_encodingName; }
     const TextCodec &codec() const { return m_rows.codec(); }
-    LineEndStyle lineEndStyle() const { return m_rows.lineEndStyle(); }
+    LineEndStyle lineEndStyle() const { return lineEndStyleOf(m_rows); }
     // The size of the file at the last load.
     qint64 fileSize() const { return m_fileSize; }
     // True after an edit that no save has written yet and no undo has taken back.

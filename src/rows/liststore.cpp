@@ -30,13 +30,6 @@ void ListStore::clear()
     Q_EMIT cleared();
 }
 
-qsizetype ListStore::add(QByteArrayView text)
-{
-    m_rows.push_back(newRow({text}));
-    Q_EMIT rowsAppended(count(), count());
-    return count();
-}
-
 void ListStore::add(RowBlock &&block)
 {
     const qsizetype oldCount = count();
@@ -336,28 +329,6 @@ StoredRow ListStore::withLead(const StoredRow &row, const QByteArray &lead)
     return pooled(std::move(poolRow), row);
 }
 
-void ListStore::setCell(qsizetype row, int column, QByteArrayView bytes)
-{
-    Q_ASSERT(column >= 0);
-    QList<QByteArrayView> cells = fields(row);
-    if (cells.size() <= column)
-        cells.resize(column + 1);
-    cells[column] = bytes;
-    replaceRow(row, rowWithFields(row, cells));
-}
-
-void ListStore::setFields(qsizetype row, const QList<QByteArray> &cells)
-{
-    Q_ASSERT(!cells.isEmpty());
-    replaceRow(row, rowWithFields(row, QList<QByteArrayView>(cells.cbegin(), cells.cend())));
-}
-
-void ListStore::replaceRow(qsizetype row, const StoredRow &stored)
-{
-    m_rows[size_t(row - 1)] = stored;
-    Q_EMIT rowsChanged(row, row);
-}
-
 RowEdit ListStore::replacement(qsizetype row, const QList<QByteArrayView> &cells)
 {
     const StoredRow replaced = rowWithFields(row, cells);
@@ -478,47 +449,6 @@ void ListStore::applyOrder(RowEdit &edit)
     }
     m_rows.swap(rows);
     order.swap(inverse);
-}
-
-namespace {
-
-// Adds the line ends of the bytes to the set of kinds seen, one bit a kind.
-void noteLineEnds(QByteArrayView bytes, unsigned &seen)
-{
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const LineEnd end = lineEndAt(bytes.sliced(i));
-        if (end == LineEnd::None)
-            continue;
-        seen |= 1u << unsigned(end);
-        i += lineEndBytes(end).size() - 1;
-    }
-}
-
-} // namespace
-
-LineEndStyle ListStore::lineEndStyle() const
-{
-    unsigned seen = 0;
-    noteLineEnds(m_head, seen);
-    for (const StoredRow &row : m_rows) {
-        if (row.lineEnd != LineEnd::None)
-            seen |= 1u << unsigned(row.lineEnd);
-        if (row.lead > 0 || row.inPool())
-            noteLineEnds(leadOf(row), seen);
-    }
-    noteLineEnds(m_tail, seen);
-    switch (seen) {
-    case 0:
-        return LineEndStyle::None;
-    case 1u << unsigned(LineEnd::Lf):
-        return LineEndStyle::Lf;
-    case 1u << unsigned(LineEnd::CrLf):
-        return LineEndStyle::CrLf;
-    case 1u << unsigned(LineEnd::Cr):
-        return LineEndStyle::Cr;
-    default:
-        return LineEndStyle::Mixed;
-    }
 }
 
 QString ListStore::cellText(qsizetype row, int column) const

@@ -13,9 +13,6 @@
 
 #include <vector>
 
-// Which line ends a file uses: one kind, several, or none at all.
-enum class LineEndStyle { None, Lf, CrLf, Cr, Mixed };
-
 // The rows of a report-style list: row text (column 0) and sub-items (columns 1 and up).
 // Rows are numbered from 1; 0 means no row. A row carries only the
 // sub-items that were set. Cells are kept as the exact bytes of the file they came from
@@ -33,8 +30,6 @@ public:
 
     // ListItems.Clear: no rows.
     void clear();
-    // ListItems.Add with the text only: appends a row, returns its number.
-    qsizetype add(QByteArrayView text);
     // Appends the rows of a loader in one step.
     void add(RowBlock &&block);
     // Replaces the rows, the code page and all by those of other, which is left empty: a
@@ -45,11 +40,8 @@ public:
 
     // ListItem.Text
     QByteArrayView text(qsizetype row) const { return cell(row, 0); }
-    void setText(qsizetype row, QByteArrayView text) { setCell(row, 0, text); }
-    // ListItem.SubItems(j), j >= 1: empty for a sub-item the row does not carry. Setting
-    // one beyond the row's count adds the missing ones, empty.
+    // ListItem.SubItems(j), j >= 1: empty for a sub-item the row does not carry.
     QByteArrayView subItem(qsizetype row, int j) const { return cell(row, j); }
-    void setSubItem(qsizetype row, int j, QByteArrayView text) { setCell(row, j, text); }
     // ListItem.ListSubItems.Count
     int subItemCount(qsizetype row) const;
     bool hasSubItems(qsizetype row) const;
@@ -72,9 +64,6 @@ public:
             if (!visit(row, cellOf(rows[row - 1], file, column)))
                 return;
     }
-    void setCell(qsizetype row, int column, QByteArrayView bytes);
-    // Replaces the whole row by the given fields: text first, then the sub-items.
-    void setFields(qsizetype row, const QList<QByteArray> &fields);
     // The row's fields: its text, then each sub-item it carries.
     QList<QByteArrayView> fields(qsizetype row) const;
     // Text after the last column's field that a longer line held; written back on save.
@@ -91,8 +80,6 @@ public:
     QByteArrayView tail() const { return m_tail; }
     // The line end of new lines: the file's first, or CR LF.
     LineEnd defaultLineEnd() const { return m_lineEnd; }
-    // The line ends the list holds, in its records and the lines around them.
-    LineEndStyle lineEndStyle() const;
     // True for a row that the writer writes from its fields; false for one still as it
     // was read, which is written as its line was.
     bool isEdited(qsizetype row) const { return m_rows[size_t(row - 1)].isEdited(); }
@@ -168,7 +155,6 @@ private:
     StoredRow withLead(const StoredRow &row, const QByteArray &lead);
     void applySplices(RowEdit &edit);
     void applyOrder(RowEdit &edit);
-    void replaceRow(qsizetype row, const StoredRow &stored);
 
     int m_columnCount;
     QByteArray m_file;

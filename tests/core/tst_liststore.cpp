@@ -1,8 +1,9 @@
 #include "files/general.h"
-#include "support/listfiles.h"
 #include "files/linereader.h"
 #include "list_view/listmodel.h"
 #include "rows/liststore.h"
+#include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -94,6 +95,7 @@ void tst_ListStore::addsRows()
     QFETCH(int, rows);
     ListStore list(Columns);
     QSignalSpy appended(&list, &ListStore::rowsAppended);
+    QSignalSpy edited(&list, &ListStore::edited);
     QByteArrayList lines;
     for (int i = 1; i <= rows; ++i)
         lines.append(QByteArray::number(1000 + i));
@@ -101,14 +103,18 @@ void tst_ListStore::addsRows()
         loadLines(list, lines);
     } else {
         for (int i = 0; i < rows; ++i)
-            QCOMPARE(list.add(lines[i]), qsizetype(i + 1));
+            QCOMPARE(StoreEdits::add(list, lines[i]), qsizetype(i + 1));
     }
     QCOMPARE(list.count(), qsizetype(rows));
     for (int i = 1; i <= rows; ++i)
         QCOMPARE(list.text(i), lines[i - 1]);
-    QCOMPARE(appended.count(), bulk ? 1 : rows);
-    QCOMPARE(appended.first().first().value<qsizetype>(), qsizetype(1));
-    QCOMPARE(appended.last().last().value<qsizetype>(), qsizetype(rows));
+    // A loader's block arrives as rows appended; a row added on its own is an edit.
+    QCOMPARE(appended.count(), bulk ? 1 : 0);
+    QCOMPARE(edited.count(), bulk ? 0 : rows);
+    if (bulk) {
+        QCOMPARE(appended.first().first().value<qsizetype>(), qsizetype(1));
+        QCOMPARE(appended.first().last().value<qsizetype>(), qsizetype(rows));
+    }
 }
 
 void tst_ListStore::setSubItemBeyondCount()
@@ -117,7 +123,7 @@ void tst_ListStore::setSubItemBeyondCount()
     loadLines(list, {"0,zero", "1001,a,b,c,d", "2,two"});
     QCOMPARE(list.subItemCount(2), 4);
     QSignalSpy changes(&list, &ListStore::rowsChanged);
-    list.setSubItem(2, 10, "ten");
+    StoreEdits::setCell(list, 2, 10, "ten");
     QCOMPARE(list.subItemCount(2), 10);
     QCOMPARE(rowFields(list, 2), QByteArrayList({"1001", "a", "b", "c", "d", "", "", "", "", "", "ten"}));
     QCOMPARE(list.line(2), "1001,a,b,c,d,,,,,,ten");
@@ -128,7 +134,7 @@ void tst_ListStore::setSubItemBeyondCount()
     QCOMPARE(list.line(3), "2,two");
 
     // An empty value still makes the row carry that many sub-items.
-    list.setSubItem(3, 3, "");
+    StoreEdits::setCell(list, 3, 3, "");
     QCOMPARE(list.subItemCount(3), 3);
     QCOMPARE(list.line(3), "2,two,,");
 }
@@ -167,7 +173,7 @@ void tst_ListStore::clear()
     QCOMPARE(before.count(), 1);
     QCOMPARE(after.count(), 1);
     QCOMPARE(list.count(), qsizetype(0));
-    list.add("3");
+    StoreEdits::add(list, "3");
     QCOMPARE(list.text(1), "3");
 }
 
@@ -222,9 +228,9 @@ void tst_ListStore::edit()
     const QByteArray after = list.line(3).toByteArray();
     QSignalSpy changes(&list, &ListStore::rowsChanged);
     if (fields.isEmpty())
-        list.setCell(2, column, value);
+        StoreEdits::setCell(list, 2, column, value);
     else
-        list.setFields(2, fields);
+        StoreEdits::setFields(list, 2, fields);
     compareRows(list, {{"before", "1"}, expected, {"after", "3", "3"}}, {{}, surplus, {}});
     QCOMPARE(list.line(1), before);
     QCOMPARE(list.line(3), after);
@@ -246,13 +252,13 @@ void tst_ListStore::commaInCellStaysOneCell()
     QFETCH(QByteArray, value);
     ListStore list(Columns);
     loadLines(list, {"1001,name,jname,3"});
-    list.setSubItem(1, 1, value);
+    StoreEdits::setCell(list, 1, 1, value);
     QCOMPARE(list.subItem(1, 1), value);
     QCOMPARE(list.subItemCount(1), 3);
     QCOMPARE(list.subItem(1, 2), "jname");
     QCOMPARE(list.subItem(1, 3), "3");
     // Another edit of the row reads the cells by position, not by commas.
-    list.setSubItem(1, 3, "4");
+    StoreEdits::setCell(list, 1, 3, "4");
     QCOMPARE(list.subItem(1, 1), value);
     QCOMPARE(list.subItem(1, 2), "jname");
     QCOMPARE(list.line(1), "1001," + value + ",jname,4");
@@ -264,7 +270,7 @@ void tst_ListStore::repeatedEditsOfOneRow()
     loadLines(list, {"1,a,b", "2,c,d", "3,e,f"});
     for (int round = 0; round < 50; ++round) {
         const QByteArray value = QByteArray(round % 7, 'x') + QByteArray::number(round);
-        list.setSubItem(2, 1 + round % 4, value);
+        StoreEdits::setCell(list, 2, 1 + round % 4, value);
         QCOMPARE(list.subItem(2, 1 + round % 4), value);
     }
     QCOMPARE(list.subItemCount(2), 4);
@@ -306,7 +312,7 @@ void tst_ListStore::editsMatchPlainModel()
         case 1: {
             const int column = random.bounded(MaxFields);
             const QByteArray value = randomValue();
-            list.setCell(row + 1, column, value);
+            StoreEdits::setCell(list, row + 1, column, value);
             while (expected[row].size() <= column)
                 expected[row].append(QByteArray());
             expected[row][column] = value;
@@ -316,14 +322,14 @@ void tst_ListStore::editsMatchPlainModel()
             QByteArrayList fields;
             for (int n = 1 + random.bounded(MaxFields); n > 0; --n)
                 fields.append(randomValue());
-            list.setFields(row + 1, fields);
+            StoreEdits::setFields(list, row + 1, fields);
             expected[row] = fields;
             break;
         }
         default:
             if (expected.size() < 12) {
                 const QByteArray text = randomValue();
-                list.add(text);
+                StoreEdits::add(list, text);
                 expected.append(QByteArrayList{text});
                 surplus.append(QByteArray());
             }
@@ -341,7 +347,7 @@ void tst_ListStore::addTextOfOwnRow()
     loadLines(list, {"1001,a"});
     // The view points into the list's own bytes, which the append may move.
     for (int i = 0; i < 200; ++i)
-        list.add(list.text(list.count()));
+        StoreEdits::add(list, list.text(list.count()));
     QCOMPARE(list.count(), qsizetype(201));
     QCOMPARE(list.text(201), "1001");
     QCOMPARE(list.line(1), "1001,a");
@@ -384,9 +390,9 @@ void tst_ListStore::bytesAsRead()
         if (row > 1 && !runs[row - 2].isEmpty() && !runs[row - 1].isEmpty())
             QCOMPARE(list.bytesAsRead(row - 1).end(), list.bytesAsRead(row).begin());
     }
-    list.setCell(1, 0, "9");
+    StoreEdits::setCell(list, 1, 0, "9");
     QVERIFY(list.bytesAsRead(1).isEmpty());
-    list.add("7");
+    StoreEdits::add(list, "7");
     QVERIFY(list.bytesAsRead(list.count()).isEmpty());
 }
 
@@ -473,7 +479,7 @@ void tst_ListStore::model()
 
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    list.add("502");
+    loadLines(list, {"502"}, 3);
     QCOMPARE(model.rowCount(), base + 1);
     // Rows arriving in an empty list reset the model; later ones are inserted.
     QCOMPARE(reset.count(), startFilled ? 0 : 1);
@@ -492,17 +498,17 @@ void tst_ListStore::model()
     QVERIFY(model.index(base + 2, 1).data().toString().isEmpty());
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    list.setSubItem(base + 2, 2, "white");
+    StoreEdits::setCell(list, base + 2, 2, "white");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toModelIndex().row(), base + 1);
     QCOMPARE(changed.first().at(1).toModelIndex().row(), base + 1);
     QCOMPARE(model.index(base + 1, 2).data().toString(), QStringLiteral("white"));
-    list.setFields(1, {"9", "n", "j"});
+    StoreEdits::setFields(list, 1, {"9", "n", "j"});
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("9"));
 
     list.clear();
     QCOMPARE(model.rowCount(), 0);
-    list.add("601");
+    loadLines(list, {"601"}, 3);
     loadLines(list, {"602,x,y"}, 3);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("x"));

@@ -1,10 +1,11 @@
 #include "codepages/codepage.h"
-#include "support/listfiles.h"
 #include "config/configfile.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
 #include "support/faildevice.h"
+#include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -125,8 +126,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // A list that already holds a row, so that a failed load shows whether it touched it.
 void prefill(ListStore &list)
 {
-    list.add("9999");
-    list.setSubItem(1, 1, "KEEP");
+    StoreEdits::add(list, "9999");
+    StoreEdits::setCell(list, 1, 1, "KEEP");
     list.setCodec(TextCodec::forName(QStringLiteral("windows-1252")));
 }
 

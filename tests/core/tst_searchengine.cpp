@@ -1,6 +1,7 @@
 #include "list_view/listmodel.h"
 #include "rows/liststore.h"
 #include "search/searchengine.h"
+#include "support/storeedits.h"
 
 #include <QItemSelectionModel>
 #include <QRandomGenerator>
@@ -36,7 +37,7 @@ std::unique_ptr<ListStore> makeList(const QString &codecName, const Cells &cells
                 qFatal("%s cannot hold %s", qPrintable(codecName), qPrintable(cell));
             fields.append(*bytes);
         }
-        list->setFields(list->add(fields.first()), fields);
+        StoreEdits::setFields(*list, StoreEdits::add(*list, fields.first()), fields);
     }
     return list;
 }
@@ -48,7 +49,7 @@ std::unique_ptr<ListStore> listOfBytes(const QString &codecName, const Bytes &jn
     list->setCodec(TextCodec::forName(codecName));
     for (qsizetype i = 0; i < jnames.size(); ++i) {
         const QByteArray id = QByteArray::number(1001 + i);
-        list->setFields(list->add(id), {id, "N", jnames[i]});
+        StoreEdits::setFields(*list, StoreEdits::add(*list, id), {id, "N", jnames[i]});
     }
     return list;
 }

@@ -9,6 +9,7 @@
 #include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/itembrowser.h"
+#include "support/storeedits.h"
 #include "widgets/contrast.h"
 #include "widgets/dialoghooks.h"
 
@@ -256,9 +257,9 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
     } else if (kind == QLatin1String("editor")) {
         MonsterDocument document;
         ListStore &list = document.rows();
-        const qsizetype row = list.add("1001");
+        const qsizetype row = StoreEdits::add(list, "1001");
         for (int k = 1; k < MonsterFields::Count; ++k)
-            list.setSubItem(row, k, QByteArray::number(k));
+            StoreEdits::setCell(list, row, k, QByteArray::number(k));
         frmEditor editor(document);
         editor.Modify(row);
         inspectActive(&editor);

@@ -1,7 +1,8 @@
 #include "document/monsterdocument.h"
-#include "support/listfiles.h"
 #include "editor/frmeditor.h"
 #include "list_view/listview.h"
+#include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include "editor/okayrule.h"
 #include "monster_db/monsterfields.h"
@@ -100,9 +101,9 @@ QByteArrayList withEmptyFieldsUpTo55(QByteArrayList fields)
 
 void addRow(ListStore &list, const QByteArrayList &fields)
 {
-    const qsizetype row = list.add(fields.first());
+    const qsizetype row = StoreEdits::add(list, fields.first());
     for (int j = 1; j < fields.size(); ++j)
-        list.setSubItem(row, j, fields[j]);
+        StoreEdits::setCell(list, row, j, fields[j]);
 }
 
 using ListFiles::rowFields;

@@ -1,4 +1,5 @@
 #include "editor/itembuttons.h"
+#include "support/storeedits.h"
 
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
@@ -300,8 +301,8 @@ void tst_ItemButtons::chosenItemReachesTheMonsterRow()
     QList<QByteArray> fields;
     for (int k = 0; k < MonsterFields::Count; ++k)
         fields.append(QByteArray::number(k == 0 ? 1002 : 0));
-    monsters.add(QByteArrayView("1002"));
-    monsters.setFields(1, fields);
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    StoreEdits::setFields(monsters, 1, fields);
 
     frmEditor editor(document);
     ItemButtons::attach(editor);
@@ -347,7 +348,7 @@ void tst_ItemButtons::itemNamesBesideIds()
     QFETCH(bool, marked);
     MonsterDocument document;
     ListStore &monsters = document.rows();
-    monsters.add(QByteArrayView("1002"));
+    StoreEdits::add(monsters, QByteArrayView("1002"));
     frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify(1);
@@ -375,8 +376,8 @@ void tst_ItemButtons::itemNamesFollowTheFile()
 {
     MonsterDocument document;
     ListStore &monsters = document.rows();
-    monsters.add(QByteArrayView("1002"));
-    monsters.setSubItem(1, 29, "777");
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    StoreEdits::setCell(monsters, 1, 29, "777");
     frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify(1);

@@ -3,6 +3,7 @@
 #include "rows/liststore.h"
 #include "rows/rowblock.h"
 #include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -82,7 +83,7 @@ void tst_ListSelection::firstRowSelected()
         loadLines(list, lines);
     } else {
         for (const QByteArray &line : lines)
-            list.add(line);
+            StoreEdits::add(list, line);
     }
     QCOMPARE(view.selectedRow(), qsizetype(1));
     QCOMPARE(view.selectedRows(), QList<qsizetype>{1});
@@ -114,7 +115,7 @@ void tst_ListSelection::selectRow()
     QCOMPARE(view.selectedRow(), selected);
     QCOMPARE(selections.count(), signals);
     // Rows added to a list that holds rows leave the selection where it is.
-    list.add("4");
+    StoreEdits::add(list, "4");
     loadLines(list, {"5"});
     QCOMPARE(view.selectedRow(), selected);
 }
@@ -128,7 +129,7 @@ void tst_ListSelection::clearedAndFilledAgain()
     list.clear();
     QCOMPARE(view.selectedRow(), qsizetype(0));
     QVERIFY(view.selectedRows().isEmpty());
-    list.add("3");
+    StoreEdits::add(list, "3");
     QCOMPARE(view.selectedRow(), qsizetype(1));
 }
 
