@@ -72,7 +72,7 @@
         <translation>%1 で書かれており、8 ビットのコードページではありません</translation>
     </message>
     <message>
-        <source>the encoding "%1" is not known</source>
+        <source>the encoding &quot;%1&quot; is not known</source>
         <translation>エンコーディング「%1」は不明です</translation>
     </message>
 </context>
@@ -99,7 +99,7 @@
         <translation>名前</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
         <translation>デスクトップの言語の代わりに使う言語: en、ja、zh_CN、pt_BR のいずれか。</translation>
     </message>
     <message>
@@ -111,7 +111,7 @@
         <translation>開くモンスターデータベース（設定ファイルで指定されたものの代わりに使います）。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane は「%1」に対応していません。対応している言語は en、ja、zh_CN、pt_BR です。
 </translation>
@@ -149,7 +149,7 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>指定元: %1</translation>
     </message>
     <message>
-        <source>Cannot save "%1": %2</source>
+        <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>「%1」を保存できません: %2</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@
         <translation>その場で書き込む必要がありますが、先に元の内容のコピーを残せませんでした (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
         <translation>%1。元の内容の復元にも失敗しました (%2)。そのコピーは「%3」に残してあります</translation>
     </message>
 </context>
@@ -242,7 +242,7 @@
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop's Language</source>
+        <source>The Desktop&apos;s Language</source>
         <translation>デスクトップの言語</translation>
     </message>
 </context>
@@ -262,10 +262,84 @@
     </message>
 </context>
 <context>
+    <name>MainLayout</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>再読込(&amp;E)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit</source>
+        <translation>終了(&amp;U)</translation>
+    </message>
+    <message>
+        <source>This software allow you to modify monster property in the monster database of Athena.</source>
+        <translation>Athena のモンスターデータベースにあるモンスターの能力を編集できます。</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>検索バー</translation>
+    </message>
+    <message>
+        <source>Database Size:</source>
+        <translation>データサイズ:</translation>
+    </message>
+    <message>
+        <source>Monster:</source>
+        <translation>総数:</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>変更(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>モンスター</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>モンスター ID</translation>
+    </message>
+</context>
+<context>
     <name>Mascot</name>
     <message>
         <source>Zorvane mascot</source>
         <translation>Zorvane のマスコット</translation>
+    </message>
+</context>
+<context>
+    <name>MonsterDocument</name>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>New Monster</source>
+        <translation>モンスターの追加</translation>
+    </message>
+    <message>
+        <source>Duplicate Monster</source>
+        <translation>モンスターの複製</translation>
+    </message>
+    <message>
+        <source>Delete Monster</source>
+        <translation>モンスターの削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Monsters</source>
+        <translation>%1 体のモンスターの削除</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>%1 での並べ替え</translation>
     </message>
 </context>
 <context>
@@ -569,6 +643,70 @@
         <source>&amp;About Zorvane</source>
         <translation>Zorvane について(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1をやり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Monster Database(*.txt)</source>
+        <translation>モンスターデータベース (*.txt)</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
+Save the list?</source>
+        <translation>モンスター一覧に保存されていない変更があり、編集ウィンドウには「OK」でまだ書き込まれていない変更があります。
+一覧を保存しますか？</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved.
+Save them?</source>
+        <translation>モンスター一覧に保存されていない変更があります。
+保存しますか？</translation>
+    </message>
+    <message>
+        <source>The editor holds changes that Okay has not written.
+Discard them?</source>
+        <translation>編集ウィンドウに「OK」でまだ書き込まれていない変更があります。
+破棄しますか？</translation>
+    </message>
+    <message>
+        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
+Overwrite it with the list?</source>
+        <translation>%1 は、読み込んだ後またはここで最後に保存した後に、別のプログラムによって変更または削除されました。
+一覧で上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Delete the monster %1?</source>
+        <translation>モンスター %1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete these %1 monsters?</source>
+        <translation>これらの %1 体のモンスターを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Open Monster Database</source>
+        <translation>モンスターデータベースを開く</translation>
+    </message>
+    <message>
+        <source>Save Monster Database</source>
+        <translation>モンスターデータベースの保存</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>まだファイルはありません</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>
@@ -659,7 +797,7 @@
         <translation>ファイルが %1 より大きいです</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>「%1」を読み込めません: %2</translation>
     </message>
 </context>
@@ -717,72 +855,16 @@
         <translation>このウィンドウのモンスターはもう一覧にありません: %1。何も書き込まれていません。値は「キャンセル」を押すまでここに残ります。</translation>
     </message>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
         <translation>フィールド %1 にカンマか改行が含まれています。ファイルのモンスターのレコードが分かれてしまいます。何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>The field %1 holds a character that the database's code page (%2) cannot store.</source>
+        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
         <translation>フィールド %1 に、データベースのコードページ (%2) で保存できない文字が含まれています。</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>元に戻す(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>やり直し(&amp;R)</translation>
-    </message>
-    <message>
-        <source>This software allow you to modify monster property in the monster database of Athena.</source>
-        <translation>Athena のモンスターデータベースにあるモンスターの能力を編集できます。</translation>
-    </message>
-    <message>
-        <source>Search bar</source>
-        <translation>検索バー</translation>
-    </message>
-    <message>
-        <source>Database Size:</source>
-        <translation>データサイズ:</translation>
-    </message>
-    <message>
-        <source>Monster:</source>
-        <translation>総数:</translation>
-    </message>
-    <message>
-        <source>M&amp;odify</source>
-        <translation>変更(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Monsters</source>
-        <translation>モンスター</translation>
-    </message>
-    <message>
-        <source>Monster ID</source>
-        <translation>モンスター ID</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>R&amp;eload</source>
-        <translation>再読込(&amp;E)</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Q&amp;uit</source>
-        <translation>終了(&amp;U)</translation>
-    </message>
-    <message>
-        <source>No files yet</source>
-        <translation>まだファイルはありません</translation>
-    </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 バイト</translation>
@@ -792,52 +874,12 @@
         <translation>一覧はそのままです。まだ保存できます。</translation>
     </message>
     <message>
-        <source>Modify</source>
-        <translation>変更</translation>
-    </message>
-    <message>
-        <source>New Monster</source>
-        <translation>新しいモンスター</translation>
-    </message>
-    <message>
-        <source>Duplicate Monster</source>
-        <translation>モンスターの複製</translation>
-    </message>
-    <message>
-        <source>Delete the monster %1?</source>
-        <translation>モンスター %1 を削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete these %1 monsters?</source>
-        <translation>これらの %1 体のモンスターを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete Monster</source>
-        <translation>モンスターの削除</translation>
-    </message>
-    <message>
-        <source>Delete %1 Monsters</source>
-        <translation>%1 体のモンスターの削除</translation>
-    </message>
-    <message>
-        <source>Sort by %1</source>
-        <translation>%1 で並べ替え</translation>
-    </message>
-    <message>
-        <source>Monster Database(*.txt)</source>
-        <translation>モンスターデータベース (*.txt)</translation>
-    </message>
-    <message>
         <source>Cannot find Monster Database File!</source>
         <translation>モンスターデータベースファイルが見つかりません！</translation>
     </message>
     <message>
         <source>The configuration names no monster database.</source>
         <translation>設定ファイルにモンスターデータベースが指定されていません。</translation>
-    </message>
-    <message>
-        <source>Open Monster Database</source>
-        <translation>モンスターデータベースを開く</translation>
     </message>
     <message>
         <source>The list open before stays as it was.</source>
@@ -854,34 +896,6 @@
     <message>
         <source>The list stays as it was.</source>
         <translation>一覧はそのままです。</translation>
-    </message>
-    <message>
-        <source>Save Monster Database</source>
-        <translation>モンスターデータベースの保存</translation>
-    </message>
-    <message>
-        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
-Overwrite it with the list?</source>
-        <translation>%1 は、読み込んだ後またはここで最後に保存した後に、別のプログラムによって変更または削除されました。
-一覧で上書きしますか？</translation>
-    </message>
-    <message>
-        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
-Save the list?</source>
-        <translation>モンスター一覧に保存されていない変更があり、編集ウィンドウには「OK」でまだ書き込まれていない変更があります。
-一覧を保存しますか？</translation>
-    </message>
-    <message>
-        <source>The monster list has changes that have not been saved.
-Save them?</source>
-        <translation>モンスター一覧に保存されていない変更があります。
-保存しますか？</translation>
-    </message>
-    <message>
-        <source>The editor holds changes that Okay has not written.
-Discard them?</source>
-        <translation>編集ウィンドウに「OK」でまだ書き込まれていない変更があります。
-破棄しますか？</translation>
     </message>
 </context>
 </TS>

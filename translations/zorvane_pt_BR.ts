@@ -72,8 +72,8 @@
         <translation>está escrito em %1, que não é uma página de código de 8 bits</translation>
     </message>
     <message>
-        <source>the encoding "%1" is not known</source>
-        <translation>a codificação "%1" é desconhecida</translation>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>a codificação &quot;%1&quot; é desconhecida</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
         <translation>NOME</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
         <translation>O idioma a usar em lugar do idioma da área de trabalho: en, ja, zh_CN ou pt_BR.</translation>
     </message>
     <message>
@@ -111,9 +111,9 @@
         <translation>O banco de dados de monstros a abrir, em lugar do indicado na configuração.</translation>
     </message>
     <message>
-        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
 </source>
-        <translation>O Zorvane não fala "%1"; ele fala en, ja, zh_CN e pt_BR.
+        <translation>O Zorvane não fala &quot;%1&quot;; ele fala en, ja, zh_CN e pt_BR.
 </translation>
     </message>
     <message>
@@ -149,8 +149,8 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Não é possível gravar "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Looked for: %1</source>
@@ -165,8 +165,8 @@
         <translation>Indicado em: %1</translation>
     </message>
     <message>
-        <source>Cannot save "%1": %2</source>
-        <translation>Não é possível salvar "%1": %2</translation>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Não é possível salvar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>there is no cache folder</source>
@@ -177,8 +177,8 @@
         <translation>é preciso gravá-lo no lugar, e não foi possível guardar antes uma cópia do conteúdo antigo (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
-        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em "%3"</translation>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>The Desktop's Language</source>
+        <source>The Desktop&apos;s Language</source>
         <translation>Idioma da área de trabalho</translation>
     </message>
 </context>
@@ -262,10 +262,84 @@
     </message>
 </context>
 <context>
+    <name>MainLayout</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>&amp;Recarregar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>This software allow you to modify monster property in the monster database of Athena.</source>
+        <translation>Este programa permite editar os atributos dos monstros do banco de dados do Athena.</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>Barra de pesquisa</translation>
+    </message>
+    <message>
+        <source>Database Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Monster:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>M&amp;odificar</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>Monstros</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>ID do monstro</translation>
+    </message>
+</context>
+<context>
     <name>Mascot</name>
     <message>
         <source>Zorvane mascot</source>
         <translation>Mascote do Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>MonsterDocument</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modificação</translation>
+    </message>
+    <message>
+        <source>New Monster</source>
+        <translation>Novo monstro</translation>
+    </message>
+    <message>
+        <source>Duplicate Monster</source>
+        <translation>Duplicação de monstro</translation>
+    </message>
+    <message>
+        <source>Delete Monster</source>
+        <translation>Exclusão de monstro</translation>
+    </message>
+    <message>
+        <source>Delete %1 Monsters</source>
+        <translation>Exclusão de %1 monstros</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Ordenação por %1</translation>
     </message>
 </context>
 <context>
@@ -569,6 +643,70 @@
         <source>&amp;About Zorvane</source>
         <translation>&amp;Sobre o Zorvane</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>Monster Database(*.txt)</source>
+        <translation>Banco de dados de monstros (*.txt)</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
+Save the list?</source>
+        <translation>A lista de monstros tem alterações que não foram salvas, e o editor tem alterações que o OK ainda não gravou.
+Salvar a lista?</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved.
+Save them?</source>
+        <translation>A lista de monstros tem alterações que não foram salvas.
+Salvá-las?</translation>
+    </message>
+    <message>
+        <source>The editor holds changes that Okay has not written.
+Discard them?</source>
+        <translation>O editor tem alterações que o OK ainda não gravou.
+Descartá-las?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
+Overwrite it with the list?</source>
+        <translation>%1 foi alterado ou removido por outro programa depois de ser carregado ou salvo aqui pela última vez.
+Sobrescrevê-lo com a lista?</translation>
+    </message>
+    <message>
+        <source>Delete the monster %1?</source>
+        <translation>Excluir o monstro %1?</translation>
+    </message>
+    <message>
+        <source>Delete these %1 monsters?</source>
+        <translation>Excluir estes %1 monstros?</translation>
+    </message>
+    <message>
+        <source>Open Monster Database</source>
+        <translation>Abrir banco de dados de monstros</translation>
+    </message>
+    <message>
+        <source>Save Monster Database</source>
+        <translation>Salvar banco de dados de monstros</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>Nenhum arquivo ainda</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>
@@ -659,8 +797,8 @@
         <translation>o arquivo é maior que %1</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Não é possível ler "%1": %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -717,72 +855,16 @@
         <translation>O monstro desta janela não está mais na lista: %1. Nada foi gravado. Os valores ficam aqui até você clicar em Cancelar.</translation>
     </message>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
         <translation>O campo %1 contém uma vírgula ou uma quebra de linha, que dividiria o registro do monstro no arquivo. Nada foi gravado.</translation>
     </message>
     <message>
-        <source>The field %1 holds a character that the database's code page (%2) cannot store.</source>
+        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
         <translation>O campo %1 contém um caractere que a página de código do banco de dados (%2) não consegue armazenar.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>This software allow you to modify monster property in the monster database of Athena.</source>
-        <translation>Este programa permite editar os atributos dos monstros do banco de dados do Athena.</translation>
-    </message>
-    <message>
-        <source>Search bar</source>
-        <translation>Barra de pesquisa</translation>
-    </message>
-    <message>
-        <source>Database Size:</source>
-        <translation>Tamanho:</translation>
-    </message>
-    <message>
-        <source>Monster:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>M&amp;odify</source>
-        <translation>M&amp;odificar</translation>
-    </message>
-    <message>
-        <source>Monsters</source>
-        <translation>Monstros</translation>
-    </message>
-    <message>
-        <source>Monster ID</source>
-        <translation>ID do monstro</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>R&amp;eload</source>
-        <translation>&amp;Recarregar</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>Q&amp;uit</source>
-        <translation>Sa&amp;ir</translation>
-    </message>
-    <message>
-        <source>No files yet</source>
-        <translation>Nenhum arquivo ainda</translation>
-    </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
@@ -792,52 +874,12 @@
         <translation>A lista continua como estava; ainda é possível salvá-la.</translation>
     </message>
     <message>
-        <source>Modify</source>
-        <translation>Modificação</translation>
-    </message>
-    <message>
-        <source>New Monster</source>
-        <translation>Novo monstro</translation>
-    </message>
-    <message>
-        <source>Duplicate Monster</source>
-        <translation>Duplicação de monstro</translation>
-    </message>
-    <message>
-        <source>Delete the monster %1?</source>
-        <translation>Excluir o monstro %1?</translation>
-    </message>
-    <message>
-        <source>Delete these %1 monsters?</source>
-        <translation>Excluir estes %1 monstros?</translation>
-    </message>
-    <message>
-        <source>Delete Monster</source>
-        <translation>Exclusão de monstro</translation>
-    </message>
-    <message>
-        <source>Delete %1 Monsters</source>
-        <translation>Exclusão de %1 monstros</translation>
-    </message>
-    <message>
-        <source>Sort by %1</source>
-        <translation>Ordenação por %1</translation>
-    </message>
-    <message>
-        <source>Monster Database(*.txt)</source>
-        <translation>Banco de dados de monstros (*.txt)</translation>
-    </message>
-    <message>
         <source>Cannot find Monster Database File!</source>
         <translation>Arquivo do banco de dados de monstros não encontrado!</translation>
     </message>
     <message>
         <source>The configuration names no monster database.</source>
         <translation>A configuração não indica nenhum banco de dados de monstros.</translation>
-    </message>
-    <message>
-        <source>Open Monster Database</source>
-        <translation>Abrir banco de dados de monstros</translation>
     </message>
     <message>
         <source>The list open before stays as it was.</source>
@@ -854,34 +896,6 @@
     <message>
         <source>The list stays as it was.</source>
         <translation>A lista continua como estava.</translation>
-    </message>
-    <message>
-        <source>Save Monster Database</source>
-        <translation>Salvar banco de dados de monstros</translation>
-    </message>
-    <message>
-        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
-Overwrite it with the list?</source>
-        <translation>%1 foi alterado ou removido por outro programa depois de ser carregado ou salvo aqui pela última vez.
-Sobrescrevê-lo com a lista?</translation>
-    </message>
-    <message>
-        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
-Save the list?</source>
-        <translation>A lista de monstros tem alterações que não foram salvas, e o editor tem alterações que o OK ainda não gravou.
-Salvar a lista?</translation>
-    </message>
-    <message>
-        <source>The monster list has changes that have not been saved.
-Save them?</source>
-        <translation>A lista de monstros tem alterações que não foram salvas.
-Salvá-las?</translation>
-    </message>
-    <message>
-        <source>The editor holds changes that Okay has not written.
-Discard them?</source>
-        <translation>O editor tem alterações que o OK ainda não gravou.
-Descartá-las?</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,7 @@
         <translation>它以 %1 编写，而 %1 不是 8 位代码页</translation>
     </message>
     <message>
-        <source>the encoding "%1" is not known</source>
+        <source>the encoding &quot;%1&quot; is not known</source>
         <translation>未知的编码“%1”</translation>
     </message>
 </context>
@@ -99,7 +99,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
         <translation>代替桌面语言所使用的语言：en、ja、zh_CN 或 pt_BR。</translation>
     </message>
     <message>
@@ -111,7 +111,7 @@
         <translation>要打开的怪物数据库，代替配置文件中指定的数据库。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane 不支持“%1”；支持的语言为 en、ja、zh_CN 和 pt_BR。
 </translation>
@@ -149,7 +149,7 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>指定于：%1</translation>
     </message>
     <message>
-        <source>Cannot save "%1": %2</source>
+        <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>无法保存“%1”：%2</translation>
     </message>
     <message>
@@ -177,7 +177,7 @@
         <translation>必须原地写入，但无法事先保留其旧内容的副本 (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
         <translation>%1。恢复旧内容也失败了 (%2)：其副本保存在“%3”中</translation>
     </message>
 </context>
@@ -242,7 +242,7 @@
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop's Language</source>
+        <source>The Desktop&apos;s Language</source>
         <translation>桌面语言</translation>
     </message>
 </context>
@@ -262,10 +262,84 @@
     </message>
 </context>
 <context>
+    <name>MainLayout</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>R&amp;eload</source>
+        <translation>重新加载(&amp;E)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit</source>
+        <translation>退出(&amp;U)</translation>
+    </message>
+    <message>
+        <source>This software allow you to modify monster property in the monster database of Athena.</source>
+        <translation>本软件可用于修改 Athena 怪物数据库中的怪物属性。</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>搜索栏</translation>
+    </message>
+    <message>
+        <source>Database Size:</source>
+        <translation>数据库大小：</translation>
+    </message>
+    <message>
+        <source>Monster:</source>
+        <translation>怪物数：</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>修改(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>怪物</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>怪物 ID</translation>
+    </message>
+</context>
+<context>
     <name>Mascot</name>
     <message>
         <source>Zorvane mascot</source>
         <translation>Zorvane 吉祥物</translation>
+    </message>
+</context>
+<context>
+    <name>MonsterDocument</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>New Monster</source>
+        <translation>新建怪物</translation>
+    </message>
+    <message>
+        <source>Duplicate Monster</source>
+        <translation>复制怪物</translation>
+    </message>
+    <message>
+        <source>Delete Monster</source>
+        <translation>删除怪物</translation>
+    </message>
+    <message>
+        <source>Delete %1 Monsters</source>
+        <translation>删除 %1 个怪物</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>按 %1 排序</translation>
     </message>
 </context>
 <context>
@@ -569,6 +643,70 @@
         <source>&amp;About Zorvane</source>
         <translation>关于 Zorvane(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Monster Database(*.txt)</source>
+        <translation>怪物数据库 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
+Save the list?</source>
+        <translation>怪物列表有尚未保存的更改，编辑器中也有尚未用“确定”写入的更改。
+保存列表吗？</translation>
+    </message>
+    <message>
+        <source>The monster list has changes that have not been saved.
+Save them?</source>
+        <translation>怪物列表有尚未保存的更改。
+保存吗？</translation>
+    </message>
+    <message>
+        <source>The editor holds changes that Okay has not written.
+Discard them?</source>
+        <translation>编辑器中有尚未用“确定”写入的更改。
+放弃这些更改吗？</translation>
+    </message>
+    <message>
+        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
+Overwrite it with the list?</source>
+        <translation>自从在此加载或上次保存以来，%1 已被其他程序修改或删除。
+要用列表覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Delete the monster %1?</source>
+        <translation>删除怪物 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Delete these %1 monsters?</source>
+        <translation>删除这 %1 个怪物吗？</translation>
+    </message>
+    <message>
+        <source>Open Monster Database</source>
+        <translation>打开怪物数据库</translation>
+    </message>
+    <message>
+        <source>Save Monster Database</source>
+        <translation>保存怪物数据库</translation>
+    </message>
+    <message>
+        <source>No files yet</source>
+        <translation>暂无文件</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>
@@ -659,7 +797,7 @@
         <translation>文件大于 %1</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
 </context>
@@ -717,72 +855,16 @@
         <translation>此窗口显示的怪物已不在列表中：%1。未写入任何内容。这些值会保留在这里，直到您按下“取消”。</translation>
     </message>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
         <translation>字段 %1 含有逗号或换行符，会把文件中该怪物的记录拆开。未写入任何内容。</translation>
     </message>
     <message>
-        <source>The field %1 holds a character that the database's code page (%2) cannot store.</source>
+        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
         <translation>字段 %1 含有数据库代码页 (%2) 无法存储的字符。</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>撤销(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
-        <source>This software allow you to modify monster property in the monster database of Athena.</source>
-        <translation>本软件可用于修改 Athena 怪物数据库中的怪物属性。</translation>
-    </message>
-    <message>
-        <source>Search bar</source>
-        <translation>搜索栏</translation>
-    </message>
-    <message>
-        <source>Database Size:</source>
-        <translation>数据库大小：</translation>
-    </message>
-    <message>
-        <source>Monster:</source>
-        <translation>怪物数：</translation>
-    </message>
-    <message>
-        <source>M&amp;odify</source>
-        <translation>修改(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Monsters</source>
-        <translation>怪物</translation>
-    </message>
-    <message>
-        <source>Monster ID</source>
-        <translation>怪物 ID</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>R&amp;eload</source>
-        <translation>重新加载(&amp;E)</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>Q&amp;uit</source>
-        <translation>退出(&amp;U)</translation>
-    </message>
-    <message>
-        <source>No files yet</source>
-        <translation>暂无文件</translation>
-    </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 字节</translation>
@@ -792,52 +874,12 @@
         <translation>列表保持原样，仍可保存。</translation>
     </message>
     <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>New Monster</source>
-        <translation>新建怪物</translation>
-    </message>
-    <message>
-        <source>Duplicate Monster</source>
-        <translation>复制怪物</translation>
-    </message>
-    <message>
-        <source>Delete the monster %1?</source>
-        <translation>删除怪物 %1 吗？</translation>
-    </message>
-    <message>
-        <source>Delete these %1 monsters?</source>
-        <translation>删除这 %1 个怪物吗？</translation>
-    </message>
-    <message>
-        <source>Delete Monster</source>
-        <translation>删除怪物</translation>
-    </message>
-    <message>
-        <source>Delete %1 Monsters</source>
-        <translation>删除 %1 个怪物</translation>
-    </message>
-    <message>
-        <source>Sort by %1</source>
-        <translation>按 %1 排序</translation>
-    </message>
-    <message>
-        <source>Monster Database(*.txt)</source>
-        <translation>怪物数据库 (*.txt)</translation>
-    </message>
-    <message>
         <source>Cannot find Monster Database File!</source>
         <translation>找不到怪物数据库文件！</translation>
     </message>
     <message>
         <source>The configuration names no monster database.</source>
         <translation>配置文件中未指定怪物数据库。</translation>
-    </message>
-    <message>
-        <source>Open Monster Database</source>
-        <translation>打开怪物数据库</translation>
     </message>
     <message>
         <source>The list open before stays as it was.</source>
@@ -854,34 +896,6 @@
     <message>
         <source>The list stays as it was.</source>
         <translation>列表保持原样。</translation>
-    </message>
-    <message>
-        <source>Save Monster Database</source>
-        <translation>保存怪物数据库</translation>
-    </message>
-    <message>
-        <source>%1 has been changed or removed by another program since it was loaded or last saved here.
-Overwrite it with the list?</source>
-        <translation>自从在此加载或上次保存以来，%1 已被其他程序修改或删除。
-要用列表覆盖它吗？</translation>
-    </message>
-    <message>
-        <source>The monster list has changes that have not been saved, and the editor holds changes that Okay has not written.
-Save the list?</source>
-        <translation>怪物列表有尚未保存的更改，编辑器中也有尚未用“确定”写入的更改。
-保存列表吗？</translation>
-    </message>
-    <message>
-        <source>The monster list has changes that have not been saved.
-Save them?</source>
-        <translation>怪物列表有尚未保存的更改。
-保存吗？</translation>
-    </message>
-    <message>
-        <source>The editor holds changes that Okay has not written.
-Discard them?</source>
-        <translation>编辑器中有尚未用“确定”写入的更改。
-放弃这些更改吗？</translation>
     </message>
 </context>
 </TS>

@@ -263,7 +263,7 @@ tst_Languages::Shown tst_Languages::openEveryWindow()
     window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->setText(QStringLiteral("PORING"));
     window->findChild<QPushButton *>(QStringLiteral("btnSearch"))->click();
     look(window.get());
-    window->monsters().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     window->btnModify_Click();
     frmEditor *editor = window->editor();
     look(editor);
@@ -353,11 +353,11 @@ void tst_Languages::choose()
 void tst_Languages::installSwitchesLanguage()
 {
     const std::pair<const char *, const char *> table[] = {
-        {"ja", "保存(&S)"}, {"zh_CN", "保存(&S)"}, {"pt_BR", "&Salvar"}, {"en", "&Save"}, {"pt_BR", "&Salvar"}};
-    for (const auto &[code, save] : table) {
+        {"ja", "言語(&L)"}, {"zh_CN", "语言(&L)"}, {"pt_BR", "&Idioma"}, {"en", "&Language"}, {"pt_BR", "&Idioma"}};
+    for (const auto &[code, language] : table) {
         QVERIFY2(Language::install(QString::fromLatin1(code)), code);
         QCOMPARE(Language::current(), QString::fromLatin1(code));
-        QCOMPARE(QCoreApplication::translate("frmMain", "&Save"), QString::fromUtf8(save));
+        QCOMPARE(QCoreApplication::translate("LanguageMenu", "&Language"), QString::fromUtf8(language));
     }
     // The tooltips are Chinese to begin with.
     QVERIFY(Language::install(QStringLiteral("zh_CN")));
