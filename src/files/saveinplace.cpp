@@ -33,17 +33,23 @@ public:
             remove();
     }
 
-    bool make(int source, const QByteArray &targetName, QString *reason)
+    // Where the copy of a file of that name goes; empty, with the reason, when there is no
+    // cache folder.
+    static QByteArray newPath(const QByteArray &targetName, QString *reason)
     {
         const QString folder = keptCopyFolder();
         if (folder.isEmpty()) {
             *reason = QCoreApplication::translate("General", "there is no cache folder");
-            return false;
+            return {};
         }
-        QDir().mkpath(folder); // when it cannot be made, opening the copy says why
-        const QByteArray path = native(folder) + '/' + nameStart(targetName, 200) + '.'
+        QDir().mkpath(folder); // when it cannot be made, making the journal says why
+        return native(folder) + '/' + nameStart(targetName, 200) + '.'
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1() + '.' + randomSuffix()
             + ".old";
+    }
+
+    bool make(const QByteArray &path, int source, QString *reason)
+    {
         m_fd.reset(retried(
             [&] { return ::open(path.constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600); }));
         if (!m_fd.isOpen()) {
@@ -112,12 +118,13 @@ General::SaveResult writeInPlace(const QString &fileName, const Target &target, 
         return failure(fileName, systemReason(errno));
     if (FileKind::fromMode(info.st_mode) != FileKind::Regular)
         return failure(fileName, FileKind::refusal(FileKind::fromMode(info.st_mode)));
+    // The journal first, then the copy it names, then the journal says the copy is whole.
     QString reason;
-    KeptCopy copy;
-    if (!copy.make(fd.get(), target.name, &reason))
-        return noCopy(fileName, reason);
+    const QByteArray copyPath = KeptCopy::newPath(target.name, &reason);
     SaveJournal::Journal journal;
-    if (!journal.begin(copy.path(), target.path, info, &reason))
+    KeptCopy copy;
+    if (copyPath.isEmpty() || !journal.begin(copyPath, target.path, info, &reason)
+        || !copy.make(copyPath, fd.get(), &reason) || !journal.ready(&reason))
         return noCopy(fileName, reason);
     QFile file;
     if (!file.open(fd.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))

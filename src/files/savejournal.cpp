@@ -24,6 +24,7 @@ namespace {
 const QByteArray Heading = "Zorvane save journal\n";
 const QByteArray CopySuffix = ".old";
 const QByteArray JournalSuffix = ".journal";
+const QByteArray ReadyLine = "end\n";
 
 // What a journal says.
 struct Entry {
@@ -37,14 +38,15 @@ struct Entry {
 QByteArray encodeEntry(const Entry &entry)
 {
     return Heading + "target=" + entry.target.toPercentEncoding() + "\ncopy=" + entry.copy.toPercentEncoding()
-        + "\ndevice=" + QByteArray::number(quint64(entry.device)) + "\ninode="
-        + QByteArray::number(quint64(entry.inode)) + "\nsize=" + QByteArray::number(entry.size) + "\nend\n";
+        + "\ndevice=" + QByteArray::number(quint64(entry.device))
+        + "\ninode=" + QByteArray::number(quint64(entry.inode)) + "\nsize=" + QByteArray::number(entry.size) + '\n';
 }
 
-// False for a journal that was cut short itself: then no byte of the file was written yet.
+// False for a journal that was never made ready, or cut short itself: then no byte of the
+// file was written yet.
 bool decodeEntry(const QByteArray &bytes, Entry *entry)
 {
-    if (!bytes.startsWith(Heading) || !bytes.endsWith("\nend\n"))
+    if (!bytes.startsWith(Heading) || !bytes.endsWith('\n' + ReadyLine))
         return false;
     bool ok = true;
     int found = 0;
@@ -122,9 +124,11 @@ Recovery putBack(const Entry &entry)
     }
     int error = lockOpenFile(file.get());
     if (!error && !sameContent(copy.get(), file.get(), entry.size)) {
-        if (copyRange(copy.get(), file.get(), entry.size) != entry.size || ::ftruncate(file.get(), off_t(entry.size))
-            || syncData(file.get()) != 0)
-            error = errno ? errno : EIO;
+        const qint64 copied = copyRange(copy.get(), file.get(), entry.size);
+        if (copied >= 0 && copied < entry.size)
+            error = EIO; // the copy came out shorter than it was made
+        else if (copied < 0 || ::ftruncate(file.get(), off_t(entry.size)) != 0 || syncData(file.get()) != 0)
+            error = errno;
     }
     if (error) {
         result.message = keptMessage(entry,
@@ -177,6 +181,21 @@ QByteArray journalPathFor(const QByteArray &copyPath)
         + JournalSuffix;
 }
 
+namespace {
+
+// 0 or the errno of a write that failed or fell short.
+int writeAndSync(int fd, const QByteArray &bytes)
+{
+    const ssize_t written = retried([&] { return ::write(fd, bytes.constData(), size_t(bytes.size())); });
+    if (written < 0)
+        return errno;
+    if (written != bytes.size())
+        return ENOSPC;
+    return syncData(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
+
 bool Journal::begin(const QByteArray &copyPath, const QByteArray &target, const struct stat &info, QString *reason)
 {
     const QByteArray path = journalPathFor(copyPath);
@@ -188,14 +207,22 @@ bool Journal::begin(const QByteArray &copyPath, const QByteArray &target, const 
     }
     m_path = path;
     ::flock(m_fd.get(), LOCK_EX);
-    const QByteArray bytes = encodeEntry({target, copyPath, info.st_dev, info.st_ino, qint64(info.st_size)});
-    const ssize_t written = retried([&] { return ::write(m_fd.get(), bytes.constData(), size_t(bytes.size())); });
-    if (written != bytes.size() || syncData(m_fd.get()) != 0) {
-        *reason = QStringLiteral("\"%1\": %2").arg(shown(path), systemReason(written < 0 ? errno : ENOSPC));
+    if (const int error =
+            writeAndSync(m_fd.get(), encodeEntry({target, copyPath, info.st_dev, info.st_ino, qint64(info.st_size)}))) {
+        *reason = QStringLiteral("\"%1\": %2").arg(shown(path), systemReason(error));
         finish();
         return false;
     }
     syncFolder(native(keptCopyFolder()));
+    return true;
+}
+
+bool Journal::ready(QString *reason)
+{
+    if (const int error = writeAndSync(m_fd.get(), ReadyLine)) {
+        *reason = QStringLiteral("\"%1\": %2").arg(shown(m_path), systemReason(error));
+        return false;
+    }
     return true;
 }
 

@@ -42,9 +42,12 @@ public:
     Journal &operator=(const Journal &) = delete;
     ~Journal() { finish(); }
 
-    // Written and on the disk before a byte of the file is, beside the kept copy;
-    // false with the reason when it cannot be.
+    // Written and on the disk before the copy is made, so that no copy is ever left that
+    // no journal names; false with the reason when it cannot be.
     bool begin(const QByteArray &copyPath, const QByteArray &target, const struct stat &info, QString *reason);
+    // The copy is complete and on the disk: from now on a journal left says the file may
+    // be torn. Before the first byte of the file is written.
+    bool ready(QString *reason);
     // The file is whole again: the journal goes.
     void finish();
 
