@@ -1,7 +1,9 @@
 #include "codepages/codepage.h"
 
-#include "files/general.h"
+#include "codepages/fieldsafety.h"
 #include "codepages/textplausibility.h"
+#include "codepages/widetext.h"
+#include "files/general.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -31,7 +33,8 @@ constexpr Scripts Korean{{QChar::Script_Hangul}, QChar::Script_Han};
 constexpr Scripts Latin{{QChar::Script_Latin}};
 
 // In the order a list shows them, which is also the order of preference between pages
-// that read a file equally well. UTF-8 is only ever taken for a file that is valid UTF-8.
+// that read a file equally well. Each keeps fields apart (FieldSafety; a test holds them
+// to it), so they need no probe at run time. UTF-8 is only ever taken for a file that is valid UTF-8.
 // clang-format off
 const Page Pages[] = {
     {"UTF-8", QT_TRANSLATE_NOOP("CodePage", "Unicode (UTF-8)"), {}, "", false},
@@ -236,65 +239,6 @@ QString bestPage(QByteArrayView data)
     return QStringLiteral("windows-1252");
 }
 
-// Where the first record's ID starts: the bytes before the first comma of the first line
-// that is neither empty nor a comment, at most WideTextBytes of them. An ID of zero bytes
-// alone is passed over: in UTF-16 and UTF-32 the zero bytes of a line end's character
-// are left at the start of the next line or on a line of their own. Saving never changes
-// an ID and, unless the list was sorted, keeps the first record first, so a file and its
-// save show the same one.
-constexpr qsizetype WideTextBytes = 64;
-
-QByteArrayView firstRecordId(QByteArrayView data)
-{
-    for (qsizetype start = 0; start < data.size();) {
-        qsizetype end = start;
-        bool zeros = true;
-        while (end < data.size() && !isFieldEnd(data[end]) && (zeros || end - start < WideTextBytes)) {
-            zeros = zeros && data[end] == '\0';
-            ++end;
-        }
-        const QByteArrayView id = data.sliced(start, end - start).first(std::min(end - start, WideTextBytes));
-        const bool emptyLine = id.isEmpty() && (end == data.size() || data[end] != ',');
-        if (!emptyLine && !General::IsComment(id) && !(zeros && !id.isEmpty()))
-            return id;
-        while (end < data.size() && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        start = end + 1;
-    }
-    return {};
-}
-
-// True when the bytes are ASCII or Latin-1 characters of the given width in one byte
-// order: one byte other than zero in each, always at the same end. Two characters at
-// least, so that one stray zero byte does not make a file UTF-16.
-bool isWideText(QByteArrayView bytes, qsizetype width)
-{
-    const qsizetype count = bytes.size() / width;
-    if (count < 2)
-        return false;
-    for (const qsizetype significant : {qsizetype(0), width - 1}) {
-        bool all = true;
-        for (qsizetype i = 0; i < count * width && all; ++i)
-            all = (bytes[i] != '\0') == (i % width == significant);
-        if (all)
-            return true;
-    }
-    return false;
-}
-
-// UTF-16 and UTF-32 by their byte order mark, or without one by the zero bytes of ASCII
-// written in them. uchardet knows them by the mark alone, and only at the very start of
-// a file of three bytes or more.
-QString wideCodePage(QByteArrayView id)
-{
-    if (id.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || id.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))
-        || isWideText(id, 4))
-        return QStringLiteral("UTF-32");
-    if (id.startsWith("\xFF\xFE") || id.startsWith("\xFE\xFF") || isWideText(id, 2))
-        return QStringLiteral("UTF-16");
-    return {};
-}
-
 // Qt's test, after a quicker pass over the ASCII that most database files are made of.
 bool isValidUtf8(QByteArrayView data)
 {
@@ -326,9 +270,19 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
         }
         if (!codec.isAsciiCompatible())
             return refuse(codec.name(), error);
+        if (!FieldSafety::keepsFieldsApart(codec.name())) {
+            if (error)
+                *error = QCoreApplication::translate("CodePage",
+                                                     "the encoding \"%1\" cannot be used: in it a comma or a line "
+                                                     "break can be a byte of another character, or a byte can "
+                                                     "read otherwise after what came before it, so an edit could "
+                                                     "split fields and records")
+                             .arg(configuredName);
+            return std::nullopt;
+        }
         return codec;
     }
-    const QString wide = wideCodePage(firstRecordId(data));
+    const QString wide = WideText::codePageOf(data);
     if (!wide.isEmpty())
         return refuse(wide, error);
     if (isValidUtf8(data))
