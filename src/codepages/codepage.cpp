@@ -269,7 +269,7 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
             return std::nullopt;
         }
         if (!codec.isAsciiCompatible())
-            return refuse(codec.name(), error);
+            return refuse(configuredName, error);
         if (!FieldSafety::keepsFieldsApart(codec.name())) {
             if (error)
                 *error = QCoreApplication::translate("CodePage",
