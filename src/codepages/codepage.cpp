@@ -140,8 +140,12 @@ struct Sample {
     explicit Sample(QByteArrayView data)
         : fields(fieldsBeyondAscii(data))
     {
-        if (!fields.isEmpty())
-            scored = QByteArrayView(fields).first(fields.indexOf('\n', std::min(ScoredBytes, fields.size()) - 1) + 1);
+        if (fields.isEmpty())
+            return;
+        const qsizetype wholeFields = fields.indexOf('\n', std::min(ScoredBytes, fields.size()) - 1) + 1;
+        // A field of megabytes is cut, maybe inside a character: decoders that keep their
+        // state across the cut read on from there.
+        scored = QByteArrayView(fields).first(wholeFields <= LongestScored ? wholeFields : ScoredBytes);
     }
 
     // Every byte beyond ASCII the fields hold, once.
@@ -162,6 +166,7 @@ struct Sample {
     // character of a large file in every page, or giving uchardet all of it (3 to 4 MB a
     // second on such text), would take several times the file's load.
     static constexpr qsizetype ScoredBytes = 4 * 1024;
+    static constexpr qsizetype LongestScored = 4 * ScoredBytes;
 
     QByteArray fields;
     QByteArrayView scored;
@@ -182,7 +187,8 @@ bool decodes(QStringDecoder &decoder, QByteArrayView bytes)
 // 0x81, Big5 0x80, Shift-JIS 0xF040): plausibility counts those.
 std::optional<QString> decodeScored(const Page &page, const Sample &sample)
 {
-    QStringDecoder decoder(page.name, QStringConverter::Flag::Stateless);
+    // Keeping its state: the scored part may end inside a character.
+    QStringDecoder decoder(page.name);
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(sample.scored);
@@ -191,28 +197,29 @@ std::optional<QString> decodeScored(const Page &page, const Sample &sample)
     return text;
 }
 
-// True when the page decodes the rest of the sample without error too.
-bool decodesRest(const Page &page, const Sample &sample)
+// True when the page decodes the whole sample without error too.
+bool decodesWhole(const Page &page, const Sample &sample)
 {
-    QStringDecoder decoder(page.name, QStringConverter::Flag::Stateless);
     // A single-byte page reads each byte alone: the bytes that occur tell for the whole.
-    if (page.singleByte)
+    if (page.singleByte) {
+        QStringDecoder decoder(page.name, QStringConverter::Flag::Stateless);
         return decodes(decoder, sample.distinctBytes());
-    // In pieces of whole fields, so that a page that fails stops early.
-    constexpr qsizetype Piece = 16 * 1024;
+    }
+    // In pieces, so that a page that fails stops early; the decoder keeps its state across
+    // them, and the sample ends with a line end, so nothing is left in it at the end.
+    QStringDecoder decoder(page.name);
+    constexpr qsizetype Piece = 64 * 1024;
     const QByteArrayView fields(sample.fields);
-    for (qsizetype from = sample.scored.size(); from < fields.size();) {
-        const qsizetype to = fields.indexOf('\n', std::min(from + Piece, fields.size()) - 1) + 1;
-        if (!decodes(decoder, fields.sliced(from, to - from)))
+    for (qsizetype from = 0; from < fields.size(); from += Piece) {
+        if (!decodes(decoder, fields.sliced(from, std::min(Piece, fields.size() - from))))
             return false;
-        from = to;
     }
     return true;
 }
 
 // The page of the list that reads the bytes beyond ASCII best: among those that decode
 // them without error, the one whose text is most plausible, uchardet's answer counting too.
-// The rank is taken from the scored part alone, so the rest is decoded only in the pages
+// The rank is taken from the scored part alone, so the whole is decoded only in the pages
 // that would win, best first, until one decodes it.
 QString bestPage(QByteArrayView data)
 {
@@ -233,7 +240,7 @@ QString bestPage(QByteArrayView data)
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate &a, const Candidate &b) { return a.rank > b.rank; });
     for (const Candidate &candidate : candidates)
-        if (decodesRest(*candidate.page, sample))
+        if (decodesWhole(*candidate.page, sample))
             return QString::fromLatin1(candidate.page->name);
     // windows-1252 gives every byte a character; it stands in should the platform know none.
     return QStringLiteral("windows-1252");
