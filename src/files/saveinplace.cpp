@@ -43,7 +43,9 @@ public:
             return {};
         }
         QDir().mkpath(folder); // when it cannot be made, making the journal says why
-        return native(folder) + '/' + nameStart(targetName, 200) + '.'
+        // A name that is not valid UTF-8 gets replacement marks: the copy and its journal are
+        // found again by a listing of the folder, which reads names as UTF-8.
+        return native(folder) + '/' + native(fromNative(nameStart(targetName, 200))) + '.'
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1() + '.' + randomSuffix()
             + ".old";
     }
