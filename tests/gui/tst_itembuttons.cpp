@@ -3,9 +3,9 @@
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
-#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
+#include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
@@ -43,6 +43,7 @@ private Q_SLOTS:
     void itemNamesBesideIds_data();
     void itemNamesBesideIds();
     void itemNamesFollowTheFile();
+    void itemNamesFollowAFileMadeAgain();
 
 private:
     void writeConfig(const QByteArray &itemPath);
@@ -379,6 +380,32 @@ void tst_ItemButtons::itemNamesFollowTheFile()
     file.write("777,Lucky_Clover,f\r\n");
     file.close();
     QTRY_COMPARE(box->toolTip(), QStringLiteral("Lucky_Clover"));
+}
+
+// The file removed and, a moment later, written again (a checkout, a copy over it): the
+// names follow the new file.
+void tst_ItemButtons::itemNamesFollowAFileMadeAgain()
+{
+    ListStore monsters(MonsterFields::Count);
+    monsters.add(QByteArrayView("1002"));
+    monsters.setSubItem(1, 29, "778");
+    frmEditor editor(monsters);
+    ItemButtons::attach(editor);
+    editor.Modify();
+    QLineEdit *box = propertyBox(&editor, 29);
+    QVERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
+    const QString path = m_dir->filePath(QStringLiteral("item_db.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray items = file.readAll();
+    file.close();
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
+    QTest::qWait(200); // the removal seen before the file comes back
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(items + "778,Four_Leaf_Clover,f\r\n");
+    file.close();
+    QTRY_COMPARE(box->toolTip(), QStringLiteral("Four_Leaf_Clover"));
 }
 
 QTEST_MAIN(tst_ItemButtons)
