@@ -56,8 +56,13 @@ int lock(Target &target, Descriptor &held)
 {
     if (!target.exists)
         return lockFolder(target.folder, held);
-    if (const int error = lockFileAt(target.path, held))
-        return error == ENOENT ? lockFolder(target.folder, held) : error;
+    if (const int error = lockFileAt(target.path, held)) {
+        if (error != ENOENT)
+            return error;
+        // Removed since it was looked at: a new file is made.
+        target.exists = false;
+        return lockFolder(target.folder, held);
+    }
     return ::fstat(held.get(), &target.info) == 0 ? 0 : errno;
 }
 

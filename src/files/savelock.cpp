@@ -41,7 +41,12 @@ int lockOpenFile(int fd)
 int lockFileAt(const QByteArray &path, Descriptor &fd)
 {
     for (;;) {
-        fd.reset(retried([&] { return ::open(path.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));
+        // A lock needs no right to read: a file the user may only write is opened for that.
+        for (const int access : {O_RDONLY, O_WRONLY}) {
+            fd.reset(retried([&] { return ::open(path.constData(), access | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));
+            if (fd.isOpen() || errno != EACCES)
+                break;
+        }
         if (!fd.isOpen())
             return errno;
         if (const int error = lockOpenFile(fd.get()))
