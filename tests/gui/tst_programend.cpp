@@ -1,7 +1,10 @@
 #include "app/endrequests.h"
+#include "app/recoverykeeper.h"
+#include "files/textfile.h"
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -15,6 +18,7 @@ private Q_SLOTS:
     void endRequested_data();
     void endRequested();
     void withoutDisplay();
+    void recoveryCopyAfterEdits();
 };
 
 void tst_ProgramEnd::endRequested_data()
@@ -50,6 +54,38 @@ void tst_ProgramEnd::withoutDisplay()
     QCOMPARE(program.exitCode(), 1);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.contains(QLatin1String("needs a graphical session")), qPrintable(errors));
+}
+
+// Edits are kept a moment after they are made, however many follow, and no copy is left
+// once nothing is unsaved.
+void tst_ProgramEnd::recoveryCopyAfterEdits()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    bool unsaved = true;
+    QByteArray content = "1001,EDITED\r\n";
+    RecoveryKeeper keeper(
+        {[&unsaved] { return unsaved; }, [] { return QStringLiteral("/srv/mob_db.txt"); },
+         [] { return QStringLiteral("windows-31j"); },
+         [&content](QIODevice &device, QString *reason) { return TextFile::writeAll(device, content, reason); }},
+        nullptr, 100);
+    keeper.noteEdit();
+    QVERIFY(!QFile::exists(keeper.copyPath()));
+    for (int i = 0; i < 5; ++i) { // edits without a pause do not put the copy off
+        QTest::qWait(30);
+        keeper.noteEdit();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), 1000);
+    content = "1001,LATER\r\n";
+    QVERIFY(keeper.writeNow());
+    QFile copy(keeper.copyPath());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(copy.readAll().endsWith("\n\n1001,LATER\r\n"));
+    copy.close();
+    unsaved = false;
+    QVERIFY(keeper.writeNow());
+    QVERIFY(!QFile::exists(keeper.copyPath()));
 }
 
 QTEST_MAIN(tst_ProgramEnd)
