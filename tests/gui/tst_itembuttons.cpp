@@ -395,12 +395,13 @@ void tst_ItemButtons::itemNamesFollowTheFile()
 // names follow the new file.
 void tst_ItemButtons::itemNamesFollowAFileMadeAgain()
 {
-    ListStore monsters(MonsterFields::Count);
-    monsters.add(QByteArrayView("1002"));
-    monsters.setSubItem(1, 29, "778");
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    StoreEdits::setCell(monsters, 1, 29, "778");
+    frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *box = propertyBox(&editor, 29);
     QVERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
     const QString path = m_dir->filePath(QStringLiteral("item_db.txt"));
