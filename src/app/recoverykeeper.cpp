@@ -9,6 +9,12 @@ RecoveryKeeper::RecoveryKeeper(Source source, QObject *parent, int delay)
     connect(&m_timer, &QTimer::timeout, this, [this] { writeNow(); });
 }
 
+RecoveryKeeper::~RecoveryKeeper()
+{
+    if (!m_keep)
+        discard();
+}
+
 void RecoveryKeeper::noteEdit()
 {
     // Not restarted by later edits: edits made without a pause would otherwise never be kept.

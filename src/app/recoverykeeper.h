@@ -26,6 +26,9 @@ public:
     static constexpr int Delay = 3000;
 
     explicit RecoveryKeeper(Source source, QObject *parent = nullptr, int delay = Delay);
+    // An ordinary end (the user saved or discarded): the copy goes. Only a crash, or an
+    // end asked for from outside, leaves it.
+    ~RecoveryKeeper() override;
 
     // An edit was made: the copy is written within the delay, however many edits follow.
     void noteEdit();
@@ -34,6 +37,8 @@ public:
     bool writeNow(QString *error = nullptr);
     // Nothing unsaved is left: a save, a discard, a new file read.
     void discard();
+    // The program ends now without asking: the copy written last stays for the next start.
+    void keepForNextStart() { m_keep = true; }
 
     QString copyPath() const { return m_copy.path(); }
 
@@ -41,4 +46,5 @@ private:
     Source m_source;
     RecoveryCopy m_copy;
     QTimer m_timer;
+    bool m_keep = false;
 };

@@ -146,6 +146,11 @@ QString MissingFileDetails(const QString &path, const QString &noneNamed, FileOr
     case FileOrigin::Drop:
         named = QCoreApplication::translate("General", "Dropped on the window.");
         break;
+    case FileOrigin::OpenBefore:
+        named = QCoreApplication::translate("General",
+                                            "The file open in the window; it has been moved or removed "
+                                            "since it was read.");
+        break;
     }
     return looked + QLatin1Char('\n') + named;
 }

@@ -15,7 +15,7 @@ inline const QString ConfigFileName = QStringLiteral("configration.cfg");
 QString ConfigFilePath(const QString &name);
 
 // Where the name of a database file came from.
-enum class FileOrigin { Configuration, CommandLine, OpenDialog, RecentFiles, Drop };
+enum class FileOrigin { Configuration, CommandLine, OpenDialog, RecentFiles, Drop, OpenBefore };
 
 // The informative text of a missing database's message: where it was looked for (or
 // noneNamed, when no path was given), and where its name came from.

@@ -460,6 +460,7 @@ void tst_ConfigFile::missingFileDetails_data()
     QTest::newRow("the Open dialog") << FileOrigin::OpenDialog << QStringLiteral("Chosen in the Open dialog.");
     QTest::newRow("the recent files") << FileOrigin::RecentFiles << QStringLiteral("Chosen from the recent files");
     QTest::newRow("a drop") << FileOrigin::Drop << QStringLiteral("Dropped on the window.");
+    QTest::newRow("the file open, reloaded") << FileOrigin::OpenBefore << QStringLiteral("The file open in the window");
 }
 
 // A missing file's message says where its name came from, not always the configuration.

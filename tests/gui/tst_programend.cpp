@@ -86,6 +86,29 @@ void tst_ProgramEnd::recoveryCopyAfterEdits()
     unsaved = false;
     QVERIFY(keeper.writeNow());
     QVERIFY(!QFile::exists(keeper.copyPath()));
+
+    // An ordinary end takes the copy along; an end asked for from outside leaves it.
+    const RecoveryKeeper::Source unsavedList{
+        [] { return true; }, [] { return QString(); }, [] { return QStringLiteral("UTF-8"); },
+        [](QIODevice &device, QString *reason) { return TextFile::writeAll(device, "1,a\n", reason); }};
+    QString gone;
+    {
+        RecoveryKeeper ending(unsavedList);
+        QVERIFY(ending.writeNow());
+        gone = ending.copyPath();
+        QVERIFY(QFile::exists(gone));
+    }
+    QVERIFY(!QFile::exists(gone));
+    QString kept;
+    {
+        RecoveryKeeper ending(unsavedList);
+        QVERIFY(ending.writeNow());
+        ending.keepForNextStart();
+        kept = ending.copyPath();
+    }
+    QVERIFY(QFile::exists(kept));
+    QCOMPARE(RecoveryCopy::leftBehind().size(), 1);
+    RecoveryCopy::remove(RecoveryCopy::leftBehind().first());
 }
 
 QTEST_MAIN(tst_ProgramEnd)
