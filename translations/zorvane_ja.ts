@@ -72,8 +72,12 @@
         <translation>%1 で書かれており、8 ビットのコードページではありません</translation>
     </message>
     <message>
-        <source>the encoding &quot;%1&quot; is not known</source>
+        <source>the encoding "%1" is not known</source>
         <translation>エンコーディング「%1」は不明です</translation>
+    </message>
+    <message>
+        <source>the encoding "%1" cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
+        <translation>エンコーディング「%1」は使えません: カンマや改行のバイトが別の文字の一部になったり、前にあるバイトによって読み方が変わったりするため、編集でフィールドやレコードが分かれるおそれがあります</translation>
     </message>
 </context>
 <context>
@@ -99,7 +103,7 @@
         <translation>名前</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
         <translation>デスクトップの言語の代わりに使う言語: en、ja、zh_CN、pt_BR のいずれか。</translation>
     </message>
     <message>
@@ -111,7 +115,7 @@
         <translation>開くモンスターデータベース（設定ファイルで指定されたものの代わりに使います）。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane は「%1」に対応していません。対応している言語は en、ja、zh_CN、pt_BR です。
 </translation>
@@ -149,7 +153,7 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
@@ -165,7 +169,7 @@
         <translation>指定元: %1</translation>
     </message>
     <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
+        <source>Cannot save "%1": %2</source>
         <translation>「%1」を保存できません: %2</translation>
     </message>
     <message>
@@ -177,8 +181,44 @@
         <translation>その場で書き込む必要がありますが、先に元の内容のコピーを残せませんでした (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
         <translation>%1。元の内容の復元にも失敗しました (%2)。そのコピーは「%3」に残してあります</translation>
+    </message>
+    <message>
+        <source>Chosen in the Open dialog.</source>
+        <translation>「開く」ダイアログで選ばれました。</translation>
+    </message>
+    <message>
+        <source>Chosen from the recent files; it may have been moved or removed since.</source>
+        <translation>最近使ったファイルから選ばれました。その後、移動または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Dropped on the window.</source>
+        <translation>ウィンドウにドロップされました。</translation>
+    </message>
+    <message>
+        <source>The file open in the window; it has been moved or removed since it was read.</source>
+        <translation>ウィンドウで開いているファイルです。読み込んだ後に移動または削除されました。</translation>
+    </message>
+    <message>
+        <source>A save of "%1" was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in "%2".</source>
+        <translation>「%1」の保存が途中で止まりました: ファイルの書き込み中にプログラムが終了しました。元の内容は「%2」に残したコピーから復元しました。</translation>
+    </message>
+    <message>
+        <source>A save of "%1" was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in "%3".</source>
+        <translation>「%1」の保存が途中で止まりました: ファイルの書き込み中にプログラムが終了しました。%2 その保存より前の内容は「%3」に残してあります。</translation>
+    </message>
+    <message>
+        <source>The file has since been removed or replaced, so it was left as it is.</source>
+        <translation>ファイルはその後削除されたか置き換えられたため、そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>Putting it back failed (%1).</source>
+        <translation>復元に失敗しました (%1)。</translation>
+    </message>
+    <message>
+        <source>another program is saving it and holds it locked; nothing was written, try again when it is done</source>
+        <translation>別のプログラムが保存中でロックしています。何も書き込まれていません。終わってからもう一度試してください</translation>
     </message>
 </context>
 <context>
@@ -242,7 +282,7 @@
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop&apos;s Language</source>
+        <source>The Desktop's Language</source>
         <translation>デスクトップの言語</translation>
     </message>
 </context>
@@ -566,6 +606,21 @@
     </message>
 </context>
 <context>
+    <name>OkayRule</name>
+    <message>
+        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <translation>フィールド %1 にカンマか改行が含まれています。ファイルのモンスターのレコードが分かれてしまいます。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The field %1 holds characters that the database's code page (%2) cannot store: %3. Nothing was written.</source>
+        <translation>フィールド %1 に、データベースのコードページ (%2) で保存できない文字があります: %3。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>In the field %1, what was typed next to bytes that the database's code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
+        <translation>フィールド %1 で、データベースのコードページ (%2) で読めないバイト（� と表示）の隣に入力した文字は、そのバイトと合わさって別の文字として読まれてしまいます。フィールドの別の場所に入力するか、先にそのバイトを削除してください。何も書き込まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;File</source>
@@ -709,6 +764,17 @@ Overwrite it with the list?</source>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy in "%1"</source>
+        <translation>「%1」に復旧用のコピーを残せません</translation>
+    </message>
+    <message>
+        <source>it is no recovery copy</source>
+        <translation>復旧用のコピーではありません</translation>
+    </message>
+</context>
+<context>
     <name>SearchBar</name>
     <message>
         <source>Search Previous</source>
@@ -797,7 +863,7 @@ Overwrite it with the list?</source>
         <translation>ファイルが %1 より大きいです</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
+        <source>Cannot read "%1": %2</source>
         <translation>「%1」を読み込めません: %2</translation>
     </message>
 </context>
@@ -854,14 +920,6 @@ Overwrite it with the list?</source>
         <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
         <translation>このウィンドウのモンスターはもう一覧にありません: %1。何も書き込まれていません。値は「キャンセル」を押すまでここに残ります。</translation>
     </message>
-    <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
-        <translation>フィールド %1 にカンマか改行が含まれています。ファイルのモンスターのレコードが分かれてしまいます。何も書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
-        <translation>フィールド %1 に、データベースのコードページ (%2) で保存できない文字が含まれています。</translation>
-    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -896,6 +954,16 @@ Overwrite it with the list?</source>
     <message>
         <source>The list stays as it was.</source>
         <translation>一覧はそのままです。</translation>
+    </message>
+    <message>
+        <source>a list never saved</source>
+        <translation>一度も保存していない一覧</translation>
+    </message>
+    <message>
+        <source>Zorvane ended on %1 without saving edits of %2. They were kept in "%3".
+Restore them?</source>
+        <translation>Zorvane は %1 に、%2 の変更を保存しないまま終了しました。変更は「%3」に残してあります。
+復元しますか？</translation>
     </message>
 </context>
 </TS>

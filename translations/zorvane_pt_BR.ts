@@ -72,8 +72,12 @@
         <translation>está escrito em %1, que não é uma página de código de 8 bits</translation>
     </message>
     <message>
-        <source>the encoding &quot;%1&quot; is not known</source>
-        <translation>a codificação &quot;%1&quot; é desconhecida</translation>
+        <source>the encoding "%1" is not known</source>
+        <translation>a codificação "%1" é desconhecida</translation>
+    </message>
+    <message>
+        <source>the encoding "%1" cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
+        <translation>a codificação "%1" não pode ser usada: nela uma vírgula ou uma quebra de linha pode ser um byte de outro caractere, ou um byte pode ser lido de outra forma conforme o que veio antes, então uma edição poderia dividir campos e registros</translation>
     </message>
 </context>
 <context>
@@ -99,7 +103,7 @@
         <translation>NOME</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
         <translation>O idioma a usar em lugar do idioma da área de trabalho: en, ja, zh_CN ou pt_BR.</translation>
     </message>
     <message>
@@ -111,9 +115,9 @@
         <translation>O banco de dados de monstros a abrir, em lugar do indicado na configuração.</translation>
     </message>
     <message>
-        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
 </source>
-        <translation>O Zorvane não fala &quot;%1&quot;; ele fala en, ja, zh_CN e pt_BR.
+        <translation>O Zorvane não fala "%1"; ele fala en, ja, zh_CN e pt_BR.
 </translation>
     </message>
     <message>
@@ -149,8 +153,8 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
     <message>
         <source>Looked for: %1</source>
@@ -165,8 +169,8 @@
         <translation>Indicado em: %1</translation>
     </message>
     <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Não é possível salvar &quot;%1&quot;: %2</translation>
+        <source>Cannot save "%1": %2</source>
+        <translation>Não é possível salvar "%1": %2</translation>
     </message>
     <message>
         <source>there is no cache folder</source>
@@ -177,8 +181,44 @@
         <translation>é preciso gravá-lo no lugar, e não foi possível guardar antes uma cópia do conteúdo antigo (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
-        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em &quot;%3&quot;</translation>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
+        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em "%3"</translation>
+    </message>
+    <message>
+        <source>Chosen in the Open dialog.</source>
+        <translation>Escolhido na janela Abrir.</translation>
+    </message>
+    <message>
+        <source>Chosen from the recent files; it may have been moved or removed since.</source>
+        <translation>Escolhido entre os arquivos recentes; pode ter sido movido ou removido desde então.</translation>
+    </message>
+    <message>
+        <source>Dropped on the window.</source>
+        <translation>Solto sobre a janela.</translation>
+    </message>
+    <message>
+        <source>The file open in the window; it has been moved or removed since it was read.</source>
+        <translation>O arquivo aberto na janela; foi movido ou removido depois de ser lido.</translation>
+    </message>
+    <message>
+        <source>A save of "%1" was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in "%2".</source>
+        <translation>Um salvamento de "%1" foi interrompido: o programa terminou enquanto gravava o arquivo. O conteúdo antigo foi restaurado a partir da cópia guardada em "%2".</translation>
+    </message>
+    <message>
+        <source>A save of "%1" was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in "%3".</source>
+        <translation>Um salvamento de "%1" foi interrompido: o programa terminou enquanto gravava o arquivo. %2 O conteúdo de antes desse salvamento está guardado em "%3".</translation>
+    </message>
+    <message>
+        <source>The file has since been removed or replaced, so it was left as it is.</source>
+        <translation>Desde então o arquivo foi removido ou substituído, por isso foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>Putting it back failed (%1).</source>
+        <translation>A restauração falhou (%1).</translation>
+    </message>
+    <message>
+        <source>another program is saving it and holds it locked; nothing was written, try again when it is done</source>
+        <translation>outro programa está salvando o arquivo e o mantém bloqueado; nada foi gravado, tente de novo quando ele terminar</translation>
     </message>
 </context>
 <context>
@@ -242,7 +282,7 @@
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>The Desktop&apos;s Language</source>
+        <source>The Desktop's Language</source>
         <translation>Idioma da área de trabalho</translation>
     </message>
 </context>
@@ -566,6 +606,21 @@
     </message>
 </context>
 <context>
+    <name>OkayRule</name>
+    <message>
+        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <translation>O campo %1 contém uma vírgula ou uma quebra de linha, que dividiria o registro do monstro no arquivo. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds characters that the database's code page (%2) cannot store: %3. Nothing was written.</source>
+        <translation>O campo %1 contém caracteres que a página de código do banco de dados (%2) não consegue armazenar: %3. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>In the field %1, what was typed next to bytes that the database's code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
+        <translation>No campo %1, o que foi digitado junto a bytes que a página de código do banco de dados (%2) não consegue ler (mostrados como �) seria lido junto com eles como outro caractere. Digite em outro lugar do campo ou apague esses bytes antes. Nada foi gravado.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;File</source>
@@ -709,6 +764,17 @@ Sobrescrevê-lo com a lista?</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy in "%1"</source>
+        <translation>Não é possível guardar uma cópia de recuperação em "%1"</translation>
+    </message>
+    <message>
+        <source>it is no recovery copy</source>
+        <translation>não é uma cópia de recuperação</translation>
+    </message>
+</context>
+<context>
     <name>SearchBar</name>
     <message>
         <source>Search Previous</source>
@@ -797,8 +863,8 @@ Sobrescrevê-lo com a lista?</translation>
         <translation>o arquivo é maior que %1</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+        <source>Cannot read "%1": %2</source>
+        <translation>Não é possível ler "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -854,14 +920,6 @@ Sobrescrevê-lo com a lista?</translation>
         <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
         <translation>O monstro desta janela não está mais na lista: %1. Nada foi gravado. Os valores ficam aqui até você clicar em Cancelar.</translation>
     </message>
-    <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
-        <translation>O campo %1 contém uma vírgula ou uma quebra de linha, que dividiria o registro do monstro no arquivo. Nada foi gravado.</translation>
-    </message>
-    <message>
-        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
-        <translation>O campo %1 contém um caractere que a página de código do banco de dados (%2) não consegue armazenar.</translation>
-    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -896,6 +954,16 @@ Sobrescrevê-lo com a lista?</translation>
     <message>
         <source>The list stays as it was.</source>
         <translation>A lista continua como estava.</translation>
+    </message>
+    <message>
+        <source>a list never saved</source>
+        <translation>uma lista nunca salva</translation>
+    </message>
+    <message>
+        <source>Zorvane ended on %1 without saving edits of %2. They were kept in "%3".
+Restore them?</source>
+        <translation>O Zorvane terminou em %1 sem salvar as alterações de %2. Elas foram guardadas em "%3".
+Restaurá-las?</translation>
     </message>
 </context>
 </TS>

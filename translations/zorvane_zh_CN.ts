@@ -72,8 +72,12 @@
         <translation>它以 %1 编写，而 %1 不是 8 位代码页</translation>
     </message>
     <message>
-        <source>the encoding &quot;%1&quot; is not known</source>
+        <source>the encoding "%1" is not known</source>
         <translation>未知的编码“%1”</translation>
+    </message>
+    <message>
+        <source>the encoding "%1" cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
+        <translation>无法使用编码“%1”：在该编码中，逗号或换行符可能是另一个字符的一个字节，或者某个字节的含义取决于它前面的内容，因此编辑可能会拆开字段和记录</translation>
     </message>
 </context>
 <context>
@@ -99,7 +103,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
         <translation>代替桌面语言所使用的语言：en、ja、zh_CN 或 pt_BR。</translation>
     </message>
     <message>
@@ -111,7 +115,7 @@
         <translation>要打开的怪物数据库，代替配置文件中指定的数据库。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane 不支持“%1”；支持的语言为 en、ja、zh_CN 和 pt_BR。
 </translation>
@@ -149,7 +153,7 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
@@ -165,7 +169,7 @@
         <translation>指定于：%1</translation>
     </message>
     <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
+        <source>Cannot save "%1": %2</source>
         <translation>无法保存“%1”：%2</translation>
     </message>
     <message>
@@ -177,8 +181,44 @@
         <translation>必须原地写入，但无法事先保留其旧内容的副本 (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
         <translation>%1。恢复旧内容也失败了 (%2)：其副本保存在“%3”中</translation>
+    </message>
+    <message>
+        <source>Chosen in the Open dialog.</source>
+        <translation>在“打开”对话框中选择。</translation>
+    </message>
+    <message>
+        <source>Chosen from the recent files; it may have been moved or removed since.</source>
+        <translation>从最近打开的文件中选择；之后它可能已被移动或删除。</translation>
+    </message>
+    <message>
+        <source>Dropped on the window.</source>
+        <translation>拖放到窗口上。</translation>
+    </message>
+    <message>
+        <source>The file open in the window; it has been moved or removed since it was read.</source>
+        <translation>窗口中打开的文件；读取之后它已被移动或删除。</translation>
+    </message>
+    <message>
+        <source>A save of "%1" was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in "%2".</source>
+        <translation>“%1”的保存被中断：程序在写入文件时结束了。已从保存在“%2”中的副本恢复了旧内容。</translation>
+    </message>
+    <message>
+        <source>A save of "%1" was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in "%3".</source>
+        <translation>“%1”的保存被中断：程序在写入文件时结束了。%2 该次保存之前的内容保存在“%3”中。</translation>
+    </message>
+    <message>
+        <source>The file has since been removed or replaced, so it was left as it is.</source>
+        <translation>该文件之后已被删除或替换，因此保持原样。</translation>
+    </message>
+    <message>
+        <source>Putting it back failed (%1).</source>
+        <translation>恢复失败 (%1)。</translation>
+    </message>
+    <message>
+        <source>another program is saving it and holds it locked; nothing was written, try again when it is done</source>
+        <translation>另一个程序正在保存它并将其锁定；未写入任何内容，请在其完成后重试</translation>
     </message>
 </context>
 <context>
@@ -242,7 +282,7 @@
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop&apos;s Language</source>
+        <source>The Desktop's Language</source>
         <translation>桌面语言</translation>
     </message>
 </context>
@@ -566,6 +606,21 @@
     </message>
 </context>
 <context>
+    <name>OkayRule</name>
+    <message>
+        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <translation>字段 %1 含有逗号或换行符，会把文件中该怪物的记录拆开。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The field %1 holds characters that the database's code page (%2) cannot store: %3. Nothing was written.</source>
+        <translation>字段 %1 含有数据库代码页 (%2) 无法存储的字符：%3。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>In the field %1, what was typed next to bytes that the database's code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
+        <translation>在字段 %1 中，紧挨着数据库代码页 (%2) 无法读取的字节（显示为 �）输入的内容，会与这些字节一起被读成另一个字符。请在字段的其他位置输入，或先删除这些字节。未写入任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;File</source>
@@ -709,6 +764,17 @@ Overwrite it with the list?</source>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>Cannot keep a recovery copy in "%1"</source>
+        <translation>无法在“%1”中保留恢复副本</translation>
+    </message>
+    <message>
+        <source>it is no recovery copy</source>
+        <translation>它不是恢复副本</translation>
+    </message>
+</context>
+<context>
     <name>SearchBar</name>
     <message>
         <source>Search Previous</source>
@@ -797,7 +863,7 @@ Overwrite it with the list?</source>
         <translation>文件大于 %1</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
+        <source>Cannot read "%1": %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
 </context>
@@ -854,14 +920,6 @@ Overwrite it with the list?</source>
         <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
         <translation>此窗口显示的怪物已不在列表中：%1。未写入任何内容。这些值会保留在这里，直到您按下“取消”。</translation>
     </message>
-    <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
-        <translation>字段 %1 含有逗号或换行符，会把文件中该怪物的记录拆开。未写入任何内容。</translation>
-    </message>
-    <message>
-        <source>The field %1 holds a character that the database&apos;s code page (%2) cannot store.</source>
-        <translation>字段 %1 含有数据库代码页 (%2) 无法存储的字符。</translation>
-    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -896,6 +954,16 @@ Overwrite it with the list?</source>
     <message>
         <source>The list stays as it was.</source>
         <translation>列表保持原样。</translation>
+    </message>
+    <message>
+        <source>a list never saved</source>
+        <translation>从未保存过的列表</translation>
+    </message>
+    <message>
+        <source>Zorvane ended on %1 without saving edits of %2. They were kept in "%3".
+Restore them?</source>
+        <translation>Zorvane 于 %1 结束时未保存对 %2 的修改。这些修改保存在“%3”中。
+要恢复它们吗？</translation>
     </message>
 </context>
 </TS>
