@@ -126,6 +126,8 @@ bool isLineEnd(char c)
 // The whole lines of bytes [begin, end): a line cut by either end is left out.
 void sampleWindow(QByteArrayView bytes, qsizetype begin, qsizetype end, Sample &sample)
 {
+    if (end <= begin)
+        return;
     const QByteArrayView window = bytes.sliced(begin, end - begin);
     const bool cutAtStart = begin > 0 && !isLineEnd(bytes[begin - 1]);
     const bool cutAtEnd = end < bytes.size() && !isLineEnd(bytes[end]);
