@@ -3,8 +3,8 @@
 #include "monster_db/monsterwriter.h"
 #include "rows/liststore.h"
 #include "support/files.h"
+#include "support/listfiles.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 namespace {
@@ -12,16 +12,6 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(ZORVANE_TEST_DATA "/layouts/") + name;
-}
-
-QByteArray written(const ListStore &list)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    if (!General::WriteMonsterDatabase(buffer, list, &reason))
-        qFatal("%s", qPrintable(reason));
-    return buffer.data();
 }
 
 } // namespace
@@ -75,7 +65,7 @@ void TestLayoutLoading::loadsInTheFilesLayout()
     QCOMPARE(list.cell(2, mvp1id), QByteArrayView("607"));
     QCOMPARE(list.cell(2, mvp1id + 1), QByteArrayView("5000"));
     QTEST(list.cellText(2, layout.layout.nameField), "name");
-    QCOMPARE(written(list), TestFiles::read(fixture(file)));
+    QCOMPARE(ListFiles::save(list), TestFiles::read(fixture(file)));
 
     RowEdit added = MonsterRows::appendNew(list);
     list.apply(added);
