@@ -66,9 +66,7 @@ QByteArrayView fieldAt(QByteArrayView line, int field)
 // The names of a header comment ("// ID,Name,..."), or none.
 QStringList headerNames(QByteArrayView line)
 {
-    QByteArrayView text = line.sliced(2);
-    while (!text.isEmpty() && (text[0] == ' ' || text[0] == '\t'))
-        text = text.sliced(1);
+    const QByteArrayView text = commentText(line);
     if (!text.startsWith("ID,"))
         return {};
     QStringList names = QString::fromUtf8(text).split(u',');
@@ -211,6 +209,14 @@ std::optional<RecordLayout> layoutOfCount(const Sample &sample, int fieldCount, 
 }
 
 } // namespace
+
+QByteArrayView commentText(QByteArrayView commentLine)
+{
+    QByteArrayView text = commentLine.sliced(2);
+    while (!text.isEmpty() && (text[0] == ' ' || text[0] == '\t'))
+        text = text.sliced(1);
+    return text;
+}
 
 Detected detect(QByteArrayView bytes, const QList<RecordLayout> &known, QStringView chosen)
 {

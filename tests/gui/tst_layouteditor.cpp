@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
+#include "editor/itemnamehints.h"
 #include "item_db/frmitmbrowser.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterloader.h"
@@ -12,6 +13,7 @@
 #include "widgets/dialoghooks.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void boxesPickersAndOkayFollowTheLayout_data();
     void boxesPickersAndOkayFollowTheLayout();
     void groupsHoldEveryField();
+    void itemNamesFollowTheItemDatabasesLayout();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -213,6 +216,51 @@ void tst_LayoutEditor::groupsHoldEveryField()
         }
         QCOMPARE(editor.findChildren<QGroupBox *>().size(), 5);
     }
+}
+
+// An eAthena item database names its items in its third field: the names beside the IDs,
+// the unknown-item mark, the browser's columns, boxes and name search follow it.
+void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
+{
+    const QString items = m_dir->filePath(QStringLiteral("item_db.txt"));
+    QVERIFY(TestFiles::write(items,
+                             "// Items Database\n// ID,AegisName,Name,Type,Buy\n"
+                             "601,Wing_Of_Fly,Fly Wing,2,60\n607,Yggdrasilberry,Yggdrasil Berry,0,5000\n"));
+    ListStore monsters(55);
+    LayoutDetection::Detected detected;
+    QVERIFY(
+        General::LoadMonsterDatabase(fixture(QStringLiteral("eathena_header.txt")), monsters, {}, {}, &detected).ok);
+    frmEditor editor(monsters, detected.layout);
+    ItemButtons::attach(editor);
+    monsters.setSelected(2);
+    editor.Modify();
+    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Yggdrasil Berry"));
+    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP2id"))->toolTip(), ItemNameHints::missingText(QStringLiteral("608")));
+
+    QString header;
+    QString caption;
+    qsizetype byName = 0;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        auto *list = window->findChild<ListView *>(QStringLiteral("lstItem"));
+        header = list->model()->headerData(2, Qt::Horizontal).toString();
+        caption = window->findChild<QLabel *>(QStringLiteral("Label4"))->text();
+        window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->setText(QStringLiteral("Fly Wing"));
+        auto *method = window->findChild<QComboBox *>(QStringLiteral("cmbMethod"));
+        method->setCurrentIndex(1);
+        window->findChild<QPushButton *>(QStringLiteral("btnSearch"))->click();
+        byName = list->store().selectedRow();
+        window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    pickerFor(&editor, QStringLiteral("MVP1id"))->click();
+    QCOMPARE(header, QStringLiteral("Name"));
+    QCOMPARE(caption, QStringLiteral("AegisName"));
+    QCOMPARE(byName, qsizetype(1));
+    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->text(), QStringLiteral("601"));
+    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Fly Wing"));
+    editor.close();
 }
 
 QTEST_MAIN(tst_LayoutEditor)
