@@ -48,8 +48,6 @@ namespace {
 const QString &Caption = frmMain::Caption;
 constexpr int ClientWidth = 7695;
 constexpr int ClientHeight = 6960;
-// The columns that stay in place when the list scrolls sideways: ID and Name.
-constexpr int FrozenColumnCount = 2;
 
 } // namespace
 
@@ -149,18 +147,18 @@ void frmMain::buildLayout()
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
     lstMonster->setAccessibleName(QStringLiteral("Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
-    lstMonster->freezeColumns(FrozenColumnCount);
+    lstMonster->freezeColumns(m_layout.layout.nameField + 1);
     lstMonster->offerSorting(true);
 
     QLabel *idCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Monster ID"), 2280, 5520);
-    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
-    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
+    Label4 = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Name"), 3840, 5520);
+    Label5 = Controls::label(this, QStringLiteral("Label5"), QStringLiteral("JName"), 5760, 5520);
     txtMonsterID = Controls::lockedBox(this, QStringLiteral("txtMonsterID"), 2280, 5760, 1335, 285);
     txtMonsterName = Controls::lockedBox(this, QStringLiteral("txtMonsterName"), 3840, 5760, 1695, 285);
     txtMonsterJName = Controls::lockedBox(this, QStringLiteral("txtMonsterJName"), 5760, 5760, 1695, 285);
     Controls::tieCaption(idCaption, txtMonsterID);
-    Controls::tieCaption(nameCaption, txtMonsterName);
-    Controls::tieCaption(jnameCaption, txtMonsterJName);
+    Controls::tieCaption(Label4, txtMonsterName);
+    Controls::tieCaption(Label5, txtMonsterJName);
     Twips::addRule(this, 120, 7560, 6225, 6240, QPalette::Base);
 
     btnSave = Controls::button(this, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
@@ -224,6 +222,7 @@ void frmMain::connectActions()
     connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
     connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
     connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
+    connect(a.reopenInLayout, &QAction::triggered, this, &frmMain::reopenInLayout);
     connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
     connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
@@ -287,6 +286,8 @@ bool frmMain::Form_Load()
     m_encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
     ItemButtons::itemBrowser().itemDatabaseFile = m_startOptions.itemDatabaseFile;
     ItemButtons::itemBrowser().encodingName = m_startOptions.encodingName;
+    readKnownLayouts();
+    takeStartLayout();
     if (!loadDatabase())
         return false;
     restoreWindowState();
@@ -340,7 +341,7 @@ void frmMain::btnModify_Click()
     if (m_monsters.count() == 0)
         return;
     if (!m_editor) {
-        m_editor = new frmEditor(m_monsters);
+        m_editor = new frmEditor(m_monsters, m_layout.layout);
         m_editor->setWindowIcon(appIcon());
         m_editor->applyEdit = [this](RowEdit &&edit) { pushEdit(std::move(edit), tr("Modify")); };
         ItemButtons::attach(*m_editor);
@@ -391,7 +392,7 @@ void frmMain::sortMonsters(int column, Qt::SortOrder order)
     if (std::is_sorted(sorted.begin(), sorted.end()))
         return;
     pushEdit(RowEdit::ofOrder(std::move(sorted)),
-             tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
+             tr("Sort by %1").arg(m_layout.layout.fields.value(column).name));
 }
 
 void frmMain::btnSave_Click()

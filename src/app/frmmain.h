@@ -3,7 +3,9 @@
 #include "app/mainactions.h"
 #include "rows/liststore.h"
 #include "files/filestamp.h"
+#include "monster_db/layoutdetection.h"
 #include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
 
 #include <QPointer>
 #include <QString>
@@ -40,6 +42,7 @@ public:
         QString databaseFile;
         QString itemDatabaseFile;
         QString encodingName;
+        QString layoutName; // the record layout to read the database in
     };
 
     explicit frmMain(QWidget *parent = nullptr);
@@ -55,6 +58,9 @@ public:
 
     // The monster database path: the open file, which Save writes and Reload reads.
     QString mdbLoc;
+
+    // The record layout the list is read in, and how it was found.
+    const LayoutDetection::Detected &recordLayout() const { return m_layout; }
 
     // The monster list: the database while the program runs.
     ListStore &monsters() { return m_monsters; }
@@ -102,6 +108,13 @@ private:
     void showFileState();
     void fillRecentMenu();
 
+    // Record layouts: the ones known, the one to read a file in, showing the one in use.
+    void readKnownLayouts();
+    void takeStartLayout();
+    General::LayoutChoice layoutChoice(const QString &path) const;
+    void showLayout();
+    void reopenInLayout();
+
     // Edits of the list go through the history, so that they can be undone.
     void pushEdit(RowEdit &&edit, const QString &what);
     void newMonster();
@@ -139,6 +152,8 @@ private:
     QLabel *lblSize;
     QLabel *lblMCount;
     QPushButton *btnModify;
+    QLabel *Label4;
+    QLabel *Label5;
     QLineEdit *txtMonsterID;
     QLineEdit *txtMonsterName;
     QLineEdit *txtMonsterJName;
@@ -155,6 +170,8 @@ private:
         FileStamp stamp;
     } m_onDisk;
     QString m_encodingName;
+    QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
+    LayoutDetection::Detected m_layout;
     QPointer<frmEditor> m_editor;
     // An edit made straight in the list rather than through the history.
     bool m_modifiedOutsideHistory = false;

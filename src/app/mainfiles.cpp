@@ -43,8 +43,10 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
         return false;
     }
     // Loaded apart, so that a file that cannot be read leaves the list as it was.
-    ListStore loaded(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
+    ListStore loaded(m_monsters.columnCount());
+    LayoutDetection::Detected layout;
+    const General::LoadResult result =
+        General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName, layoutChoice(mdbLoc), &layout);
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
@@ -52,6 +54,8 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
     m_loading = true;
     m_history->clear();
     m_monsters.take(loaded);
+    m_layout = std::move(layout);
+    showLayout();
     m_loading = false;
     m_modifiedOutsideHistory = false;
     m_fileSize = result.size;
