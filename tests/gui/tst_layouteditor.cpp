@@ -1,4 +1,5 @@
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
 #include "editor/itemnamehints.h"
@@ -75,7 +76,7 @@ void pickInBrowser(int row, bool *opened)
             return;
         *opened = true;
         auto *list = window->findChild<ListView *>(QStringLiteral("lstItem"));
-        list->store().setSelected(row);
+        list->selectRow(row);
         window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         if (window->isVisible())
             window->reject();
@@ -135,14 +136,13 @@ void tst_LayoutEditor::boxesPickersAndOkayFollowTheLayout()
     QFETCH(QString, file);
     QFETCH(int, mvp1id);
     QFETCH(int, boxes);
-    ListStore monsters(55);
-    LayoutDetection::Detected detected;
-    QVERIFY(General::LoadMonsterDatabase(fixture(file), monsters, {}, {}, &detected).ok);
-    QTEST(detected.layout.name, "layout");
-    frmEditor editor(monsters, detected.layout);
+    MonsterDocument document;
+    QVERIFY(document.load(fixture(file), {}).ok);
+    const ListStore &monsters = document.rows();
+    QTEST(document.recordLayout().name, "layout");
+    frmEditor editor(document);
     ItemButtons::attach(editor);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QVERIFY(editor.isVisible());
 
     QCOMPARE(editor.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtProperty\\d+$"))).size(), boxes);
@@ -168,7 +168,7 @@ void tst_LayoutEditor::boxesPickersAndOkayFollowTheLayout()
     QVERIFY(!editor.isVisible());
     QCOMPARE(m_messages, 0);
     QCOMPARE(monsters.cell(2, mvp1id), QByteArrayView("601"));
-    QCOMPARE(ListFiles::save(monsters), TestFiles::withFieldOfLastLine(TestFiles::read(fixture(file)), mvp1id, "601"));
+    QCOMPARE(ListFiles::save(document.rows()), TestFiles::withFieldOfLastLine(TestFiles::read(fixture(file)), mvp1id, "601"));
 }
 
 // Every field has its box, in one of the five groups, with its caption; each item field
@@ -178,8 +178,10 @@ void tst_LayoutEditor::groupsHoldEveryField()
     for (const RecordLayout &layout : RecordLayout::builtIn()) {
         if (layout.name == QLatin1String("Athena"))
             continue;
-        ListStore monsters(layout.count());
-        frmEditor editor(monsters, layout);
+        MonsterDocument document;
+        QVERIFY(document.load(fixture(QStringLiteral("athena.txt")), {}, {RecordLayout::builtIn(), layout.name}).ok);
+        QCOMPARE(document.recordLayout().name, layout.name);
+        frmEditor editor(document);
         for (int k = 0; k < layout.count(); ++k) {
             QLineEdit *box = editor.findChild<QLineEdit *>(QStringLiteral("txtProperty%1").arg(k));
             QVERIFY2(box, qPrintable(layout.fields[k].name));
@@ -208,14 +210,11 @@ void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
     QVERIFY(TestFiles::write(items,
                              "// Items Database\n// ID,AegisName,Name,Type,Buy\n"
                              "601,Wing_Of_Fly,Fly Wing,2,60\n607,Yggdrasilberry,Yggdrasil Berry,0,5000\n"));
-    ListStore monsters(55);
-    LayoutDetection::Detected detected;
-    QVERIFY(
-        General::LoadMonsterDatabase(fixture(QStringLiteral("eathena_header.txt")), monsters, {}, {}, &detected).ok);
-    frmEditor editor(monsters, detected.layout);
+    MonsterDocument document;
+    QVERIFY(document.load(fixture(QStringLiteral("eathena_header.txt")), {}).ok);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Yggdrasil Berry"));
     QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP2id"))->toolTip(),
              ItemNameHints::missingText(QStringLiteral("608")));
@@ -234,7 +233,7 @@ void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
         auto *method = window->findChild<QComboBox *>(QStringLiteral("cmbMethod"));
         method->setCurrentIndex(1);
         window->findChild<QPushButton *>(QStringLiteral("btnSearch"))->click();
-        byName = list->store().selectedRow();
+        byName = list->selectedRow();
         window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     pickerFor(&editor, QStringLiteral("MVP1id"))->click();

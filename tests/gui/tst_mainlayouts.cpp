@@ -1,4 +1,5 @@
 #include "app/frmmain.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
 #include "list_view/listview.h"
@@ -99,14 +100,14 @@ void tst_MainLayouts::everythingFollowsTheLayout()
     const auto window = startOnFixture(file);
     QVERIFY(window);
     QTEST(shownLayout(*window), "layout");
-    const int fields = window->recordLayout().layout.count();
-    QCOMPARE(window->monsters().columnCount(), fields);
+    const int fields = window->document().recordLayout().count();
+    QCOMPARE(window->document().rows().columnCount(), fields);
 
     auto *list = child<ListView>(window.get(), "lstMonster");
     QCOMPARE(list->model()->columnCount(), fields);
     QCOMPARE(list->model()->headerData(mvp1id, Qt::Horizontal).toString(), QStringLiteral("MVP1id"));
     QCOMPARE(child<QLabel>(window.get(), "Label5")->text(), secondName);
-    window->monsters().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     QCoreApplication::processEvents();
     QTEST(child<QLineEdit>(window.get(), "txtMonsterJName")->text(), "secondNameValue");
     QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("BAPHOMET"));
@@ -115,7 +116,7 @@ void tst_MainLayouts::everythingFollowsTheLayout()
     child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("Baphomet"));
     child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(2);
     child<QPushButton>(window.get(), "btnSearch")->click();
-    QCOMPARE(window->monsters().selectedRow(), qsizetype(2));
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), qsizetype(2));
 
     window->btnModify_Click();
     frmEditor *editor = window->editor();
@@ -127,7 +128,7 @@ void tst_MainLayouts::everythingFollowsTheLayout()
         auto *browser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!browser)
             return;
-        browser->findChild<ListView *>(QStringLiteral("lstItem"))->store().setSelected(2);
+        browser->findChild<ListView *>(QStringLiteral("lstItem"))->selectRow(2);
         browser->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     for (QPushButton *picker : editor->findChildren<QPushButton *>())
@@ -140,11 +141,11 @@ void tst_MainLayouts::everythingFollowsTheLayout()
     QCOMPARE(TestFiles::read(m_path), TestFiles::withFieldOfLastLine(fixtureBytes(file), mvp1id, "601"));
 
     action(*window, "actionNew")->trigger();
-    const qsizetype added = window->monsters().count();
-    QCOMPARE(window->monsters().line(added).count(','), fields - 1);
+    const qsizetype added = window->document().rows().count();
+    QCOMPARE(window->document().rows().line(added).count(','), fields - 1);
     window->editor()->close();
     action(*window, "actionDuplicate")->trigger();
-    QCOMPARE(window->monsters().line(window->monsters().selectedRow()).count(','), fields - 1);
+    QCOMPARE(window->document().rows().line(MainWindowFixture::monsterList(*window).selectedRow()).count(','), fields - 1);
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
@@ -185,7 +186,7 @@ void tst_MainLayouts::layoutChosenFromTheMenu()
              (QStringList{QStringLiteral("As the file says"), QStringLiteral("Athena"), QStringLiteral("Auriga"),
                           QStringLiteral("eAthena"), QStringLiteral("rAthena")}));
     QCOMPARE(shownLayout(*window), QStringLiteral("eAthena"));
-    QCOMPARE(window->monsters().columnCount(), 58);
+    QCOMPARE(window->document().rows().columnCount(), 58);
     window.reset();
     window = m_fixture.start();
     QCOMPARE(shownLayout(*window), QStringLiteral("eAthena"));

@@ -2,6 +2,7 @@
 
 #include "app/layoutmemory.h"
 #include "app/statusline.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
@@ -38,13 +39,13 @@ void frmMain::readKnownLayouts()
 }
 
 // --layout NAME chooses the layout of the file opened at start, as the menu does.
-void frmMain::takeStartLayout()
+void frmMain::takeStartLayout(const QString &path)
 {
     const QString &name = m_startOptions.layoutName;
     if (name.isEmpty())
         return;
     if (const std::optional<RecordLayout> layout = RecordLayout::find(name, m_knownLayouts)) {
-        LayoutMemory::remember(mdbLoc, layout->name);
+        LayoutMemory::remember(path, layout->name);
         return;
     }
     DialogHooks::warning(this, Caption,
@@ -60,12 +61,14 @@ General::LayoutChoice frmMain::layoutChoice(const QString &path) const
 
 void frmMain::showLayout()
 {
-    const RecordLayout &layout = m_layout.layout;
-    lstMonster->setHeaders(layout.headers());
+    const RecordLayout &layout = m_document.recordLayout();
+    m_ui.lstMonster->setHeaders(layout.headers());
     // The ID and the name stay in place, with what stands between them.
-    lstMonster->freezeColumns(layout.nameField + 1);
-    searchBar->setColumns({layout.idField, layout.nameField, layout.secondNameField});
-    const std::pair<QLabel *, QLineEdit *> captions[] = {{Label4, txtMonsterName}, {Label5, txtMonsterJName}};
+    m_ui.lstMonster->freezeColumns(layout.nameField + 1);
+    m_ui.searchBar->setColumns({layout.idField, layout.nameField, layout.secondNameField});
+    const std::pair<QLabel *, QLineEdit *> captions[] = {
+        {findChild<QLabel *>(QStringLiteral("Label4")), m_ui.txtMonsterName},
+        {findChild<QLabel *>(QStringLiteral("Label5")), m_ui.txtMonsterJName}};
     const int fields[] = {layout.nameField, layout.secondNameField};
     for (int i = 0; i < 2; ++i) {
         captions[i].first->setText(layout.fields[fields[i]].name);
@@ -75,7 +78,7 @@ void frmMain::showLayout()
     // An editor of another layout has other boxes: the next Modify makes one of this.
     if (m_editor && m_editor->recordLayout().headers() != layout.headers())
         delete m_editor;
-    m_status->showLayout(layout.name, layout.count());
+    m_ui.status->showLayout(layout.name, layout.count());
 }
 
 void frmMain::reopenInLayout()
@@ -83,13 +86,14 @@ void frmMain::reopenInLayout()
     QStringList names = {tr("As the file says")};
     for (const RecordLayout &layout : std::as_const(m_knownLayouts))
         names.append(layout.name);
-    const QString previous = LayoutMemory::chosenFor(mdbLoc);
+    const QString &path = m_document.mdbLoc();
+    const QString previous = LayoutMemory::chosenFor(path);
     const int current = int(qMax<qsizetype>(0, names.indexOf(previous)));
     const QString chosen = DialogHooks::chooseItem(this, tr("Reopen in Record Layout"),
-                                                   tr("Read %1 as:").arg(QFileInfo(mdbLoc).fileName()), names, current);
+                                                   tr("Read %1 as:").arg(QFileInfo(path).fileName()), names, current);
     if (chosen.isEmpty() || !confirmDiscard())
         return;
-    LayoutMemory::remember(mdbLoc, chosen == names.first() ? QString() : chosen);
-    if (!loadDatabase(QLatin1Char('\n') + tr("The list stays as it was.")))
-        LayoutMemory::remember(mdbLoc, previous);
+    LayoutMemory::remember(path, chosen == names.first() ? QString() : chosen);
+    if (!loadDatabase(path, m_document.encodingName(), QLatin1Char('\n') + tr("The list stays as it was.")))
+        LayoutMemory::remember(path, previous);
 }
