@@ -66,15 +66,10 @@ void frmMain::showLayout()
     // The ID and the name stay in place, with what stands between them.
     m_ui.lstMonster->freezeColumns(layout.nameField + 1);
     m_ui.searchBar->setColumns({layout.idField, layout.nameField, layout.secondNameField});
-    const std::pair<QLabel *, QLineEdit *> captions[] = {
-        {findChild<QLabel *>(QStringLiteral("Label4")), m_ui.txtMonsterName},
-        {findChild<QLabel *>(QStringLiteral("Label5")), m_ui.txtMonsterJName}};
-    const int fields[] = {layout.nameField, layout.secondNameField};
-    for (int i = 0; i < 2; ++i) {
-        captions[i].first->setText(layout.fields[fields[i]].name);
-        captions[i].first->adjustSize();
-        Controls::tieCaption(captions[i].first, captions[i].second);
-    }
+    Controls::recaption(findChild<QLabel *>(QStringLiteral("Label4")), m_ui.txtMonsterName,
+                        layout.fields[layout.nameField].name);
+    Controls::recaption(findChild<QLabel *>(QStringLiteral("Label5")), m_ui.txtMonsterJName,
+                        layout.fields[layout.secondNameField].name);
     // An editor of another layout has other boxes: the next Modify makes one of this.
     if (m_editor && m_editor->recordLayout().headers() != layout.headers())
         delete m_editor;

@@ -49,6 +49,6 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
 // The first match above current, up to row 1; selected as above.
 qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, const ListStore &list,
                          QItemSelectionModel &selection, Qt::CaseSensitivity cs = Qt::CaseSensitive,
-                     const SearchColumns &columns = {});
+                         const SearchColumns &columns = {});
 
 } // namespace SearchEngine

@@ -168,7 +168,8 @@ void tst_LayoutEditor::boxesPickersAndOkayFollowTheLayout()
     QVERIFY(!editor.isVisible());
     QCOMPARE(m_messages, 0);
     QCOMPARE(monsters.cell(2, mvp1id), QByteArrayView("601"));
-    QCOMPARE(ListFiles::save(document.rows()), TestFiles::withFieldOfLastLine(TestFiles::read(fixture(file)), mvp1id, "601"));
+    QCOMPARE(ListFiles::save(document.rows()),
+             TestFiles::withFieldOfLastLine(TestFiles::read(fixture(file)), mvp1id, "601"));
 }
 
 // Every field has its box, in one of the five groups, with its caption; each item field

@@ -145,7 +145,8 @@ void tst_MainLayouts::everythingFollowsTheLayout()
     QCOMPARE(window->document().rows().line(added).count(','), fields - 1);
     window->editor()->close();
     action(*window, "actionDuplicate")->trigger();
-    QCOMPARE(window->document().rows().line(MainWindowFixture::monsterList(*window).selectedRow()).count(','), fields - 1);
+    QCOMPARE(window->document().rows().line(MainWindowFixture::monsterList(*window).selectedRow()).count(','),
+             fields - 1);
     QVERIFY(m_fixture.messages.isEmpty());
 }
 
