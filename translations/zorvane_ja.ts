@@ -126,6 +126,33 @@
         <translation>一度に開けるデータベースは 1 つだけです。
 </translation>
     </message>
+    <message>
+        <source>The record layout to read the monster database in, such as eAthena; remembered for that file.</source>
+        <translation>モンスターデータベースを読み込むレコードレイアウト（eAthena など）。そのファイルについて記憶されます。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldGroups</name>
+    <message>
+        <source>Identity</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>特性</translation>
+    </message>
+    <message>
+        <source>Drops</source>
+        <translation>ドロップ</translation>
+    </message>
+    <message>
+        <source>MVP</source>
+        <translation>MVP</translation>
+    </message>
 </context>
 <context>
     <name>FileKind</name>
@@ -284,6 +311,57 @@
     <message>
         <source>The Desktop's Language</source>
         <translation>デスクトップの言語</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutFile</name>
+    <message>
+        <source>Cannot read the layout "%1": %2</source>
+        <translation>レイアウト「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the layout "%1", line %2: %3</source>
+        <translation>レイアウト「%1」の %2 行目を読み込めません: %3</translation>
+    </message>
+    <message>
+        <source>"%1" is no KEY=VALUE line</source>
+        <translation>「%1」は KEY=VALUE の行ではありません</translation>
+    </message>
+    <message>
+        <source>it has no field named "%1"</source>
+        <translation>「%1」という名前のフィールドはありません</translation>
+    </message>
+    <message>
+        <source>a layout has at least %1 fields</source>
+        <translation>レイアウトには少なくとも %1 個のフィールドが必要です</translation>
+    </message>
+    <message>
+        <source>field %1 has no name</source>
+        <translation>フィールド %1 に名前がありません</translation>
+    </message>
+    <message>
+        <source>the field "%1" is named twice</source>
+        <translation>フィールド「%1」が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>it names no layout (Layout=NAME)</source>
+        <translation>レイアウト名が指定されていません (Layout=NAME)</translation>
+    </message>
+    <message>
+        <source>it names no fields (Fields=ID,...)</source>
+        <translation>フィールドが指定されていません (Fields=ID,...)</translation>
+    </message>
+    <message>
+        <source>"%1" is no kind of field</source>
+        <translation>「%1」はフィールドの種類ではありません</translation>
+    </message>
+    <message>
+        <source>"%1" is no key of a layout</source>
+        <translation>「%1」はレイアウトのキーではありません</translation>
+    </message>
+    <message>
+        <source>"%1" is no item field</source>
+        <translation>「%1」はアイテムのフィールドではありません</translation>
     </message>
 </context>
 <context>
@@ -604,6 +682,34 @@
         <source>MVP道具3概率</source>
         <translation>MVP アイテム 3 の確率</translation>
     </message>
+    <message>
+        <source>物品9</source>
+        <translation>ドロップアイテム 9</translation>
+    </message>
+    <message>
+        <source>物品9概率</source>
+        <translation>ドロップアイテム 9 の確率</translation>
+    </message>
+    <message>
+        <source>卡片</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>卡片概率</source>
+        <translation>カードの確率</translation>
+    </message>
+    <message>
+        <source>精灵名称</source>
+        <translation>スプライト名</translation>
+    </message>
+    <message>
+        <source>韩服名称</source>
+        <translation>韓国版の名前 (kRO)</translation>
+    </message>
+    <message>
+        <source>国际服名称</source>
+        <translation>国際版の名前 (iRO)</translation>
+    </message>
 </context>
 <context>
     <name>OkayRule</name>
@@ -762,6 +868,10 @@ Overwrite it with the list?</source>
         <source>No files yet</source>
         <translation>まだファイルはありません</translation>
     </message>
+    <message>
+        <source>Reopen in Record &amp;Layout...</source>
+        <translation>レコードレイアウトを指定して開き直す(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
@@ -854,6 +964,10 @@ Overwrite it with the list?</source>
     <message>
         <source>no line end</source>
         <translation>改行なし</translation>
+    </message>
+    <message>
+        <source>Record layout: %1, %2 fields</source>
+        <translation>レコードレイアウト: %1、%2 フィールド</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1078,18 @@ Overwrite it with the list?</source>
 Restore them?</source>
         <translation>Zorvane は %1 に、%2 の変更を保存しないまま終了しました。変更は「%3」に残してあります。
 復元しますか？</translation>
+    </message>
+    <message>
+        <source>There is no record layout named %1; the file is read in the layout it is found to be written in. The layouts are: %2.</source>
+        <translation>%1 という名前のレコードレイアウトはありません。ファイルは判別されたレイアウトで読み込まれます。使えるレイアウト: %2。</translation>
+    </message>
+    <message>
+        <source>As the file says</source>
+        <translation>ファイルの記述どおり</translation>
+    </message>
+    <message>
+        <source>Reopen in Record Layout</source>
+        <translation>レコードレイアウトを指定して開き直す</translation>
     </message>
 </context>
 </TS>

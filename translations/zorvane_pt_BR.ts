@@ -126,6 +126,33 @@
         <translation>Só é possível abrir um banco de dados por vez.
 </translation>
     </message>
+    <message>
+        <source>The record layout to read the monster database in, such as eAthena; remembered for that file.</source>
+        <translation>O layout de registro em que ler o banco de dados de monstros, como eAthena; lembrado para esse arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldGroups</name>
+    <message>
+        <source>Identity</source>
+        <translation>Identificação</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Atributos</translation>
+    </message>
+    <message>
+        <source>Drops</source>
+        <translation>Drops</translation>
+    </message>
+    <message>
+        <source>MVP</source>
+        <translation>MVP</translation>
+    </message>
 </context>
 <context>
     <name>FileKind</name>
@@ -284,6 +311,57 @@
     <message>
         <source>The Desktop's Language</source>
         <translation>Idioma da área de trabalho</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutFile</name>
+    <message>
+        <source>Cannot read the layout "%1": %2</source>
+        <translation>Não é possível ler o layout "%1": %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the layout "%1", line %2: %3</source>
+        <translation>Não é possível ler o layout "%1", linha %2: %3</translation>
+    </message>
+    <message>
+        <source>"%1" is no KEY=VALUE line</source>
+        <translation>"%1" não é uma linha KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>it has no field named "%1"</source>
+        <translation>não há campo chamado "%1"</translation>
+    </message>
+    <message>
+        <source>a layout has at least %1 fields</source>
+        <translation>um layout tem pelo menos %1 campos</translation>
+    </message>
+    <message>
+        <source>field %1 has no name</source>
+        <translation>o campo %1 não tem nome</translation>
+    </message>
+    <message>
+        <source>the field "%1" is named twice</source>
+        <translation>o campo "%1" foi indicado duas vezes</translation>
+    </message>
+    <message>
+        <source>it names no layout (Layout=NAME)</source>
+        <translation>não indica o nome do layout (Layout=NAME)</translation>
+    </message>
+    <message>
+        <source>it names no fields (Fields=ID,...)</source>
+        <translation>não indica nenhum campo (Fields=ID,...)</translation>
+    </message>
+    <message>
+        <source>"%1" is no kind of field</source>
+        <translation>"%1" não é um tipo de campo</translation>
+    </message>
+    <message>
+        <source>"%1" is no key of a layout</source>
+        <translation>"%1" não é uma chave de layout</translation>
+    </message>
+    <message>
+        <source>"%1" is no item field</source>
+        <translation>"%1" não é um campo de item</translation>
     </message>
 </context>
 <context>
@@ -604,6 +682,34 @@
         <source>MVP道具3概率</source>
         <translation>Chance do item de MVP 3</translation>
     </message>
+    <message>
+        <source>物品9</source>
+        <translation>Item de drop 9</translation>
+    </message>
+    <message>
+        <source>物品9概率</source>
+        <translation>Chance do item de drop 9</translation>
+    </message>
+    <message>
+        <source>卡片</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>卡片概率</source>
+        <translation>Chance da carta</translation>
+    </message>
+    <message>
+        <source>精灵名称</source>
+        <translation>Nome do sprite</translation>
+    </message>
+    <message>
+        <source>韩服名称</source>
+        <translation>Nome coreano (kRO)</translation>
+    </message>
+    <message>
+        <source>国际服名称</source>
+        <translation>Nome internacional (iRO)</translation>
+    </message>
 </context>
 <context>
     <name>OkayRule</name>
@@ -762,6 +868,10 @@ Sobrescrevê-lo com a lista?</translation>
         <source>No files yet</source>
         <translation>Nenhum arquivo ainda</translation>
     </message>
+    <message>
+        <source>Reopen in Record &amp;Layout...</source>
+        <translation>Reabrir em outro &amp;layout de registro...</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
@@ -854,6 +964,10 @@ Sobrescrevê-lo com a lista?</translation>
     <message>
         <source>no line end</source>
         <translation>sem fim de linha</translation>
+    </message>
+    <message>
+        <source>Record layout: %1, %2 fields</source>
+        <translation>Layout de registro: %1, %2 campos</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1078,18 @@ Sobrescrevê-lo com a lista?</translation>
 Restore them?</source>
         <translation>O Zorvane terminou em %1 sem salvar as alterações de %2. Elas foram guardadas em "%3".
 Restaurá-las?</translation>
+    </message>
+    <message>
+        <source>There is no record layout named %1; the file is read in the layout it is found to be written in. The layouts are: %2.</source>
+        <translation>Não há layout de registro chamado %1; o arquivo é lido no layout em que se descobriu estar escrito. Os layouts são: %2.</translation>
+    </message>
+    <message>
+        <source>As the file says</source>
+        <translation>Conforme o arquivo</translation>
+    </message>
+    <message>
+        <source>Reopen in Record Layout</source>
+        <translation>Reabrir em outro layout de registro</translation>
     </message>
 </context>
 </TS>

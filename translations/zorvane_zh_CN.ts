@@ -126,6 +126,33 @@
         <translation>一次只能打开一个数据库。
 </translation>
     </message>
+    <message>
+        <source>The record layout to read the monster database in, such as eAthena; remembered for that file.</source>
+        <translation>读取怪物数据库所用的记录布局，例如 eAthena；会针对该文件记住。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldGroups</name>
+    <message>
+        <source>Identity</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>属性值</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>特性</translation>
+    </message>
+    <message>
+        <source>Drops</source>
+        <translation>掉落</translation>
+    </message>
+    <message>
+        <source>MVP</source>
+        <translation>MVP</translation>
+    </message>
 </context>
 <context>
     <name>FileKind</name>
@@ -284,6 +311,57 @@
     <message>
         <source>The Desktop's Language</source>
         <translation>桌面语言</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutFile</name>
+    <message>
+        <source>Cannot read the layout "%1": %2</source>
+        <translation>无法读取布局“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the layout "%1", line %2: %3</source>
+        <translation>无法读取布局“%1”的第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>"%1" is no KEY=VALUE line</source>
+        <translation>“%1”不是 KEY=VALUE 格式的行</translation>
+    </message>
+    <message>
+        <source>it has no field named "%1"</source>
+        <translation>没有名为“%1”的字段</translation>
+    </message>
+    <message>
+        <source>a layout has at least %1 fields</source>
+        <translation>布局至少要有 %1 个字段</translation>
+    </message>
+    <message>
+        <source>field %1 has no name</source>
+        <translation>字段 %1 没有名称</translation>
+    </message>
+    <message>
+        <source>the field "%1" is named twice</source>
+        <translation>字段“%1”被指定了两次</translation>
+    </message>
+    <message>
+        <source>it names no layout (Layout=NAME)</source>
+        <translation>未指定布局名称 (Layout=NAME)</translation>
+    </message>
+    <message>
+        <source>it names no fields (Fields=ID,...)</source>
+        <translation>未指定字段 (Fields=ID,...)</translation>
+    </message>
+    <message>
+        <source>"%1" is no kind of field</source>
+        <translation>“%1”不是字段类型</translation>
+    </message>
+    <message>
+        <source>"%1" is no key of a layout</source>
+        <translation>“%1”不是布局的键</translation>
+    </message>
+    <message>
+        <source>"%1" is no item field</source>
+        <translation>“%1”不是物品字段</translation>
     </message>
 </context>
 <context>
@@ -604,6 +682,34 @@
         <source>MVP道具3概率</source>
         <translation>MVP道具3概率</translation>
     </message>
+    <message>
+        <source>物品9</source>
+        <translation>物品9</translation>
+    </message>
+    <message>
+        <source>物品9概率</source>
+        <translation>物品9概率</translation>
+    </message>
+    <message>
+        <source>卡片</source>
+        <translation>卡片</translation>
+    </message>
+    <message>
+        <source>卡片概率</source>
+        <translation>卡片概率</translation>
+    </message>
+    <message>
+        <source>精灵名称</source>
+        <translation>精灵名称</translation>
+    </message>
+    <message>
+        <source>韩服名称</source>
+        <translation>韩服名称</translation>
+    </message>
+    <message>
+        <source>国际服名称</source>
+        <translation>国际服名称</translation>
+    </message>
 </context>
 <context>
     <name>OkayRule</name>
@@ -762,6 +868,10 @@ Overwrite it with the list?</source>
         <source>No files yet</source>
         <translation>暂无文件</translation>
     </message>
+    <message>
+        <source>Reopen in Record &amp;Layout...</source>
+        <translation>以其他记录布局重新打开(&amp;L)...</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
@@ -854,6 +964,10 @@ Overwrite it with the list?</source>
     <message>
         <source>no line end</source>
         <translation>无换行符</translation>
+    </message>
+    <message>
+        <source>Record layout: %1, %2 fields</source>
+        <translation>记录布局：%1，%2 个字段</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1078,18 @@ Overwrite it with the list?</source>
 Restore them?</source>
         <translation>Zorvane 于 %1 结束时未保存对 %2 的修改。这些修改保存在“%3”中。
 要恢复它们吗？</translation>
+    </message>
+    <message>
+        <source>There is no record layout named %1; the file is read in the layout it is found to be written in. The layouts are: %2.</source>
+        <translation>没有名为 %1 的记录布局；文件将按检测到的布局读取。可用的布局：%2。</translation>
+    </message>
+    <message>
+        <source>As the file says</source>
+        <translation>按文件所述</translation>
+    </message>
+    <message>
+        <source>Reopen in Record Layout</source>
+        <translation>以其他记录布局重新打开</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // What the program was started with: "zorvane [FILE]", --item-db FILE, --encoding NAME,
-// --language CODE, --help and --version.
+// --layout NAME, --language CODE, --help and --version.
 struct CommandLine {
     frmMain::StartOptions options;
     // The language asked for, as Language::codeFor gives it; empty when none was.

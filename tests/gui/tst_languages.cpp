@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "editor/frmeditor.h"
 #include "monster_db/monsterfields.h"
+#include "monster_db/recordlayout.h"
 #include "support/itembrowser.h"
 #include "support/mainwindowfixture.h"
 #include "support/tsfiles.h"
@@ -195,7 +196,7 @@ void addTexts(QWidget *window, QMap<QString, QString> &texts)
 }
 
 // Texts that are the same in every language: the file's own field names, the program's
-// name, what holds no word, and what a translation leaves as it is on purpose.
+// and the record layouts' names, what holds no word, and what a translation leaves as it is on purpose.
 bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
@@ -213,6 +214,8 @@ bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
         same << QString::fromLatin1(field.name) << QString::fromUtf16(field.caption).trimmed();
     for (const Language::Choice &choice : Language::choices())
         same << choice.name;
+    for (const RecordLayout &layout : RecordLayout::builtIn())
+        same << layout.name;
     if (same.contains(text.trimmed()))
         return true;
     for (const TsFiles::Message &message : messages) {
