@@ -68,8 +68,8 @@ private:
     void fail(const QString &text, const QString &details = {});
 
     frmItmBrowser &m_browser;
-    const ItemSource m_source;
     ListStore &m_items;
+    const ItemSource m_source;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;

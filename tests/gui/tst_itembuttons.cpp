@@ -153,7 +153,6 @@ void tst_ItemButtons::buttonServesItsBox()
     QFETCH(int, box);
 
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     ItemButtons::attach(editor);
     // Every other box holds another item, so a wrong box shows at once.
@@ -213,7 +212,6 @@ void tst_ItemButtons::boxTextToItemID()
     QFETCH(QString, selected);
 
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     frmItmBrowser browser;
     QLineEdit *box = propertyBox(&editor, MonsterFields::itemFieldBoxes[4]);
@@ -247,7 +245,6 @@ void tst_ItemButtons::missingDatabase()
         return QMessageBox::Ok;
     });
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     ItemButtons::attach(editor);
     propertyBox(&editor, 29)->setText(QStringLiteral("501"));
@@ -268,7 +265,6 @@ void tst_ItemButtons::missingDatabase()
 void tst_ItemButtons::oneBrowserForTheProgram()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     Opening first;
     {
         frmEditor editor(document);
