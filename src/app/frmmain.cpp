@@ -27,12 +27,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-const QString &Caption = frmMain::Caption;
-
-} // namespace
-
 frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString &Caption = frmMain::Caption;
-
 // The local file a drop brings, if it brings exactly one.
 QString droppedFile(const QMimeData *data)
 {
