@@ -180,10 +180,6 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>「%1」に書き込めません: %2</translation>
-    </message>
-    <message>
         <source>Looked for: %1</source>
         <translation>探した場所: %1</translation>
     </message>

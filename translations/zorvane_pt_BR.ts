@@ -180,10 +180,6 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Não é possível gravar "%1": %2</translation>
-    </message>
-    <message>
         <source>Looked for: %1</source>
         <translation>Procurado em: %1</translation>
     </message>

@@ -180,10 +180,6 @@
 <context>
     <name>General</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>无法写入“%1”：%2</translation>
-    </message>
-    <message>
         <source>Looked for: %1</source>
         <translation>查找位置：%1</translation>
     </message>
