@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Loaded again in the same code page: the same rows, and saved, the same bytes.
     ListStore again(MonsterFields::Count);
-    const General::LoadResult reloaded = load(saved, again, list.codec().name());
+    const DatabaseReader::LoadResult reloaded = load(saved, again, list.codec().name());
     FUZZ_CHECK_SAID(reloaded.ok && again.count() == list.count(), reloaded.error);
     for (qsizetype row = 1; row <= again.count(); ++row) {
         QList<QByteArray> expected = records[row - 1].fields;

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray file(rest.data(), qsizetype(rest.size()));
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = load(file, list, encoding);
+    const DatabaseReader::LoadResult loaded = load(file, list, encoding);
     if (encoding == QLatin1String("no-such-code-page")) {
         FUZZ_CHECK(!loaded.ok && loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             row.fields.append(QByteArray());
     ListStore again(MonsterFields::Count);
     // A file the program saved loads again, whatever its code page was taken for.
-    const General::LoadResult reloaded = load(saved, again, encoding);
+    const DatabaseReader::LoadResult reloaded = load(saved, again, encoding);
     FUZZ_CHECK_SAID(reloaded.ok && reloaded.count == rows.size(), reloaded.error);
     checkRows(again, rows);
     FUZZ_CHECK(save(again) == saved);

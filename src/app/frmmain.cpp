@@ -105,7 +105,7 @@ bool frmMain::Form_Load()
     m_ui.searchBar->setState(state);
     m_mascot->imgPoring = 0;
 
-    const General::ConfigResult config = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult config = General::GetMonsterDatabasePath(ConfigFile::FileName);
     if (!config.ok) {
         DialogHooks::critical(this, Caption, config.error);
         return false;
@@ -113,12 +113,12 @@ bool frmMain::Form_Load()
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
     const QString path = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
-    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+    const ConfigFile::EncodingResult encoding = ConfigFile::encodingName(ConfigFile::FileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    const QString encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    const QString encodingName = m_startOptions.encodingName.isEmpty() ? encoding.name : m_startOptions.encodingName;
     if (!loadDatabase(path, encodingName))
         return false;
     WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));

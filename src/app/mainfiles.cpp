@@ -37,7 +37,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, con
                               missingFileDetails(path) + ifNotLoaded);
         return false;
     }
-    const General::LoadResult result = m_document.load(path, encodingName);
+    const DatabaseReader::LoadResult result = m_document.load(path, encodingName);
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
@@ -49,8 +49,9 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, con
 
 QString frmMain::missingFileDetails(const QString &path) const
 {
-    return General::MissingFileDetails(path, tr("The configuration names no monster database."),
-                                       !m_startOptions.databaseFile.isEmpty() && path == m_startOptions.databaseFile);
+    return ConfigFile::missingFileDetails(path, tr("The configuration names no monster database."),
+                                          !m_startOptions.databaseFile.isEmpty()
+                                              && path == m_startOptions.databaseFile);
 }
 
 void frmMain::open()
@@ -106,7 +107,7 @@ bool frmMain::saveTo(const QString &fileName)
     // change must not vanish without a word.
     if (m_document.changedOnDisk(fileName) && !MainQuestions::overwriteChangedFile(this, Caption, fileName))
         return false;
-    const General::SaveResult result = m_document.save(fileName);
+    const SafeSave::SaveResult result = m_document.save(fileName);
     if (!result.ok)
         DialogHooks::critical(this, Caption, result.error);
     return result.ok;

@@ -27,11 +27,11 @@ MonsterDocument::MonsterDocument(QObject *parent)
     connect(&m_history, &EditHistory::cleanChanged, this, [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
 }
 
-General::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName)
+DatabaseReader::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName)
 {
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
     ListStore loaded(MonsterFields::Count);
-    General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName);
+    DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName);
     if (!result.ok)
         return result;
     m_history.clear();
@@ -44,9 +44,9 @@ General::LoadResult MonsterDocument::load(const QString &path, const QString &en
     return result;
 }
 
-General::SaveResult MonsterDocument::save(const QString &path)
+SafeSave::SaveResult MonsterDocument::save(const QString &path)
 {
-    General::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
+    SafeSave::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
     if (!result.ok)
         return result;
     m_onDisk = {path, result.stamp};

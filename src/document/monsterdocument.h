@@ -41,10 +41,10 @@ public:
 
     // Reads the file, in the code page named (empty: found from its bytes), in place of the
     // rows, and forgets the history. On failure nothing changes and the result says why.
-    General::LoadResult load(const QString &path, const QString &encodingName);
+    DatabaseReader::LoadResult load(const QString &path, const QString &encodingName);
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
-    General::SaveResult save(const QString &path);
+    SafeSave::SaveResult save(const QString &path);
     // True when the file is the one last loaded or saved here and another program has
     // changed or removed it since.
     bool changedOnDisk(const QString &path) const;

@@ -29,7 +29,7 @@
 namespace SafeSave {
 namespace {
 
-using General::SaveResult;
+using SafeSave::SaveResult;
 
 bool unnamedTemporaryFiles = true;
 

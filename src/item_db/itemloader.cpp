@@ -1,8 +1,17 @@
 #include "item_db/itemloader.h"
 
-#include "rows/liststore.h"
-#include "rows/databasereader.h"
 #include "files/general.h"
+#include "rows/databasereader.h"
+#include "rows/liststore.h"
+
+namespace ItemLoader {
+
+QStringList columnHeaders()
+{
+    return {QStringLiteral("ItemID"), QStringLiteral("Name"), QStringLiteral("JName")};
+}
+
+} // namespace ItemLoader
 
 namespace General {
 namespace {
@@ -16,19 +25,15 @@ void addItemLine(RowBlock &rows, qsizetype begin, qsizetype end)
 
 } // namespace
 
-QStringList ItemColumnHeaders()
+DatabaseReader::LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    return {QStringLiteral("ItemID"), QStringLiteral("Name"), QStringLiteral("JName")};
+    return DatabaseReader::read(TextFile::read(path), path, list, encodingName, addItemLine);
 }
 
-LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName)
+DatabaseReader::LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                                            const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(path), path, list, encodingName, addItemLine);
-}
-
-LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
-{
-    return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
+    return DatabaseReader::read(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
 }
 
 } // namespace General

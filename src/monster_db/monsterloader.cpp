@@ -1,8 +1,8 @@
 #include "monster_db/monsterloader.h"
 
-#include "rows/liststore.h"
-#include "rows/databasereader.h"
 #include "files/general.h"
+#include "rows/databasereader.h"
+#include "rows/liststore.h"
 
 namespace General {
 namespace {
@@ -18,14 +18,15 @@ void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
 
 } // namespace
 
-LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
+DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+    return DatabaseReader::read(TextFile::read(path), path, list, encodingName, addRecordLine);
 }
 
-LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
+DatabaseReader::LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                                               const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
+    return DatabaseReader::read(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
 }
 
 } // namespace General

@@ -14,8 +14,8 @@ namespace General {
 // line is split at every comma into at most 55 fields; the text of a longer line from
 // its 55th comma on stays with the row and is written back on save. On failure the list
 // is left as it was.
-LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
-LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
-                               const QString &encodingName = {});
+DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
+DatabaseReader::LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                                               const QString &encodingName = {});
 
 } // namespace General

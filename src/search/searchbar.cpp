@@ -156,7 +156,7 @@ void SearchBar::followRowEdit(const RowMap &map)
     SearchState &s = m_state;
     if (s.ResultCount > 0) {
         const SearchEngine::MatchSummary found =
-            SearchEngine::SummarizeMatches(m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs);
+            SearchEngine::summarizeMatches(m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs);
         s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
@@ -326,7 +326,7 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
     SearchState &s = m_state;
     s.SearchMethod = method;
     m_lastSearch = {method, keyword, caseSensitivity()};
-    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs);
+    const SearchEngine::MatchSummary found = SearchEngine::summarizeMatches(method, keyword, m_list, m_lastSearch.cs);
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;

@@ -19,10 +19,10 @@ qsizetype selectFound(QItemSelectionModel &selection, qsizetype row)
 
 qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
 {
-    return SummarizeMatches(method, keyword, list, cs).count;
+    return summarizeMatches(method, keyword, list, cs).count;
 }
 
-MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
+MatchSummary summarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
 {
     const RowMatcher matcher(method, keyword, list, cs);
     MatchSummary summary;

@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 #include "config/configplace.h"
 #include "support/childprocess.h"
+#include "support/configreaders.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +18,15 @@ namespace {
 
 enum Reader { Monster, Item, Encoding };
 
-General::ConfigResult readWith(int reader)
+ConfigFile::PathResult readWith(int reader)
 {
     switch (reader) {
     case Monster:
-        return General::GetMonsterDatabasePath(General::ConfigFileName);
+        return General::GetMonsterDatabasePath(ConfigFile::FileName);
     case Item:
-        return General::GetItemDatabasePath(General::ConfigFileName);
+        return General::GetItemDatabasePath(ConfigFile::FileName);
     default:
-        return General::GetEncodingName(General::ConfigFileName);
+        return encodingAsPath(ConfigFile::FileName);
     }
 }
 
@@ -70,8 +71,8 @@ public:
 
     static QString configFile()
     {
-        return General::JoinPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                                 General::ConfigFileName);
+        return ConfigPlace::joinPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                     ConfigFile::FileName);
     }
 
 private:
@@ -101,10 +102,10 @@ bool setOpenToAll(const QString &folder, bool writable)
 // value and the warning, one a line.
 QByteArray readAllKeys(const QString &folder)
 {
-    General::SetProgramFolder(folder);
+    ConfigPlace::setProgramFolder(folder);
     QStringList read;
-    for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
-        const General::ConfigResult result = get(General::ConfigFileName);
+    for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, encodingAsPath}) {
+        const ConfigFile::PathResult result = get(ConfigFile::FileName);
         read << (result.ok ? QStringLiteral("ok") : result.error) << result.path << result.warning;
     }
     return read.join(QLatin1Char('\n')).toUtf8();
@@ -117,12 +118,12 @@ QStringList readsWell(const QString &monster, const QString &item, const QString
     return {ok, monster, {}, ok, item, {}, ok, encoding, {}};
 }
 
-ProgramTree makeProgramTree(const QString &root, const General::ProgramFolderFacts &facts)
+ProgramTree makeProgramTree(const QString &root, const ConfigPlace::ProgramFolderFacts &facts)
 {
     ProgramTree tree;
     tree.bin = QDir(root).filePath(QStringLiteral("bin"));
-    tree.samplesBeside = QDir(tree.bin).filePath(General::SamplesFolderName);
-    tree.samplesInstalled = General::InstalledSamplesFolder(tree.bin);
+    tree.samplesBeside = QDir(tree.bin).filePath(ConfigPlace::SamplesFolderName);
+    tree.samplesInstalled = ConfigPlace::installedSamplesFolder(tree.bin);
     QDir().mkpath(tree.bin);
     if (facts.samplesBeside)
         QDir().mkpath(tree.samplesBeside);
@@ -158,7 +159,7 @@ private Q_SLOTS:
 
 void tst_ConfigFile::cleanup()
 {
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
 }
 
 void tst_ConfigFile::readers_data()
@@ -245,14 +246,14 @@ void tst_ConfigFile::readers()
 
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    General::SetProgramFolder(temp.path());
-    const QString file = QDir(temp.path()).filePath(General::ConfigFileName);
+    ConfigPlace::setProgramFolder(temp.path());
+    const QString file = QDir(temp.path()).filePath(ConfigFile::FileName);
     if (config == Folder)
-        QVERIFY(QDir(temp.path()).mkdir(General::ConfigFileName));
+        QVERIFY(QDir(temp.path()).mkdir(ConfigFile::FileName));
     else if (config != Missing)
         QVERIFY(writeFile(file, config));
 
-    const General::ConfigResult result = readWith(reader);
+    const ConfigFile::PathResult result = readWith(reader);
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.path, QString(path).replace(QLatin1String("<program>"), temp.path()));
     QVERIFY2(result.warning.isEmpty(), qPrintable(result.warning));
@@ -284,7 +285,7 @@ void tst_ConfigFile::joinPath()
 {
     QFETCH(QString, folder);
     QFETCH(QString, joined);
-    QCOMPARE(General::JoinPath(folder, General::ConfigFileName), joined);
+    QCOMPARE(ConfigPlace::joinPath(folder, ConfigFile::FileName), joined);
 }
 
 // A folder that ends in a separator, as a root folder does, gives paths with one.
@@ -292,11 +293,11 @@ void tst_ConfigFile::defaultWithTrailingSeparator()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    General::SetProgramFolder(temp.path() + QLatin1Char('/'));
-    const General::ConfigResult result = General::GetMonsterDatabasePath(General::ConfigFileName);
+    ConfigPlace::setProgramFolder(temp.path() + QLatin1Char('/'));
+    const ConfigFile::PathResult result = General::GetMonsterDatabasePath(ConfigFile::FileName);
     QVERIFY(result.ok);
     QCOMPARE(result.path, temp.path() + QStringLiteral("/db/mob_db.txt"));
-    QCOMPARE(readFile(QDir(temp.path()).filePath(General::ConfigFileName)),
+    QCOMPARE(readFile(QDir(temp.path()).filePath(ConfigFile::FileName)),
              defaultFile(temp.path() + QStringLiteral("/db")));
 }
 
@@ -306,20 +307,20 @@ void tst_ConfigFile::defaultCannotBeWritten()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    General::SetProgramFolder(temp.path());
+    ConfigPlace::setProgramFolder(temp.path());
     rlimit old{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = old;
     limit.rlim_cur = 30;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-    const General::ConfigResult result = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult result = General::GetMonsterDatabasePath(ConfigFile::FileName);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(result.ok);
     QCOMPARE(result.path, temp.path() + QStringLiteral("/db/mob_db.txt"));
-    const QString file = QDir(temp.path()).filePath(General::ConfigFileName);
+    const QString file = QDir(temp.path()).filePath(ConfigFile::FileName);
     QVERIFY2(result.warning.contains(file), qPrintable(result.warning));
     QVERIFY2(result.warning.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.warning));
     QVERIFY(!QFile::exists(file));
@@ -352,7 +353,7 @@ void tst_ConfigFile::place_data()
 namespace {
 
 // The facts of the current row of place_data().
-General::ProgramFolderFacts fetchFacts()
+ConfigPlace::ProgramFolderFacts fetchFacts()
 {
     QFETCH(bool, configBeside);
     QFETCH(bool, writable);
@@ -367,9 +368,9 @@ void tst_ConfigFile::place()
 {
     QFETCH(bool, besideProgram);
     QFETCH(bool, installedSamples);
-    const General::ProgramFolderFacts facts = fetchFacts();
-    QCOMPARE(General::ConfigBesideProgram(facts), besideProgram);
-    QCOMPARE(General::UsesInstalledSamples(facts), installedSamples);
+    const ConfigPlace::ProgramFolderFacts facts = fetchFacts();
+    QCOMPARE(ConfigPlace::configBesideProgram(facts), besideProgram);
+    QCOMPARE(ConfigPlace::usesInstalledSamples(facts), installedSamples);
 }
 
 void tst_ConfigFile::placeOnDisk_data()
@@ -383,13 +384,13 @@ void tst_ConfigFile::placeOnDisk()
 {
     QFETCH(bool, besideProgram);
     QFETCH(bool, installedSamples);
-    const General::ProgramFolderFacts facts = fetchFacts();
+    const ConfigPlace::ProgramFolderFacts facts = fetchFacts();
 
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther));
     const ProgramTree tree = makeProgramTree(temp.path(), facts);
-    const QString beside = QDir(tree.bin).filePath(General::ConfigFileName);
+    const QString beside = QDir(tree.bin).filePath(ConfigFile::FileName);
     const QByteArray besideText = "MonsterDatabaseFile=beside\r\nEncoding=beside-code\r\n";
     if (facts.configBeside)
         QVERIFY(writeFile(beside, besideText));
@@ -435,13 +436,13 @@ void tst_ConfigFile::userConfigReadAgain()
     QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
     const QByteArray text = "ItemDatabaseFile=/srv/athena/db/item_db.txt\r\nEncoding=windows-31j\r\n";
     QVERIFY(writeFile(userFile, text));
-    General::SetProgramFolder(tree.bin);
+    ConfigPlace::setProgramFolder(tree.bin);
 
-    const General::ConfigResult monster = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult monster = General::GetMonsterDatabasePath(ConfigFile::FileName);
     QVERIFY(monster.ok);
     QCOMPARE(monster.path, QString());
-    QCOMPARE(General::GetItemDatabasePath(General::ConfigFileName).path, QStringLiteral("/srv/athena/db/item_db.txt"));
-    QCOMPARE(General::GetEncodingName(General::ConfigFileName).path, QStringLiteral("windows-31j"));
+    QCOMPARE(General::GetItemDatabasePath(ConfigFile::FileName).path, QStringLiteral("/srv/athena/db/item_db.txt"));
+    QCOMPARE(ConfigFile::encodingName(ConfigFile::FileName).name, QStringLiteral("windows-31j"));
     QCOMPARE(readFile(userFile), text);
     QCOMPARE(QDir(tree.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }

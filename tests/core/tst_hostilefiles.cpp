@@ -6,6 +6,7 @@
 #include "monster_db/monsterwriter.h"
 #include "rows/liststore.h"
 #include "support/childprocess.h"
+#include "support/configreaders.h"
 #include "support/faildevice.h"
 #include "support/files.h"
 #include "support/listfiles.h"
@@ -146,18 +147,17 @@ struct ReadOutcome {
 ReadOutcome readWith(Reader reader, const QString &path)
 {
     if (reader == Reader::Config) {
-        General::SetProgramFolder(QFileInfo(path).absolutePath());
+        ConfigPlace::setProgramFolder(QFileInfo(path).absolutePath());
         const QString name = QFileInfo(path).fileName();
-        for (const auto &get :
-             {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
-            const General::ConfigResult result = get(name);
+        for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, encodingAsPath}) {
+            const ConfigFile::PathResult result = get(name);
             if (!result.ok)
                 return {false, 0, result.error};
         }
         return {true, 0, {}};
     }
     ListStore list(reader == Reader::Monster ? MonsterFields::Count : 3);
-    const General::LoadResult result =
+    const DatabaseReader::LoadResult result =
         reader == Reader::Monster ? General::LoadMonsterDatabase(path, list) : General::LoadItemDatabase(path, list);
     return {result.ok, list.count(), result.error};
 }
@@ -267,7 +267,7 @@ void tst_HostileFiles::largeDatabase()
     QVERIFY(before > 0);
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list);
     const qint64 peak = statusKb("VmHWM:") * 1024;
     const qint64 after = statusKb("VmRSS:") * 1024;
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -285,7 +285,7 @@ void tst_HostileFiles::largeDatabase()
 
     // Saved again, every byte of it comes back: it has CR LF line ends and no comments.
     const QString savedPath = QDir(temp.path()).filePath(QStringLiteral("saved.txt"));
-    const General::SaveResult saved = General::SaveMonsterDatabase(savedPath, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(savedPath, list);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QFile original(path), copy(savedPath);
     QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
@@ -318,7 +318,7 @@ void tst_HostileFiles::singleHugeLine()
     QVERIFY(writeFile(path, "//header\n" + line + lineEnd));
 
     ListStore monsters(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(path, monsters);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, monsters);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(monsters.count(), 1);
     QCOMPARE(monsters.line(1).toByteArray(), line);
@@ -329,7 +329,7 @@ void tst_HostileFiles::singleHugeLine()
     QCOMPARE(save(monsters), "//header\n" + line + lineEnd);
 
     ListStore items(3);
-    const General::LoadResult itemsLoaded = General::LoadItemDatabase(path, items);
+    const DatabaseReader::LoadResult itemsLoaded = General::LoadItemDatabase(path, items);
     QVERIFY2(itemsLoaded.ok, qPrintable(itemsLoaded.error));
     QCOMPARE(items.count(), 1);
     for (int c = 0; c < 3; ++c)
@@ -386,7 +386,7 @@ void tst_HostileFiles::binaryJunk()
     QVERIFY(writeFile(path, bytes));
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
     QVERIFY2(outcome != QLatin1String(result.ok ? "refused" : "loads"), qPrintable(result.error));
     if (!result.ok) {
         QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
@@ -403,7 +403,7 @@ void tst_HostileFiles::binaryJunk()
 
     QVERIFY(writeFile(path, saved));
     ListStore again(MonsterFields::Count);
-    const General::LoadResult reloaded = General::LoadMonsterDatabase(path, again, encoding);
+    const DatabaseReader::LoadResult reloaded = General::LoadMonsterDatabase(path, again, encoding);
     QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
     QCOMPARE(save(again), saved);
 }
@@ -434,7 +434,7 @@ void tst_HostileFiles::unreadablePath()
     QVERIFY(temp.isValid());
     QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther));
     const QString path =
-        QDir(temp.path()).filePath(reader == Reader::Config ? General::ConfigFileName : QStringLiteral("db.txt"));
+        QDir(temp.path()).filePath(reader == Reader::Config ? ConfigFile::FileName : QStringLiteral("db.txt"));
     ReadOutcome outcome;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
@@ -625,8 +625,9 @@ void tst_HostileFiles::readBreaksOff()
     QSignalSpy appended(&list, &ListStore::rowsAppended);
     QSignalSpy cleared(&list, &ListStore::aboutToClear);
     const QString name = QStringLiteral("/media/usb/mob_db.txt");
-    const General::LoadResult result = reader == Reader::Monster ? General::LoadMonsterDatabase(device, name, list)
-                                                                 : General::LoadItemDatabase(device, name, list);
+    const DatabaseReader::LoadResult result = reader == Reader::Monster
+        ? General::LoadMonsterDatabase(device, name, list)
+        : General::LoadItemDatabase(device, name, list);
     if (failAfter < 0) {
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.size, file.size());
@@ -675,7 +676,7 @@ void tst_HostileFiles::writerMeetsFullDevice()
     FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly));
     QString reason;
-    const bool ok = General::WriteMonsterDatabase(device, list, &reason);
+    const bool ok = MonsterWriter::write(device, list, &reason);
     QCOMPARE(ok, capacity >= file.size());
     if (ok)
         QCOMPARE(device.written, file);
@@ -720,7 +721,7 @@ void tst_HostileFiles::saveOntoFullDisk()
     QVERIFY(writeFile(path, OldContent));
     const auto before = snapshot(temp.path());
     const QByteArray out = inChild({false, limit}, [&] {
-        const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+        const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
         return QByteArray(result.ok ? "1" : "0") + result.error.toUtf8();
     });
     QVERIFY2(out != "<child failed>", "the child process could not limit its file size");
@@ -793,7 +794,7 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
         if (!QFileInfo::exists(dir.filePath(QStringLiteral("plain.txt"))))
             return QByteArray("<unreachable>");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-        const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+        const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
         return QByteArray(result.ok ? "1" : "0") + result.error.toUtf8();
     });
     if (out == "<unreachable>")
@@ -826,7 +827,7 @@ void tst_HostileFiles::saveAfterFolderVanished()
     StoreEdits::add(list, "1001");
 
     QVERIFY(QDir(dir.filePath(QStringLiteral("stick"))).removeRecursively());
-    const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
     QVERIFY2(result.error.size() > QDir::toNativeSeparators(path).size() + 16, qPrintable(result.error));
@@ -871,7 +872,7 @@ void tst_HostileFiles::saveThroughSymlink()
     StoreEdits::add(list, "1001");
     StoreEdits::setCell(list, 1, 1, "NEW");
     const QString path = dir.filePath(link);
-    const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
     QCOMPARE(result.ok, !receiver.isEmpty());
     if (result.ok) {
         expected[receiver] = "1001,NEW\r\n";

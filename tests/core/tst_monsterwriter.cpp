@@ -39,7 +39,7 @@ Rows rowsOf(const ListStore &list)
 
 void load(const QByteArray &bytes, ListStore &list)
 {
-    const General::LoadResult result = ListFiles::load(list, bytes);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, bytes);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -254,7 +254,7 @@ void tst_MonsterWriter::deviceFails()
     FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     QString reason;
-    QVERIFY(!General::WriteMonsterDatabase(device, list, &reason));
+    QVERIFY(!MonsterWriter::write(device, list, &reason));
     QCOMPARE(reason, QStringLiteral("No space left on device"));
     QVERIFY(device.written.size() <= capacity);
 }
@@ -268,7 +268,7 @@ void tst_MonsterWriter::deviceFull()
     ListStore list(MonsterFields::Count);
     load("1001,a\n1002,b\n", list);
     QString reason;
-    QVERIFY(!General::WriteMonsterDatabase(full, list, &reason));
+    QVERIFY(!MonsterWriter::write(full, list, &reason));
     QVERIFY(!reason.isEmpty());
 }
 
@@ -337,7 +337,7 @@ void tst_MonsterWriter::save()
     ListStore list(MonsterFields::Count);
     load("1001,NEW\n1002", list);
     const QString fileName = dir.filePath(target);
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(fileName, list);
     QCOMPARE(result.ok, ok);
     const QByteArray saved = "1001,NEW\n1002"; // as it was read
     if (ok) {
@@ -387,7 +387,7 @@ void tst_MonsterWriter::saveEmptyList()
     if (existing)
         QVERIFY(writeFile(fileName, OldContent));
     const ListStore list(MonsterFields::Count);
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(fileName, list);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(QFileInfo(fileName).isFile());
     QCOMPARE(readFile(fileName), QByteArray(""));
@@ -402,12 +402,12 @@ void tst_MonsterWriter::realFileRoundTrip()
     const QByteArray expected = readFile(path);
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, list);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString copy = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    const General::SaveResult saved = General::SaveMonsterDatabase(copy, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(copy, list);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(readFile(copy), expected);
 

@@ -209,10 +209,10 @@ void tst_Accessibility::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     writeFile(QStringLiteral("mob_db.txt"), monsters());
     writeFile(QStringLiteral("item_db.txt"), Items);
-    writeFile(General::ConfigFileName,
+    writeFile(ConfigFile::FileName,
               "MonsterDatabaseFile=" + QFile::encodeName(m_dir->filePath(QStringLiteral("mob_db.txt"))) + "\r\n"
                   + "ItemDatabaseFile=" + QFile::encodeName(m_dir->filePath(QStringLiteral("item_db.txt"))) + "\r\n");
     DialogHooks::setMessageHandler([](const DialogHooks::Message &message) {
@@ -227,7 +227,7 @@ void tst_Accessibility::cleanup()
     QApplication::setPalette(m_startPalette);
     QCoreApplication::processEvents();
     DialogHooks::setMessageHandler({});
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 

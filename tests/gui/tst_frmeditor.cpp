@@ -140,7 +140,7 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
-    const General::LoadResult result = ListFiles::load(list, bytes, encoding);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, bytes, encoding);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 

@@ -116,7 +116,7 @@ void TestFrmMain::startsWithoutConfigurationOrDatabase()
 {
     auto window = start(false);
     QVERIFY(window);
-    QVERIFY(QFile::exists(m_fixture.dir().filePath(General::ConfigFileName)));
+    QVERIFY(QFile::exists(m_fixture.dir().filePath(ConfigFile::FileName)));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
     QCOMPARE(m_messages[0].title, QStringLiteral("Zorvane for Athena Server"));

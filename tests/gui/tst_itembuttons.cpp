@@ -108,7 +108,7 @@ void tst_ItemButtons::init()
     clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     const QString items = m_dir->filePath(QStringLiteral("item_db.txt"));
     QFile file(items);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -124,13 +124,13 @@ void tst_ItemButtons::init()
 void tst_ItemButtons::cleanup()
 {
     DialogHooks::setMessageHandler({});
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 
 void tst_ItemButtons::writeConfig(const QByteArray &itemPath)
 {
-    QFile file(m_dir->filePath(General::ConfigFileName));
+    QFile file(m_dir->filePath(ConfigFile::FileName));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QByteArray text = "//Option\r\nItemDatabaseFile=" + itemPath + "\r\n";
     QCOMPARE(file.write(text), text.size());

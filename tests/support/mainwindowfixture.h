@@ -28,7 +28,7 @@ public:
         m_dir = std::make_unique<QTemporaryDir>();
         if (!m_dir->isValid())
             qFatal("cannot make a temporary folder");
-        General::SetProgramFolder(m_dir->path());
+        ConfigPlace::setProgramFolder(m_dir->path());
         messages.clear();
         answers.clear();
         answer = QMessageBox::Ok;
@@ -45,7 +45,7 @@ public:
         DialogHooks::setSaveFileHandler({});
         DialogHooks::setOpenFileHandler({});
         DialogHooks::setChoiceHandler({});
-        General::SetProgramFolder({});
+        ConfigPlace::setProgramFolder({});
     }
 
     QTemporaryDir &dir() { return *m_dir; }
@@ -59,7 +59,7 @@ public:
         return path;
     }
 
-    void writeConfig(const QByteArray &lines) { writeDatabase(lines, General::ConfigFileName); }
+    void writeConfig(const QByteArray &lines) { writeDatabase(lines, ConfigFile::FileName); }
 
     // Runs the start-up; the window, shown, when it ended as expected.
     std::unique_ptr<frmMain> start(bool expectLoaded = true, const frmMain::StartOptions &options = {})
