@@ -2,6 +2,7 @@
 #include "config/configplace.h"
 #include "support/childprocess.h"
 #include "support/configreaders.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,18 +29,6 @@ ConfigFile::PathResult readWith(int reader)
     default:
         return encodingAsPath(ConfigFile::FileName);
     }
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The file written when there is none, pointing at the samples in that folder.
@@ -251,7 +240,7 @@ void tst_ConfigFile::readers()
     if (config == Folder)
         QVERIFY(QDir(temp.path()).mkdir(ConfigFile::FileName));
     else if (config != Missing)
-        QVERIFY(writeFile(file, config));
+        QVERIFY(TestFiles::write(file, config));
 
     const ConfigFile::PathResult result = readWith(reader);
     QCOMPARE(result.ok, ok);
@@ -266,9 +255,10 @@ void tst_ConfigFile::readers()
     // A missing file is written with the defaults by the path readers only; an existing
     // one is never written.
     if (config == Missing)
-        QCOMPARE(readFile(file), reader == Encoding ? Missing : defaultFile(temp.path() + QStringLiteral("/db")));
+        QCOMPARE(TestFiles::read(file),
+                 reader == Encoding ? TestFiles::Unreadable : defaultFile(temp.path() + QStringLiteral("/db")));
     else
-        QCOMPARE(readFile(file), config);
+        QCOMPARE(TestFiles::read(file), config);
 }
 
 void tst_ConfigFile::joinPath_data()
@@ -297,7 +287,7 @@ void tst_ConfigFile::defaultWithTrailingSeparator()
     const ConfigFile::PathResult result = General::GetMonsterDatabasePath(ConfigFile::FileName);
     QVERIFY(result.ok);
     QCOMPARE(result.path, temp.path() + QStringLiteral("/db/mob_db.txt"));
-    QCOMPARE(readFile(QDir(temp.path()).filePath(ConfigFile::FileName)),
+    QCOMPARE(TestFiles::read(QDir(temp.path()).filePath(ConfigFile::FileName)),
              defaultFile(temp.path() + QStringLiteral("/db")));
 }
 
@@ -393,7 +383,7 @@ void tst_ConfigFile::placeOnDisk()
     const QString beside = QDir(tree.bin).filePath(ConfigFile::FileName);
     const QByteArray besideText = "MonsterDatabaseFile=beside\r\nEncoding=beside-code\r\n";
     if (facts.configBeside)
-        QVERIFY(writeFile(beside, besideText));
+        QVERIFY(TestFiles::write(beside, besideText));
     // Anyone may make the user's configuration folder below home/.
     const QString home = QDir(temp.path()).filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
@@ -418,10 +408,10 @@ void tst_ConfigFile::placeOnDisk()
         : readsWell(samples + QStringLiteral("/mob_db.txt"), samples + QStringLiteral("/item_db.txt"), {});
     QCOMPARE(QString::fromUtf8(out).split(QLatin1Char('\n')), expected);
     if (facts.configBeside)
-        QCOMPARE(readFile(beside), besideText);
+        QCOMPARE(TestFiles::read(beside), besideText);
     else
-        QCOMPARE(readFile(besideProgram ? beside : userFile), defaultFile(samples));
-    QCOMPARE(readFile(besideProgram ? userFile : beside), Missing);
+        QCOMPARE(TestFiles::read(besideProgram ? beside : userFile), defaultFile(samples));
+    QCOMPARE(TestFiles::read(besideProgram ? userFile : beside), TestFiles::Unreadable);
 }
 
 // A later start of an installed program reads the configuration it wrote in the user's
@@ -435,7 +425,7 @@ void tst_ConfigFile::userConfigReadAgain()
     const QString userFile = UserConfigHome::configFile();
     QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
     const QByteArray text = "ItemDatabaseFile=/srv/athena/db/item_db.txt\r\nEncoding=windows-31j\r\n";
-    QVERIFY(writeFile(userFile, text));
+    QVERIFY(TestFiles::write(userFile, text));
     ConfigPlace::setProgramFolder(tree.bin);
 
     const ConfigFile::PathResult monster = General::GetMonsterDatabasePath(ConfigFile::FileName);
@@ -443,7 +433,7 @@ void tst_ConfigFile::userConfigReadAgain()
     QCOMPARE(monster.path, QString());
     QCOMPARE(General::GetItemDatabasePath(ConfigFile::FileName).path, QStringLiteral("/srv/athena/db/item_db.txt"));
     QCOMPARE(ConfigFile::encodingName(ConfigFile::FileName).name, QStringLiteral("windows-31j"));
-    QCOMPARE(readFile(userFile), text);
+    QCOMPARE(TestFiles::read(userFile), text);
     QCOMPARE(QDir(tree.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 

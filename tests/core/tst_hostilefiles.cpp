@@ -48,12 +48,6 @@ constexpr qint64 LargeDatabaseSize = 200 * MB;
 
 const QByteArray OldContent = "//the user's file\r\n1001,OLD_MONSTER,Old,1,2,3\r\n1002,\r\n";
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every entry below the folder: a failed save must leave it exactly as it was.
 using TestFiles::snapshot;
 
@@ -315,7 +309,7 @@ void tst_HostileFiles::singleHugeLine()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(path, "//header\n" + line + lineEnd));
+    QVERIFY(TestFiles::write(path, "//header\n" + line + lineEnd));
 
     ListStore monsters(MonsterFields::Count);
     const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, monsters);
@@ -383,7 +377,7 @@ void tst_HostileFiles::binaryJunk()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(path, bytes));
+    QVERIFY(TestFiles::write(path, bytes));
 
     ListStore list(MonsterFields::Count);
     const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
@@ -401,7 +395,7 @@ void tst_HostileFiles::binaryJunk()
     for (qsizetype row = 1; row <= list.count(); ++row)
         list.cellText(row, 2); // decoding any bytes must be safe, whatever it shows
 
-    QVERIFY(writeFile(path, saved));
+    QVERIFY(TestFiles::write(path, saved));
     ListStore again(MonsterFields::Count);
     const DatabaseReader::LoadResult reloaded = General::LoadMonsterDatabase(path, again, encoding);
     QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
@@ -440,7 +434,7 @@ void tst_HostileFiles::unreadablePath()
         QVERIFY(QDir().mkdir(path));
         outcome = readWith(reader, path);
     } else {
-        QVERIFY(writeFile(path, "1001,A\n"));
+        QVERIFY(TestFiles::write(path, "1001,A\n"));
         QVERIFY(QFile::setPermissions(path, {}));
         const QByteArray out = inChild({true, 0}, [&] {
             if (!QFileInfo::exists(path))
@@ -718,7 +712,7 @@ void tst_HostileFiles::saveOntoFullDisk()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
     const auto before = snapshot(temp.path());
     const QByteArray out = inChild({false, limit}, [&] {
         const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
@@ -756,18 +750,18 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
     QVERIFY(QFile::setPermissions(temp.path(),
                                   QFile::permissions(temp.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther));
     QVERIFY(dir.mkdir(QStringLiteral("ro")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/mob_db.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/mob_db.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/mob_db.txt")),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
                                       | QFileDevice::WriteOther));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/locked.txt")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadOther));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                       | QFileDevice::ExeOther));
     QVERIFY(QFile::link(QStringLiteral("ro/mob_db.txt"), dir.filePath(QStringLiteral("link.txt"))));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("plain.txt")), OldContent));
     const auto restore = qScopeGuard([&dir] {
         QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -822,7 +816,7 @@ void tst_HostileFiles::saveAfterFolderVanished()
     QDir dir(temp.path());
     QVERIFY(dir.mkpath(QStringLiteral("stick/db")));
     const QString path = dir.filePath(QStringLiteral("stick/db/mob_db.txt"));
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
     ListStore list(MonsterFields::Count);
     StoreEdits::add(list, "1001");
 
@@ -858,7 +852,7 @@ void tst_HostileFiles::saveThroughSymlink()
     QVERIFY(temp.isValid());
     QDir dir(temp.path());
     QVERIFY(dir.mkdir(QStringLiteral("real")) && dir.mkdir(QStringLiteral("other")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("real/mob_db.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("real/mob_db.txt")), OldContent));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("real/mob_db.txt")), dir.filePath(QStringLiteral("absolute.txt"))));
     QVERIFY(QFile::link(QStringLiteral("../real/mob_db.txt"), dir.filePath(QStringLiteral("other/up.txt"))));
     QVERIFY(QFile::link(QStringLiteral("other/up.txt"), dir.filePath(QStringLiteral("chain.txt"))));

@@ -4,6 +4,7 @@
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
 #include "support/faildevice.h"
+#include "support/files.h"
 #include "support/listfiles.h"
 #include "support/storeedits.h"
 
@@ -115,12 +116,6 @@ using ListFiles::rowFields;
 DatabaseReader::LoadResult loadBytes(const QByteArray &bytes, ListStore &list, const QString &encoding = {})
 {
     return ListFiles::load(list, bytes, encoding);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A list that already holds a row, so that a failed load shows whether it touched it.
@@ -400,14 +395,14 @@ void tst_MonsterLoader::codePage()
     ConfigPlace::setProgramFolder(folder.path());
     QString encoding;
     if (!configuration.isEmpty()) {
-        QVERIFY(writeFile(folder.filePath(ConfigFile::FileName), configuration));
+        QVERIFY(TestFiles::write(folder.filePath(ConfigFile::FileName), configuration));
         const ConfigFile::EncodingResult read = ConfigFile::encodingName(ConfigFile::FileName);
         QVERIFY2(read.ok, qPrintable(read.error));
         encoding = read.name;
     }
     QString path = folder.filePath(QStringLiteral("mob_db.txt"));
     if (sharedFile.isEmpty()) {
-        QVERIFY(writeFile(path, file));
+        QVERIFY(TestFiles::write(path, file));
     } else {
         path = QStringLiteral(ZORVANE_SHARED_DATA "/") + sharedFile;
         QFile shared(path);
@@ -527,12 +522,12 @@ void tst_MonsterLoader::unreadablePath()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("plain.txt")), "1001\n"));
+    QVERIFY(TestFiles::write(folder.filePath(QStringLiteral("plain.txt")), "1001\n"));
     const QString path = folder.filePath(relative);
     if (unreadable) {
         if (geteuid() == 0)
             QSKIP("permissions do not apply to root");
-        QVERIFY(writeFile(path, "1001\n"));
+        QVERIFY(TestFiles::write(path, "1001\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
     ListStore list(MonsterFields::Count);

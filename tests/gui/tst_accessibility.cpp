@@ -8,6 +8,7 @@
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 #include "support/controls.h"
+#include "support/files.h"
 #include "support/itembrowser.h"
 #include "support/storeedits.h"
 #include "widgets/contrast.h"
@@ -233,9 +234,7 @@ void tst_Accessibility::cleanup()
 
 void tst_Accessibility::writeFile(const QString &name, const QByteArray &content)
 {
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
+    QVERIFY(TestFiles::write(m_dir->filePath(name), content));
 }
 
 bool tst_Accessibility::withWindow(const QString &kind, const std::function<void(QWidget *)> &inspect)

@@ -5,6 +5,7 @@
 #include "search/searchbar.h"
 #include "support/controls.h"
 #include "support/documentedits.h"
+#include "support/files.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
@@ -268,9 +269,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     m_answer = QMessageBox::Discard;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QVERIFY(window->hasEnded());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), data);
+    QCOMPARE(TestFiles::read(path), data);
 
     // With nothing unsaved, Quit ends at once.
     m_messages.clear();

@@ -18,10 +18,13 @@
 // Reading, writing and comparing the files a test made.
 namespace TestFiles {
 
+// What read() gives for a file that is missing or cannot be read.
+inline const QByteArray Unreadable = "<unreadable>";
+
 inline QByteArray read(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : Unreadable;
 }
 
 inline bool write(const QString &path, const QByteArray &bytes)

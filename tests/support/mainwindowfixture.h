@@ -4,6 +4,7 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "list_view/listview.h"
+#include "support/files.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
 
@@ -53,8 +54,7 @@ public:
     QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"))
     {
         const QString path = m_dir->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        if (!TestFiles::write(path, data))
             qFatal("cannot write the fixture");
         return path;
     }
