@@ -14,9 +14,12 @@ inline const QString FileName = QStringLiteral("configration.cfg");
 // Where the configuration file of that name is read from, or will be written.
 QString filePath(const QString &name);
 
+// Where the name of a database file came from.
+enum class FileOrigin { Configuration, CommandLine, OpenDialog, RecentFiles, Drop, OpenBefore };
+
 // The informative text of a missing database's message: where it was looked for (or
-// noneNamed, when no path was given), and whether the command line or the configuration
-// named it.
+// noneNamed, when no path was given), and where its name came from.
+QString missingFileDetails(const QString &path, const QString &noneNamed, FileOrigin origin);
 QString missingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine);
 
 // A database path read from the configuration.

@@ -1,5 +1,7 @@
 #include "monster_db/monsterloader.h"
 
+#include "files/savejournal.h"
+
 #include "files/general.h"
 #include "rows/databasereader.h"
 #include "rows/liststore.h"
@@ -20,7 +22,14 @@ void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
 
 DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    return DatabaseReader::read(TextFile::read(path), path, list, encodingName, addRecordLine);
+    // A save of this file cut short is undone before the file is read.
+    QStringList notices;
+    for (const SaveJournal::Recovery &recovery : SaveJournal::recover(path))
+        notices.append(recovery.message);
+    DatabaseReader::LoadResult result =
+        DatabaseReader::read(TextFile::read(path), path, list, encodingName, addRecordLine);
+    result.notices = notices;
+    return result;
 }
 
 DatabaseReader::LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
