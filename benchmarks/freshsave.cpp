@@ -1,9 +1,9 @@
 #include "freshsave.h"
 
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 
 #include <QProcess>
 
@@ -14,12 +14,12 @@ namespace FreshSave {
 int loadAndSave(const QString &source, const QString &target)
 {
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(source, list);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(source, list);
     if (!loaded.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
         return 1;
     }
-    const General::SaveResult saved = General::SaveMonsterDatabase(target, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(target, list);
     if (!saved.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(saved.error));
         return 1;

@@ -1,9 +1,9 @@
 #include "listpaint.h"
 
-#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ namespace ListPaint {
 QJsonObject measure(const QString &database, QString *error)
 {
     ListStore store(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(database, store);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(database, store);
     if (!loaded.ok) {
         *error = loaded.error;
         return {};

@@ -52,7 +52,7 @@ void search(benchmark::State &state, const ListStore &list, int method, const QS
 {
     SearchEngine::MatchSummary found;
     for (auto _ : state) {
-        found = SearchEngine::SummarizeMatches(method, keyword, list, cs);
+        found = SearchEngine::summarizeMatches(method, keyword, list, cs);
         benchmark::DoNotOptimize(found);
     }
     report(state, std::size_t(found.count), std::size_t(found.firstRow), std::size_t(found.lastRow));

@@ -38,7 +38,7 @@ ListStore &list()
 {
     static ListStore *loaded = [] {
         auto *store = new ListStore(MonsterFields::Count);
-        const General::LoadResult result = ListFiles::load(*store, file());
+        const DatabaseReader::LoadResult result = ListFiles::load(*store, file());
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(result.error));
             std::exit(1);

@@ -18,14 +18,14 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 echo "== Tests (build/)"
-configure_and_build build "${ZORVANE_DEV_OPTIONS[@]}"
+configure_and_build build "${ZORVANE_DEV_OPTIONS[@]}" -DZORVANE_WERROR=ON
 summary="$(mktemp)"
 trap 'rm -f "$summary"' EXIT
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee -a "$summary"
 
 echo "== Tests under ASan and UBSan (build-asan/)"
 CC=clang CXX=clang++ configure_and_build build-asan \
-    -DZORVANE_BUILD_TESTS=ON -DZORVANE_SANITIZE=ON -DZORVANE_BUILD_BENCHMARKS=OFF
+    -DZORVANE_BUILD_TESTS=ON -DZORVANE_SANITIZE=ON -DZORVANE_BUILD_BENCHMARKS=OFF -DZORVANE_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" | tee -a "$summary"
 

@@ -42,7 +42,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     const Caption captions[] = {
         {"Label1", QStringLiteral("Zorvane For Athena Server"), 600, 360, 4050, 300, 12.0, true},
-        {"Label2", QStringLiteral("Version: 1.1.0"), 600, 840, 1185, 240, 9.75, false},
+        {"Label2", QStringLiteral("Version: " ZORVANE_VERSION), 600, 840, 1185, 240, 9.75, false},
         {"Label3", QStringLiteral("Designed by ") + authorName(), 3120, 1200, 1560, 240, 9.75, false},
         {"Label4", QStringLiteral("2003-11-7"), 3960, 1560, 720, 195, DefaultType, false},
     };

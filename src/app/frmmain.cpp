@@ -28,12 +28,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-const QString &Caption = frmMain::Caption;
-
-} // namespace
-
 frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
@@ -100,7 +94,7 @@ void frmMain::connectActions()
     connect(a.about, &QAction::triggered, this, &frmMain::btnAbout_Click);
     connect(a.recent, &QMenu::aboutToShow, this, [this] {
         RecentFiles::fillMenu(m_actions.recent,
-                              [this](const QString &file) { openFile(file, General::FileOrigin::RecentFiles); });
+                              [this](const QString &file) { openFile(file, ConfigFile::FileOrigin::RecentFiles); });
     });
 
     connect(m_ui.lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
@@ -116,7 +110,7 @@ bool frmMain::Form_Load()
     m_ui.searchBar->setState(state);
     m_mascot->imgPoring = 0;
 
-    const General::ConfigResult config = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult config = General::GetMonsterDatabasePath(ConfigFile::FileName);
     if (!config.ok) {
         DialogHooks::critical(this, Caption, config.error);
         return false;
@@ -124,14 +118,14 @@ bool frmMain::Form_Load()
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
     const QString path = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
-    const General::FileOrigin origin =
-        m_startOptions.databaseFile.isEmpty() ? General::FileOrigin::Configuration : General::FileOrigin::CommandLine;
-    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+    const ConfigFile::FileOrigin origin = m_startOptions.databaseFile.isEmpty() ? ConfigFile::FileOrigin::Configuration
+                                                                                : ConfigFile::FileOrigin::CommandLine;
+    const ConfigFile::EncodingResult encoding = ConfigFile::encodingName(ConfigFile::FileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.name : m_startOptions.encodingName;
     putRightSavesCutShort();
     readKnownLayouts();
     takeStartLayout(path);
@@ -170,7 +164,7 @@ void frmMain::btnReload_Click()
         return;
     // The list in memory may be the only copy left: a file that is gone or cannot be read
     // leaves it, and the program, as they were.
-    loadDatabase(m_document.mdbLoc(), m_document.encodingName(), General::FileOrigin::OpenBefore,
+    loadDatabase(m_document.mdbLoc(), m_document.encodingName(), ConfigFile::FileOrigin::OpenBefore,
                  QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
 }
 

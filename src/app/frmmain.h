@@ -55,7 +55,7 @@ public:
 
     // Opens the file in place of the list, after the unsaved-edits question. False when
     // the user cancels or the file cannot be read (the list then stays as it was).
-    bool openFile(const QString &path, General::FileOrigin origin = General::FileOrigin::OpenDialog);
+    bool openFile(const QString &path, ConfigFile::FileOrigin origin = ConfigFile::FileOrigin::OpenDialog);
 
 public Q_SLOTS:
     void btnSave_Click();
@@ -77,9 +77,9 @@ private:
     void connectActions();
     // Loads the file in place of the list. False, after a message that ends with
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
-    bool loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+    bool loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
                       const QString &ifNotLoaded = {});
-    QString missingFileDetails(const QString &path, General::FileOrigin origin) const;
+    QString missingFileDetails(const QString &path, ConfigFile::FileOrigin origin) const;
     // The recovery copy of unsaved edits (mainrecovery.cpp).
     void keepRecoveryCopies();
     void putRightSavesCutShort();

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString &Caption = frmMain::Caption;
-
 // The local file a drop brings, if it brings exactly one.
 QString droppedFile(const QMimeData *data)
 {
@@ -33,7 +31,7 @@ QString droppedFile(const QMimeData *data)
 
 } // namespace
 
-bool frmMain::loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+bool frmMain::loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
                            const QString &ifNotLoaded)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
@@ -41,7 +39,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;
     }
-    const General::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
+    const DatabaseReader::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
     // A save of the file cut short was undone before it was read.
     if (!result.notices.isEmpty())
         DialogHooks::warning(this, Caption, result.notices.join(QStringLiteral("\n\n")));
@@ -55,9 +53,9 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
     return true;
 }
 
-QString frmMain::missingFileDetails(const QString &path, General::FileOrigin origin) const
+QString frmMain::missingFileDetails(const QString &path, ConfigFile::FileOrigin origin) const
 {
-    return General::MissingFileDetails(path, tr("The configuration names no monster database."), origin);
+    return ConfigFile::missingFileDetails(path, tr("The configuration names no monster database."), origin);
 }
 
 void frmMain::open()
@@ -67,7 +65,7 @@ void frmMain::open()
         openFile(path);
 }
 
-bool frmMain::openFile(const QString &path, General::FileOrigin origin)
+bool frmMain::openFile(const QString &path, ConfigFile::FileOrigin origin)
 {
     // A page chosen with Reopen is for its own file.
     const bool sameFile = QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.mdbLoc()).absoluteFilePath();
@@ -88,7 +86,7 @@ void frmMain::reopenWithCodePage()
                                 tr("Read %1 as:").arg(QFileInfo(m_document.mdbLoc()).fileName()), names, current);
     if (chosen.isEmpty() || !confirmDiscard())
         return;
-    loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name, General::FileOrigin::OpenBefore,
+    loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name, ConfigFile::FileOrigin::OpenBefore,
                  QLatin1Char('\n') + tr("The list stays as it was."));
 }
 
@@ -115,7 +113,7 @@ bool frmMain::saveTo(const QString &fileName)
     // change must not vanish without a word.
     if (m_document.changedOnDisk(fileName) && !MainQuestions::overwriteChangedFile(this, Caption, fileName))
         return false;
-    const General::SaveResult result = m_document.save(fileName);
+    const SafeSave::SaveResult result = m_document.save(fileName);
     if (!result.ok)
         DialogHooks::critical(this, Caption, result.error);
     return result.ok;
@@ -152,5 +150,5 @@ void frmMain::dropEvent(QDropEvent *event)
     // Opened once the drop is over: its questions and messages must not keep the program the
     // file came from waiting.
     QMetaObject::invokeMethod(
-        this, [this, file] { openFile(file, General::FileOrigin::Drop); }, Qt::QueuedConnection);
+        this, [this, file] { openFile(file, ConfigFile::FileOrigin::Drop); }, Qt::QueuedConnection);
 }

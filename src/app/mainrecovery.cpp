@@ -18,7 +18,7 @@ void frmMain::keepRecoveryCopies()
     RecoveryKeeper::Source source{[this] { return m_document.isModified(); }, [this] { return m_document.mdbLoc(); },
                                   [this] { return m_document.codec().name(); },
                                   [this](QIODevice &device, QString *reason) {
-                                      return General::WriteMonsterDatabase(device, m_document.rows(), reason);
+                                      return MonsterWriter::write(device, m_document.rows(), reason);
                                   }};
     m_recovery = std::make_unique<RecoveryKeeper>(std::move(source));
     connect(&m_document.history(), &EditHistory::changed, this, [this] {
@@ -74,10 +74,10 @@ void frmMain::offerRecoveredEdits()
         if (answer != QMessageBox::Yes)
             continue; // kept for another start
         const RecoveryCopy::Content content = RecoveryCopy::read(found);
-        const General::LoadResult result = content.ok
+        const DatabaseReader::LoadResult result = content.ok
             ? m_document.restoreUnsaved(content.bytes, found.originalPath, found.codePage,
                                         layoutChoice(found.originalPath))
-            : General::LoadResult{false, 0, 0, content.error, {}, {}};
+            : DatabaseReader::LoadResult{false, 0, 0, content.error, {}, {}};
         if (!result.ok) {
             DialogHooks::critical(this, Caption, result.error);
             continue;

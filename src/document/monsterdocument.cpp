@@ -28,19 +28,19 @@ MonsterDocument::MonsterDocument(QObject *parent)
     connect(&m_history, &EditHistory::cleanChanged, this, [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
 }
 
-General::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName,
+DatabaseReader::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName,
                                           const General::LayoutChoice &layout)
 {
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
     ListStore loaded(m_rows.columnCount());
     LayoutDetection::Detected found;
-    General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+    DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
     if (result.ok)
         takeLoaded(loaded, result, path, encodingName, {path, result.stamp}, std::move(found));
     return result;
 }
 
-General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, const QString &path,
+DatabaseReader::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, const QString &path,
                                                     const QString &encodingName, const General::LayoutChoice &layout)
 {
     QBuffer buffer;
@@ -48,7 +48,7 @@ General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, con
     buffer.open(QIODevice::ReadOnly);
     LayoutDetection::Detected found = LayoutDetection::detect(bytes, layout.known, layout.chosen);
     ListStore loaded(found.layout.count());
-    General::LoadResult result = General::LoadMonsterDatabase(buffer, path, loaded, encodingName);
+    DatabaseReader::LoadResult result = General::LoadMonsterDatabase(buffer, path, loaded, encodingName);
     if (!result.ok)
         return result;
     // The file on disk is not what the rows came from: no change of it to warn of.
@@ -57,7 +57,7 @@ General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, con
     return result;
 }
 
-void MonsterDocument::takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+void MonsterDocument::takeLoaded(ListStore &loaded, const DatabaseReader::LoadResult &result, const QString &path,
                                  const QString &encodingName, const OnDisk &onDisk, LayoutDetection::Detected &&layout)
 {
     m_history.clear();
@@ -70,9 +70,9 @@ void MonsterDocument::takeLoaded(ListStore &loaded, const General::LoadResult &r
     Q_EMIT fileChanged();
 }
 
-General::SaveResult MonsterDocument::save(const QString &path)
+SafeSave::SaveResult MonsterDocument::save(const QString &path)
 {
-    General::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
+    SafeSave::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
     if (!result.ok)
         return result;
     m_onDisk = {path, result.stamp};

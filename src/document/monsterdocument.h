@@ -48,17 +48,17 @@ public:
     // Reads the file, in the code page named (empty: found from its bytes) and the record
     // layout chosen (or found from its bytes), in place of the rows, and forgets the
     // history. On failure nothing changes and the result says why.
-    General::LoadResult load(const QString &path, const QString &encodingName,
+    DatabaseReader::LoadResult load(const QString &path, const QString &encodingName,
                              const General::LayoutChoice &layout = {});
     // Takes the rows of a recovery copy (the bytes of the file as it was with its unsaved
     // edits, in the code page named and the record layout chosen or found from them) for
     // the file at path, unsaved: nothing is read from the file itself. On failure nothing
     // changes and the result says why.
-    General::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName,
+    DatabaseReader::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName,
                                        const General::LayoutChoice &layout = {});
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
-    General::SaveResult save(const QString &path);
+    SafeSave::SaveResult save(const QString &path);
     // True when the file is the one last loaded or saved here and another program has
     // changed or removed it since.
     bool changedOnDisk(const QString &path) const;
@@ -90,6 +90,6 @@ private:
         FileStamp stamp;
     } m_onDisk;
 
-    void takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+    void takeLoaded(ListStore &loaded, const DatabaseReader::LoadResult &result, const QString &path,
                     const QString &encodingName, const OnDisk &onDisk, LayoutDetection::Detected &&layout);
 };

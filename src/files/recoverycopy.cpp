@@ -117,7 +117,7 @@ bool RecoveryCopy::holdLock()
 #endif
 }
 
-General::SaveResult RecoveryCopy::write(const QString &originalPath, const QString &codePage,
+SafeSave::SaveResult RecoveryCopy::write(const QString &originalPath, const QString &codePage,
                                         const SafeSave::WriteContent &writeContent)
 {
     if (!QDir().mkpath(folder()) || !holdLock())
@@ -126,7 +126,7 @@ General::SaveResult RecoveryCopy::write(const QString &originalPath, const QStri
                     .arg(QDir::toNativeSeparators(folder())),
                 {}};
     const QByteArray head = header(originalPath, codePage);
-    General::SaveResult result = SafeSave::write(path(), [&head, &writeContent](QIODevice &device, QString *reason) {
+    SafeSave::SaveResult result = SafeSave::write(path(), [&head, &writeContent](QIODevice &device, QString *reason) {
         return TextFile::writeAll(device, head, reason) && writeContent(device, reason);
     });
     m_written = m_written || result.ok;

@@ -19,7 +19,7 @@
 
 namespace SafeSave {
 
-using General::SaveResult;
+using SafeSave::SaveResult;
 using Support::failure;
 using Support::HashingSink;
 using Support::systemReason;

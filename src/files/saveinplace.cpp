@@ -100,7 +100,7 @@ private:
     bool m_kept = false;
 };
 
-General::SaveResult noCopy(const QString &fileName, const QString &reason)
+SafeSave::SaveResult noCopy(const QString &fileName, const QString &reason)
 {
     return failure(fileName,
                    QCoreApplication::translate("General",
@@ -111,7 +111,7 @@ General::SaveResult noCopy(const QString &fileName, const QString &reason)
 
 } // namespace
 
-General::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
+SafeSave::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
 {
     const Descriptor fd(
         retried([&] { return ::open(target.path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));

@@ -160,7 +160,7 @@ QByteArray temporaryPrefix(const QByteArray &name)
     return '.' + nameStart(name, 200) + ".zorvane-save-";
 }
 
-General::SaveResult replace(const QString &fileName, const Target &target, int heldFile,
+SafeSave::SaveResult replace(const QString &fileName, const Target &target, int heldFile,
                             const WriteContent &writeContent, bool *inPlace)
 {
     const QByteArray prefix = temporaryPrefix(target.name);

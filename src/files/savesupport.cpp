@@ -44,7 +44,7 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-General::SaveResult failure(const QString &fileName, const QString &reason)
+SafeSave::SaveResult failure(const QString &fileName, const QString &reason)
 {
     return {false,
             QCoreApplication::translate("General", "Cannot save \"%1\": %2")

@@ -23,7 +23,7 @@ class QFileDevice;
 namespace SafeSave::Support {
 
 QString systemReason(int error);
-General::SaveResult failure(const QString &fileName, const QString &reason);
+SafeSave::SaveResult failure(const QString &fileName, const QString &reason);
 
 // Passes the content on to the file, and counts and hashes what the file took. Every few
 // megabytes the file took go on to the disk at once, so that the sync at the end waits for

@@ -69,8 +69,8 @@ private:
     void showLayout(const ItemLayout &layout);
 
     frmItmBrowser &m_browser;
-    const ItemSource m_source;
     ListStore &m_items;
+    const ItemSource m_source;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;
@@ -119,7 +119,7 @@ void ItemBrowserWindow::buildLayout()
     lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
     Twips::place(lblItemMissing, 240, 1230, 4575, 195);
 
-    lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
+    lstItem = new ListView(m_items, ItemLoader::columnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
     lstItem->setAccessibleName(QStringLiteral("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
@@ -198,15 +198,15 @@ bool ItemBrowserWindow::Form_Load()
     const QString &path = database.path;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         fail(MissingFile,
-             General::MissingFileDetails(path, tr("The configuration names no item database."),
-                                         database.fromCommandLine));
+             ConfigFile::missingFileDetails(path, tr("The configuration names no item database."),
+                                            database.fromCommandLine));
         return false;
     }
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
     ItemLayout layout = ItemLayout::athena();
-    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
+    const DatabaseReader::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
     if (!load.ok) {
         fail(load.error);
         return false;
@@ -237,7 +237,7 @@ void ItemBrowserWindow::showLayout(const ItemLayout &layout)
 
 bool ItemBrowserWindow::event(QEvent *event)
 {
-    // Form_Activate
+    // Whenever the window becomes active, the list has the keyboard.
     if (event->type() == QEvent::WindowActivate)
         lstItem->setFocus(Qt::ActiveWindowFocusReason);
     return QDialog::event(event);
@@ -279,7 +279,7 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source
     database.path = source.path;
     database.encodingName = source.encodingName;
     if (database.path.isEmpty()) {
-        const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
+        const ConfigFile::PathResult config = General::GetItemDatabasePath(ConfigFile::FileName);
         database.warning = config.warning;
         if (!config.ok) {
             database.error = config.error;
@@ -289,10 +289,10 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source
         database.fromCommandLine = false;
     }
     if (database.encodingName.isEmpty()) {
-        const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+        const ConfigFile::EncodingResult encoding = ConfigFile::encodingName(ConfigFile::FileName);
         if (!encoding.ok)
             database.error = encoding.error;
-        database.encodingName = encoding.path;
+        database.encodingName = encoding.name;
     }
     return database;
 }
@@ -302,7 +302,7 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
-    ListStore items(General::ItemColumnCount);
+    ListStore items(ItemLoader::ColumnCount);
     ItemLayout layout = ItemLayout::athena();
     if (!database.error.isEmpty() || database.path.isEmpty()
         || !General::LoadItemDatabase(database.path, items, database.encodingName, &layout).ok)
@@ -319,7 +319,7 @@ bool frmItmBrowser::show(QWidget *parent, const ItemSource &source)
 {
     // The items live while the window is open, and outlive it. A guard, because the caller
     // may be destroyed while the modal loop runs.
-    ListStore items(General::ItemColumnCount);
+    ListStore items(ItemLoader::ColumnCount);
     QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, items, source, parent);
     if (!window->Form_Load()) {
         delete window;

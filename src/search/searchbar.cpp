@@ -155,7 +155,7 @@ void SearchBar::followRowEdit(const RowMap &map)
 {
     SearchState &s = m_state;
     if (s.ResultCount > 0) {
-        const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(
+        const SearchEngine::MatchSummary found = SearchEngine::summarizeMatches(
             m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs, m_columns);
         s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
         s.FirstRow = found.firstRow;
@@ -327,7 +327,7 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
     s.SearchMethod = method;
     m_lastSearch = {method, keyword, caseSensitivity()};
     const SearchEngine::MatchSummary found =
-        SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs, m_columns);
+        SearchEngine::summarizeMatches(method, keyword, m_list, m_lastSearch.cs, m_columns);
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;

@@ -1,11 +1,11 @@
-#include "item_db/itemloader.h"
-#include "rows/liststore.h"
 #include "files/contenthash.h"
 #include "files/filestamp.h"
+#include "files/textfile.h"
+#include "item_db/itemloader.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
-#include "files/textfile.h"
+#include "rows/liststore.h"
 #include "support/childprocess.h"
 #include "support/files.h"
 
@@ -215,7 +215,7 @@ void tst_FileStamp::matches()
         buffer.setData(bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QVERIFY(General::LoadMonsterDatabase(buffer, path, monsters).ok);
-        const General::SaveResult saved = General::SaveMonsterDatabase(path, monsters);
+        const SafeSave::SaveResult saved = General::SaveMonsterDatabase(path, monsters);
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QCOMPARE(TestFiles::read(path), bytes);
         stamp = saved.stamp;
@@ -270,18 +270,18 @@ void tst_FileStamp::loadAndSaveAgree()
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     QVERIFY(TestFiles::write(path, database()));
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, list);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(loaded.stamp.size, loaded.size);
 
-    const General::SaveResult saved = General::SaveMonsterDatabase(path, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(path, list);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(saved.stamp.size, loaded.stamp.size);
     QCOMPARE(saved.stamp.hash, loaded.stamp.hash);
     QVERIFY(FileStamps::matches(path, saved.stamp));
 
     ListStore again(MonsterFields::Count);
-    const General::LoadResult reloaded = General::LoadMonsterDatabase(path, again);
+    const DatabaseReader::LoadResult reloaded = General::LoadMonsterDatabase(path, again);
     QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
     QCOMPARE(reloaded.stamp, saved.stamp);
 }

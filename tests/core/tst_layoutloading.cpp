@@ -55,7 +55,7 @@ void TestLayoutLoading::loadsInTheFilesLayout()
     QFETCH(int, mvp1id);
     ListStore list(55);
     LayoutDetection::Detected layout;
-    const General::LoadResult result =
+    const DatabaseReader::LoadResult result =
         General::LoadMonsterDatabase(fixture(file), list, {}, General::LayoutChoice{}, &layout);
     QVERIFY2(result.ok, qPrintable(result.error));
     QTEST(layout.layout.name, "layout");
@@ -82,7 +82,7 @@ void TestLayoutLoading::failedLoadKeepsListAndLayout()
     ListStore list(55);
     LayoutDetection::Detected layout;
     QVERIFY(General::LoadMonsterDatabase(fixture(QStringLiteral("eathena.txt")), list, {}, {}, &layout).ok);
-    const General::LoadResult result =
+    const DatabaseReader::LoadResult result =
         General::LoadMonsterDatabase(fixture(QStringLiteral("missing.txt")), list, {}, {}, &layout);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QStringLiteral("missing.txt")), qPrintable(result.error));

@@ -8,6 +8,7 @@
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 #include "support/controls.h"
+#include "support/files.h"
 #include "support/itembrowser.h"
 #include "support/storeedits.h"
 #include "widgets/contrast.h"
@@ -209,10 +210,10 @@ void tst_Accessibility::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     writeFile(QStringLiteral("mob_db.txt"), monsters());
     writeFile(QStringLiteral("item_db.txt"), Items);
-    writeFile(General::ConfigFileName,
+    writeFile(ConfigFile::FileName,
               "MonsterDatabaseFile=" + QFile::encodeName(m_dir->filePath(QStringLiteral("mob_db.txt"))) + "\r\n"
                   + "ItemDatabaseFile=" + QFile::encodeName(m_dir->filePath(QStringLiteral("item_db.txt"))) + "\r\n");
     DialogHooks::setMessageHandler([](const DialogHooks::Message &message) {
@@ -227,15 +228,13 @@ void tst_Accessibility::cleanup()
     QApplication::setPalette(m_startPalette);
     QCoreApplication::processEvents();
     DialogHooks::setMessageHandler({});
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 
 void tst_Accessibility::writeFile(const QString &name, const QByteArray &content)
 {
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
+    QVERIFY(TestFiles::write(m_dir->filePath(name), content));
 }
 
 bool tst_Accessibility::withWindow(const QString &kind, const std::function<void(QWidget *)> &inspect)

@@ -140,7 +140,7 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
-    const General::LoadResult result = ListFiles::load(list, bytes, encoding);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, bytes, encoding);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -318,7 +318,6 @@ void tst_frmEditor::okayRule()
 void tst_frmEditor::window()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(editor.objectName(), QStringLiteral("frmEditor"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Modify"));
@@ -355,7 +354,6 @@ void tst_frmEditor::window()
 void tst_frmEditor::boxesAndLabels()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QList<QWidget *> controls;
     for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -422,7 +420,6 @@ void tst_frmEditor::boxPixels()
     QFETCH(int, box);
     QFETCH(QRect, pixels);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
@@ -446,7 +443,6 @@ void tst_frmEditor::itemButtons()
     QFETCH(int, box);
     QFETCH(QPoint, twips);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QPushButton *picker = itemButton(&editor, button);
     QVERIFY(picker);
@@ -484,7 +480,6 @@ void tst_frmEditor::itemButtonCallsHook()
 void tst_frmEditor::okayAndCancelButtons()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
@@ -584,7 +579,6 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 void tst_frmEditor::modifyWithEmptyList()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     editor.Modify(1);
     QVERIFY(!editor.isVisible());

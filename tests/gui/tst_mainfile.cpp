@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "support/controls.h"
 #include "support/documentedits.h"
+#include "support/files.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 
@@ -60,12 +61,6 @@ namespace {
 QByteArray record(int id, const QByteArray &name)
 {
     return QByteArray::number(id) + ',' + name + ",J,1,2,3\n";
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QString status(const frmMain &window, const char *name)
@@ -229,7 +224,7 @@ void tst_MainFile::openAsksFirst()
     QCOMPARE(m_fixture.messages[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QCOMPARE(window->document().rows().text(1), QByteArrayView(opened ? "3001" : "1001"));
     QCOMPARE(window->document().mdbLoc(), opened ? other : first);
-    QCOMPARE(readFile(first).contains("EDITED"), savedFirst);
+    QCOMPARE(TestFiles::read(first).contains("EDITED"), savedFirst);
     QCOMPARE(window->document().isModified(), !opened);
     // A file opened starts a history of its own; a list kept keeps its history.
     QCOMPARE(action(*window, "actionUndo")->isEnabled(), !opened);
@@ -346,22 +341,22 @@ void tst_MainFile::saveInPlaceAndSaveAs()
     editCell(window->document(), 1, 1, "IN_PLACE");
     action(*window, "actionSave")->trigger();
     QVERIFY(offered.isEmpty());
-    QVERIFY(readFile(open).contains("IN_PLACE"));
+    QVERIFY(TestFiles::read(open).contains("IN_PLACE"));
 
     // The button shows the dialog, on the open file; a name without extension gets ".txt".
     editCell(window->document(), 1, 1, "SAVED_AS");
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
     const QString written = typed + QStringLiteral(".txt");
-    QVERIFY(readFile(written).contains("SAVED_AS"));
+    QVERIFY(TestFiles::read(written).contains("SAVED_AS"));
     QVERIFY(!QFileInfo::exists(typed));
-    QVERIFY(!readFile(open).contains("SAVED_AS"));
+    QVERIFY(!TestFiles::read(open).contains("SAVED_AS"));
     // The file saved is the one open now: its name is shown and Save writes it.
     QCOMPARE(window->document().mdbLoc(), written);
     QCOMPARE(status(*window, "lblFilePath"), QDir::toNativeSeparators(written));
     editCell(window->document(), 1, 1, "AGAIN");
     action(*window, "actionSave")->trigger();
-    QVERIFY(readFile(written).contains("AGAIN"));
+    QVERIFY(TestFiles::read(written).contains("AGAIN"));
     action(*window, "actionSaveAs")->trigger();
     QCOMPARE(offered.size(), 2);
     QCOMPARE(offered[1], written);
@@ -398,7 +393,7 @@ void tst_MainFile::unsavedQuestion()
     m_fixture.answers = {QMessageBox::StandardButton(answer), QMessageBox::Save};
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QCOMPARE(window->hasEnded(), ended);
-    QCOMPARE(readFile(file).contains("EDITED"), written);
+    QCOMPARE(TestFiles::read(file).contains("EDITED"), written);
     if (saveFails) {
         QVERIFY(m_fixture.messages.size() >= 2);
         QCOMPARE(m_fixture.messages.last().icon, QMessageBox::Critical);
@@ -520,9 +515,9 @@ void tst_MainFile::changedOnDisk()
     if (asked)
         QVERIFY2(m_fixture.messages[0].text.contains(QDir::toNativeSeparators(file)),
                  qPrintable(m_fixture.messages[0].text));
-    QCOMPARE(readFile(file).contains("MINE"), overwritten);
+    QCOMPARE(TestFiles::read(file).contains("MINE"), overwritten);
     if (!overwritten)
-        QCOMPARE(readFile(file), theirs);
+        QCOMPARE(TestFiles::read(file), theirs);
     QCOMPARE(window->document().isModified(), !overwritten);
 }
 

@@ -19,10 +19,13 @@
 // Reading, writing and comparing the files a test made.
 namespace TestFiles {
 
+// What read() gives for a file that is missing or cannot be read.
+inline const QByteArray Unreadable = "<unreadable>";
+
 inline QByteArray read(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : Unreadable;
 }
 
 // The file's bytes with field `field` of its last line (a record ended by LF) replaced:
