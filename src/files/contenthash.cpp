@@ -1,5 +1,6 @@
 #include "files/contenthash.h"
 
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <bit>
@@ -117,4 +118,22 @@ quint64 ContentHash::of(QByteArrayView bytes)
     ContentHash hash;
     hash.add(bytes);
     return hash.result();
+}
+
+PendingHash::PendingHash(quint64 value)
+{
+    std::promise<quint64> known;
+    known.set_value(value);
+    m_value = known.get_future().share();
+}
+
+PendingHash PendingHash::of(const QByteArray &bytes)
+{
+    auto promise = std::make_shared<std::promise<quint64>>();
+    PendingHash pending;
+    pending.m_value = promise->get_future().share();
+    // The pool's threads are started once: a thread of its own would cost each load more
+    // than hashing a small file does.
+    QThreadPool::globalInstance()->start([promise, bytes] { promise->set_value(ContentHash::of(bytes)); });
+    return pending;
 }

@@ -89,9 +89,13 @@ public:
     bool isSequential() const override { return true; }
     qint64 written() const { return m_written; }
 
+    // Of the file as it stands once it has its name.
     FileStamp stamp(const QFileDevice &file) const
     {
-        return {true, m_written, file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), m_hash.result()};
+        FileStamp stamp = FileStamps::of(file);
+        stamp.size = m_written;
+        stamp.hash = PendingHash(m_hash.result());
+        return stamp;
     }
 
 protected:
@@ -504,10 +508,10 @@ SaveResult replace(const QString &fileName, const Target &target, const WriteCon
     // than QFile::setPermissions, which has no place for those bits nor the sticky one.
     if ((target.exists && ::fchmod(temp.fd(), target.info.st_mode & 07777) != 0) || syncData(temp.fd()) != 0)
         return failure(fileName, systemReason(errno));
-    const FileStamp stamp = sink.stamp(file);
     if (const int error = temp.replace(target.path))
         return failure(fileName, systemReason(error));
-    return {true, {}, stamp};
+    // After the rename, which sets the file's change time.
+    return {true, {}, sink.stamp(file)};
 }
 
 SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
