@@ -74,18 +74,35 @@ bool isPlain(QByteArrayView cell)
     return true;
 }
 
+// Steps between two looks at the progress: a few milliseconds of work.
+constexpr qsizetype Step = 1 << 16;
+
 class KeyedRows
 {
 public:
-    KeyedRows(const ListStore &list, int column)
+    // Decodes through the codec, which no other thread may use meanwhile.
+    KeyedRows(const ListStore &list, int column, const TextCodec &codec)
         : m_list(list)
         , m_column(column)
-        , m_plainBytes(list.codec().isAsciiCompatible())
+        , m_codec(codec)
+        , m_plainBytes(codec.isAsciiCompatible())
     {
-        const qsizetype count = list.count();
+    }
+
+    // False when cancelled.
+    bool makeKeys(Progress *progress, qint64 total)
+    {
+        const qsizetype count = m_list.count();
         m_keys.reserve(size_t(count));
-        for (qsizetype row = 1; row <= count; ++row)
+        for (qsizetype row = 1; row <= count; ++row) {
+            if (progress && row % Step == 0) {
+                if (progress->isCancelled())
+                    return false;
+                progress->advance(row, total);
+            }
             m_keys.push_back(keyOf(row));
+        }
+        return true;
     }
 
     bool less(const Key &x, const Key &y) const
@@ -109,7 +126,7 @@ private:
             return {numberOrder(*number), index, Number};
         if (m_plainBytes && isPlain(cell))
             return {prefixOf(reinterpret_cast<const quint8 *>(cell.data()), cell.size()), index, Plain};
-        m_texts.push_back(m_list.codec().decode(cell));
+        m_texts.push_back(m_codec.decode(cell));
         const QString &text = m_texts.back();
         return {prefixOf(text.utf16(), text.size()), index, quint32(m_texts.size() - 1)};
     }
@@ -133,24 +150,85 @@ private:
 
     const ListStore &m_list;
     const int m_column;
+    const TextCodec &m_codec;
     const bool m_plainBytes;
     std::vector<Key> m_keys;
     mutable std::vector<QString> m_texts;
 };
 
-} // namespace
-
-std::vector<quint32> sortedOrder(const ListStore &list, int column, Qt::SortOrder order)
+// A stable merge sort in steps: blocks sorted apart, then merged in passes, the progress
+// told and a cancel heeded between steps. False when cancelled.
+template<typename Less>
+bool sortKeys(std::vector<Key> &keys, Less less, Progress *progress, qint64 done, qint64 total)
 {
-    KeyedRows keyed(list, column);
+    const size_t count = keys.size();
+    const auto tell = [&](size_t steps) {
+        done += qint64(steps);
+        if (!progress)
+            return true;
+        progress->advance(done, total);
+        return !progress->isCancelled();
+    };
+    for (size_t begin = 0; begin < count; begin += size_t(Step)) {
+        const size_t end = std::min(count, begin + size_t(Step));
+        std::stable_sort(keys.begin() + qsizetype(begin), keys.begin() + qsizetype(end), less);
+        if (!tell(end - begin))
+            return false;
+    }
+    std::vector<Key> merged(count);
+    for (size_t width = size_t(Step); width < count; width *= 2) {
+        for (size_t begin = 0; begin < count; begin += 2 * width) {
+            const auto from = keys.begin() + qsizetype(begin);
+            const auto middle = keys.begin() + qsizetype(std::min(count, begin + width));
+            const auto end = keys.begin() + qsizetype(std::min(count, begin + 2 * width));
+            std::merge(from, middle, middle, end, merged.begin() + qsizetype(begin), less);
+            if (!tell(size_t(end - from)))
+                return false;
+        }
+        keys.swap(merged);
+    }
+    return true;
+}
+
+int mergePasses(qsizetype count)
+{
+    int passes = 0;
+    for (qsizetype width = Step; width < count; width *= 2)
+        ++passes;
+    return passes;
+}
+
+std::optional<std::vector<quint32>> sortWith(const ListStore &list, int column, Qt::SortOrder order,
+                                             const TextCodec &codec, Progress *progress)
+{
+    KeyedRows keyed(list, column, codec);
+    // Keys, blocks, then each merge pass: one step a row each.
+    const qint64 total = qint64(list.count()) * (2 + mergePasses(list.count()));
+    if (!keyed.makeKeys(progress, total))
+        return std::nullopt;
     std::vector<Key> &keys = keyed.keys();
-    const auto less = [&keyed](const Key &a, const Key &b) { return keyed.less(a, b); };
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(keys.begin(), keys.end(), less);
-    else
-        std::stable_sort(keys.begin(), keys.end(), [&less](const Key &a, const Key &b) { return less(b, a); });
+    const bool sorted = order == Qt::AscendingOrder
+        ? sortKeys(keys, [&keyed](const Key &a, const Key &b) { return keyed.less(a, b); }, progress, list.count(), total)
+        : sortKeys(keys, [&keyed](const Key &a, const Key &b) { return keyed.less(b, a); }, progress, list.count(), total);
+    if (!sorted)
+        return std::nullopt;
     std::vector<quint32> rows(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         rows[i] = keys[i].row;
     return rows;
+}
+
+} // namespace
+
+std::vector<quint32> sortedOrder(const ListStore &list, int column, Qt::SortOrder order)
+{
+    return *sortWith(list, column, order, list.codec(), nullptr);
+}
+
+std::optional<std::vector<quint32>> sortedOrder(const ListStore &list, int column, Qt::SortOrder order,
+                                                Progress &progress)
+{
+    // The list's codec keeps state while it decodes: this thread needs one of its own.
+    const TextCodec codec = TextCodec::forName(list.codec().name());
+    return sortWith(list, column, order, codec.isValid() ? codec : TextCodec(), &progress);
 }

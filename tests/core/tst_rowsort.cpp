@@ -58,6 +58,8 @@ private Q_SLOTS:
     void order();
     void manyCellsAsTheRuleSays_data();
     void manyCellsAsTheRuleSays();
+    void longListInSteps();
+    void cancelledSortGivesNothing();
 };
 
 void tst_RowSort::order_data()
@@ -140,6 +142,38 @@ void tst_RowSort::manyCellsAsTheRuleSays()
     QVERIFY(list.codec().isValid());
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
         QVERIFY(sortedOrder(list, 0, order) == plainOrder(list, order));
+}
+
+// More rows than one step of the worker's sort: its blocks and merges give the same order,
+// and its progress ends at its total.
+void tst_RowSort::longListInSteps()
+{
+    QRandomGenerator random(2027);
+    QByteArrayList cells;
+    for (int i = 0; i < 150000; ++i)
+        cells << (i % 7 == 0 ? QByteArray::number(random.bounded(1000))
+                             : "N" + QByteArray::number(random.bounded(5000)) + (i % 5 ? "" : "\xc3\xa9"));
+    ListStore list(1);
+    fill(list, cells, QStringLiteral("UTF-8"));
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        Progress progress;
+        const std::optional<std::vector<quint32>> sorted = sortedOrder(list, 0, order, progress);
+        QVERIFY(sorted);
+        QVERIFY(*sorted == plainOrder(list, order));
+        QVERIFY(sortedOrder(list, 0, order) == *sorted);
+        QVERIFY(progress.total() > list.count());
+        QCOMPARE(progress.done(), progress.total());
+    }
+}
+
+void tst_RowSort::cancelledSortGivesNothing()
+{
+    ListStore list(1);
+    fill(list, QByteArrayList(100000, "x"), QStringLiteral("UTF-8"));
+    Progress progress;
+    progress.cancel();
+    QVERIFY(!sortedOrder(list, 0, Qt::AscendingOrder, progress));
+    QVERIFY(progress.done() < list.count()); // it stopped at its first look
 }
 
 QTEST_GUILESS_MAIN(tst_RowSort)
