@@ -23,6 +23,7 @@
 #include "widgets/assets.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/longwork.h"
 #include "widgets/usersettings.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ frmMain::frmMain(QWidget *parent)
                                    m_history->createRedoAction(this, tr("&Redo")));
     m_actions.addListKeys(lstMonster);
     m_status = new StatusLine(this);
+    m_work = new LongWork(m_status);
     auto *layout = new AnchorLayout(
         this, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight) + m_status->sizeHint().height()));
     layout->setMenuBar(menuBar);
@@ -386,11 +388,12 @@ void frmMain::deleteMonsters()
 
 void frmMain::sortMonsters(int column, Qt::SortOrder order)
 {
-    std::vector<quint32> sorted = sortedOrder(m_monsters, column, order);
+    std::optional<std::vector<quint32>> sorted = m_work->run(
+        tr("Sorting"), true, [&](Progress &progress) { return sortedOrder(m_monsters, column, order, progress); });
     // A list already in that order is not changed: nothing to undo, nothing to save.
-    if (std::is_sorted(sorted.begin(), sorted.end()))
+    if (!sorted || std::is_sorted(sorted->begin(), sorted->end()))
         return;
-    pushEdit(RowEdit::ofOrder(std::move(sorted)),
+    pushEdit(RowEdit::ofOrder(std::move(*sorted)),
              tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
 }
 

@@ -22,6 +22,7 @@ class QMenu;
 class QPushButton;
 class QUndoStack;
 class SearchBar;
+class LongWork;
 class StatusLine;
 
 // The main window: the monster list with its counters, the search bar, the buttons that
@@ -131,6 +132,7 @@ private:
     QUndoStack *m_history;
     MainActions m_actions;
     StatusLine *m_status;
+    LongWork *m_work;
 
     QLabel *Label8;
     QLabel *Label9;
