@@ -16,7 +16,7 @@ constexpr int ColumnWidthPixels = 1440 / 15;
 }
 
 ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent)
-    : QTreeView(parent)
+    : FlatView(parent)
     , m_store(store)
     , m_model(new ListModel(store, headers, this))
 {
