@@ -9,6 +9,7 @@
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/longwork.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -44,7 +45,9 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
     }
     // Loaded apart, so that a file that cannot be read leaves the list as it was.
     ListStore loaded(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
+    const General::LoadResult result = m_work->run(tr("Loading"), false, [&](Progress &) {
+        return General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
+    });
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
@@ -138,7 +141,8 @@ bool frmMain::saveTo(const QString &fileName)
 {
     if (!confirmOverwriteOfChangedFile(fileName))
         return false;
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, m_monsters);
+    const General::SaveResult result = m_work->run(
+        tr("Saving"), false, [&](Progress &) { return General::SaveMonsterDatabase(fileName, m_monsters); });
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error);
         return false;
@@ -155,7 +159,8 @@ bool frmMain::saveTo(const QString &fileName)
 bool frmMain::confirmOverwriteOfChangedFile(const QString &fileName)
 {
     if (m_onDisk.path.isEmpty() || QFileInfo(fileName).absoluteFilePath() != QFileInfo(m_onDisk.path).absoluteFilePath()
-        || FileStamps::matches(fileName, m_onDisk.stamp))
+        || m_work->run(tr("Checking"), false,
+                       [&](Progress &) { return FileStamps::matches(fileName, m_onDisk.stamp); }))
         return true;
     const QString text = tr("%1 has been changed or removed by another program since it was loaded or last "
                             "saved here.\nOverwrite it with the list?")
