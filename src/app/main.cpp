@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
+#include "app/monsterpreload.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
 
@@ -21,7 +22,11 @@ CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
-    return CommandLine::parse(QCoreApplication::arguments());
+    const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
+    // Read while Qt starts the window.
+    if (!line.exits())
+        MonsterPreload::startNamed(line.options.databaseFile, line.options.encodingName);
+    return line;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/monsterpreload.h"
 #include "app/recentfiles.h"
 #include "app/statusline.h"
 #include "config/configfile.h"
@@ -45,7 +46,8 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
     }
     // Loaded apart, so that a file that cannot be read leaves the list as it was.
     ListStore loaded(MonsterFields::Count);
-    const General::LoadResult result = m_work->run(tr("Loading"), false, [&](Progress &) {
+    std::optional<General::LoadResult> preloaded = MonsterPreload::take(mdbLoc, m_encodingName, loaded);
+    const General::LoadResult result = preloaded ? *std::move(preloaded) : m_work->run(tr("Loading"), false, [&](Progress &) {
         return General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
     });
     if (!result.ok) {
