@@ -3,10 +3,10 @@
 #include "rawfile.h"
 
 #include "files/filestamp.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 
 #include <QProcess>
 

@@ -1,9 +1,9 @@
 #include "listpaint.h"
 
-#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,11 +4,11 @@
 // bytes) doing the same work.
 #include "databasegenerator.h"
 
-#include "rows/liststore.h"
-#include "rows/rowsort.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterrows.h"
+#include "rows/liststore.h"
+#include "rows/rowsort.h"
 
 #include <QBuffer>
 

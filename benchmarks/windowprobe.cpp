@@ -14,8 +14,8 @@
 
 #include "app/monsterpreload.h"
 #include "config/configfile.h"
-#include "widgets/programsetup.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -47,9 +47,10 @@ bool frmMain::loadDatabase(const QString &ifNotLoaded)
     // Loaded apart, so that a file that cannot be read leaves the list as it was.
     ListStore loaded(MonsterFields::Count);
     std::optional<General::LoadResult> preloaded = MonsterPreload::take(mdbLoc, m_encodingName, loaded);
-    const General::LoadResult result = preloaded ? *std::move(preloaded) : m_work->run(tr("Loading"), false, [&](Progress &) {
-        return General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
-    });
+    const General::LoadResult result =
+        preloaded ? *std::move(preloaded) : m_work->run(tr("Loading"), false, [&](Progress &) {
+            return General::LoadMonsterDatabase(mdbLoc, loaded, m_encodingName);
+        });
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;

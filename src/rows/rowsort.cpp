@@ -207,9 +207,10 @@ std::optional<std::vector<quint32>> sortWith(const ListStore &list, int column, 
     if (!keyed.makeKeys(progress, total))
         return std::nullopt;
     std::vector<Key> &keys = keyed.keys();
-    const bool sorted = order == Qt::AscendingOrder
-        ? sortKeys(keys, [&keyed](const Key &a, const Key &b) { return keyed.less(a, b); }, progress, list.count(), total)
-        : sortKeys(keys, [&keyed](const Key &a, const Key &b) { return keyed.less(b, a); }, progress, list.count(), total);
+    const auto ascending = [&keyed](const Key &a, const Key &b) { return keyed.less(a, b); };
+    const auto descending = [&keyed](const Key &a, const Key &b) { return keyed.less(b, a); };
+    const bool sorted = order == Qt::AscendingOrder ? sortKeys(keys, ascending, progress, list.count(), total)
+                                                    : sortKeys(keys, descending, progress, list.count(), total);
     if (!sorted)
         return std::nullopt;
     std::vector<quint32> rows(keys.size());

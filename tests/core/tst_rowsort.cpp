@@ -68,19 +68,23 @@ void tst_RowSort::order_data()
     QTest::addColumn<QByteArrayList>("cells");
     QTest::addColumn<QByteArrayList>("ascending");
 
-    QTest::newRow("numbers first, by value") << QStringLiteral("UTF-8") << QByteArrayList{"b", "10", " 9 ", "-3", "+2", "a"}
-                                             << QByteArrayList{"-3", "+2", " 9 ", "10", "a", "b"};
+    QTest::newRow("numbers first, by value")
+        << QStringLiteral("UTF-8") << QByteArrayList{"b", "10", " 9 ", "-3", "+2", "a"}
+        << QByteArrayList{"-3", "+2", " 9 ", "10", "a", "b"};
     QTest::newRow("a longer common start than the prefix")
         << QStringLiteral("UTF-8") << QByteArrayList{"GOBLIN_ARCHERY", "GOBLIN_ARCHER", "GOBLIN_ARCHERB", "GOBLIN_"}
         << QByteArrayList{"GOBLIN_", "GOBLIN_ARCHER", "GOBLIN_ARCHERB", "GOBLIN_ARCHERY"};
     QTest::newRow("a text before the longer ones it starts")
         << QStringLiteral("UTF-8") << QByteArrayList{"ab", "a", "", "abc"} << QByteArrayList{"", "a", "ab", "abc"};
     QTest::newRow("beyond ASCII after ASCII, by character")
-        << QStringLiteral("UTF-8") << QByteArrayList{"\xc3\xa9t\xc3\xa9", "zoo", "\xc3\xa9t\xc3\xa0", "ABC\xe2\x82\xac", "ABCz"}
+        << QStringLiteral("UTF-8")
+        << QByteArrayList{"\xc3\xa9t\xc3\xa9", "zoo", "\xc3\xa9t\xc3\xa0", "ABC\xe2\x82\xac", "ABCz"}
         << QByteArrayList{"ABCz", "ABC\xe2\x82\xac", "zoo", "\xc3\xa9t\xc3\xa0", "\xc3\xa9t\xc3\xa9"};
     QTest::newRow("control bytes decoded as the page says")
-        << QStringLiteral("UTF-8") << QByteArrayList{"a\x01", "a", "a\x7f", "a b"} << QByteArrayList{"a", "a\x01", "a b", "a\x7f"};
-    QTest::newRow("single-byte page") << QStringLiteral("windows-1252") << QByteArrayList{"\xe9t\xe9", "ete", "\x80", "Z"}
+        << QStringLiteral("UTF-8") << QByteArrayList{"a\x01", "a", "a\x7f", "a b"}
+        << QByteArrayList{"a", "a\x01", "a b", "a\x7f"};
+    QTest::newRow("single-byte page") << QStringLiteral("windows-1252")
+                                      << QByteArrayList{"\xe9t\xe9", "ete", "\x80", "Z"}
                                       << QByteArrayList{"Z", "ete", "\xe9t\xe9", "\x80"};
     QTest::newRow("Shift-JIS: kana after ASCII")
         << QStringLiteral("windows-31j") << QByteArrayList{"\x83\x53\x83\x75", "PORING", "\x83\x41", "PORIN"}
@@ -108,7 +112,8 @@ void tst_RowSort::order()
     QCOMPARE(cellsInOrder(list, down), expected);
     // The twins by their rows: first the one above, whichever the direction.
     const auto firstTwin = [&](const std::vector<quint32> &rows) {
-        return *std::find_if(rows.begin(), rows.end(), [&](quint32 row) { return row == 0 || row == quint32(cells.size()); });
+        return *std::find_if(rows.begin(), rows.end(),
+                             [&](quint32 row) { return row == 0 || row == quint32(cells.size()); });
     };
     QCOMPARE(firstTwin(up), 0u);
     QCOMPARE(firstTwin(down), 0u);
