@@ -71,7 +71,7 @@ QJsonObject figures(ListStore &store, int frozen)
         const qsizetype row = i % 2 ? store.count() - 10 - i : 10 + i;
         QCoreApplication::processEvents();
         clock.restart();
-        store.setSelected(row);
+        view.selectRow(row);
         repaint();
         jumps.push_back(msecs(clock));
     }

@@ -64,6 +64,13 @@ LongWork::LongWork(QStatusBar *statusBar)
     hide();
 }
 
+WorkRunner LongWork::runner()
+{
+    return [this](const QString &what, bool cancellable, const std::function<void(Progress &)> &job) {
+        wait(what, cancellable, job);
+    };
+}
+
 void LongWork::wait(const QString &what, bool cancellable, const std::function<void(Progress &)> &job)
 {
     Progress progress;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "progress/progress.h"
+#include "progress/workrunner.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 class QLabel;
@@ -27,14 +26,13 @@ public:
     explicit LongWork(QStatusBar *statusBar);
 
     // Runs work(progress) on a worker thread and returns what it returns, once it is done.
-    template<typename Work>
-    auto run(const QString &what, bool cancellable, Work work)
+    template<typename Job>
+    auto run(const QString &what, bool cancellable, Job work)
     {
-        using Result = decltype(work(std::declval<Progress &>()));
-        std::optional<Result> result;
-        wait(what, cancellable, [&result, &work](Progress &progress) { result.emplace(work(progress)); });
-        return std::move(*result);
+        return Work::run<decltype(work(std::declval<Progress &>()))>(runner(), what, cancellable, work);
     }
+    // The runner that does so, for work started below the windows.
+    WorkRunner runner();
 
     // True while work runs.
     bool isBusy() const { return m_progress != nullptr; }

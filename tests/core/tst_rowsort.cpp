@@ -1,5 +1,6 @@
 #include "codepages/textcodec.h"
 #include "rows/liststore.h"
+#include "rows/rowblock.h"
 #include "rows/rowsort.h"
 
 #include <QRandomGenerator>
@@ -10,11 +11,18 @@
 
 namespace {
 
+// One row a cell, as a loader makes them.
 void fill(ListStore &list, const QByteArrayList &cells, const QString &codePage)
 {
+    const QByteArray bytes = cells.join('\n') + '\n';
+    RowBlock block(bytes, 1);
+    qsizetype begin = 0;
+    for (const QByteArray &cell : cells) {
+        block.addLine(begin, begin + cell.size(), true);
+        begin += cell.size() + 1;
+    }
+    list.add(std::move(block));
     list.setCodec(TextCodec::forName(codePage));
-    for (const QByteArray &cell : cells)
-        list.add(cell);
 }
 
 // The order by the rule itself: whole numbers as numbers first, then the decoded texts,

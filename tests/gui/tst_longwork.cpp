@@ -1,4 +1,5 @@
 #include "app/frmmain.h"
+#include "document/monsterdocument.h"
 #include "list_view/listview.h"
 #include "support/controls.h"
 #include "support/mainwindowfixture.h"
@@ -69,20 +70,20 @@ void tst_LongWork::sortKeepsTheEventLoopRunning()
     sortByName(*window);
     // Without an event loop while it ran, no timer could have fired before it returned.
     QVERIFY(fired > 0);
-    QCOMPARE(window->monsters().text(1), "1000"); // MOB_0
-    QCOMPARE(window->monsters().cell(2, 1), "MOB_1");
-    QVERIFY(window->isModified());
+    QCOMPARE(window->document().rows().text(1), "1000"); // MOB_0
+    QCOMPARE(window->document().rows().cell(2, 1), "MOB_1");
+    QVERIFY(window->document().isModified());
 }
 
 void tst_LongWork::cancelledSortLeavesTheList()
 {
     auto window = startOnManyRows();
     QVERIFY(window);
-    const QByteArrayList before = ids(window->monsters());
+    const QByteArrayList before = ids(window->document().rows());
     QTimer::singleShot(0, window.get(), [&window] { child<QPushButton>(window.get(), "btnCancelWork")->click(); });
     sortByName(*window);
-    QCOMPARE(ids(window->monsters()), before);
-    QVERIFY(!window->isModified());
+    QCOMPARE(ids(window->document().rows()), before);
+    QVERIFY(!window->document().isModified());
     QVERIFY(!child<QAction>(window.get(), "actionUndo")->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 #include "support/files.h"
+#include "support/listfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ void tst_MonsterPreload::takenOnlyForItsFile()
 
     MonsterPreload::start(dir.filePath(started), startedPage);
     ListStore list(MonsterFields::Count);
-    list.add("9999");
+    QVERIFY(ListFiles::load(list, "9999\n").ok);
     const std::optional<General::LoadResult> result = MonsterPreload::take(dir.filePath(asked), askedPage, list);
     QCOMPARE(result.has_value(), given);
     if (result) {
