@@ -4,11 +4,11 @@
 #include "config/configplace.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "progress/workerthread.h"
 #include "rows/liststore.h"
 
 #include <QFileInfo>
 
-#include <future>
 #include <memory>
 
 namespace MonsterPreload {
@@ -19,7 +19,15 @@ struct Started {
     QString encodingName;
     // Made on the thread that takes its rows: the worker only fills it.
     std::unique_ptr<ListStore> list;
-    std::future<General::LoadResult> result;
+    General::LoadResult result;
+    std::unique_ptr<WorkerThread> worker;
+
+    // A load no window took (the program ended before) is waited for, not cut off.
+    ~Started()
+    {
+        if (worker)
+            worker->wait();
+    }
 };
 
 Started &started()
@@ -38,9 +46,9 @@ void start(const QString &path, const QString &encodingName)
     load.path = path;
     load.encodingName = encodingName;
     load.list = std::make_unique<ListStore>(MonsterFields::Count);
-    load.result = std::async(std::launch::async, [list = load.list.get(), path, encodingName] {
-        return General::LoadMonsterDatabase(path, *list, encodingName);
-    });
+    load.worker = std::make_unique<WorkerThread>(
+        [&load, path, encodingName] { load.result = General::LoadMonsterDatabase(path, *load.list, encodingName); });
+    load.worker->start();
 }
 
 void startNamed(const QString &databaseFile, const QString &encodingName)
@@ -70,11 +78,14 @@ std::optional<General::LoadResult> take(const QString &path, const QString &enco
     Started &load = started();
     if (!load.list)
         return std::nullopt;
-    const General::LoadResult result = load.result.get();
+    load.worker->wait();
+    const General::LoadResult result = load.result;
     const bool same = load.path == path && load.encodingName == encodingName;
     if (same && result.ok)
         list.take(*load.list);
-    load = Started();
+    load.worker.reset();
+    load.list.reset();
+    load.result = {};
     if (!same)
         return std::nullopt;
     return result;

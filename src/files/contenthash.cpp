@@ -1,10 +1,12 @@
 #include "files/contenthash.h"
 
+#include <QPromise>
 #include <QThreadPool>
 #include <QtEndian>
 
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -121,19 +123,21 @@ quint64 ContentHash::of(QByteArrayView bytes)
 }
 
 PendingHash::PendingHash(quint64 value)
+    : m_value(QtFuture::makeReadyFuture(value))
 {
-    std::promise<quint64> known;
-    known.set_value(value);
-    m_value = known.get_future().share();
 }
 
 PendingHash PendingHash::of(const QByteArray &bytes)
 {
-    auto promise = std::make_shared<std::promise<quint64>>();
+    auto promise = std::make_shared<QPromise<quint64>>();
     PendingHash pending;
-    pending.m_value = promise->get_future().share();
+    pending.m_value = promise->future();
+    promise->start();
     // The pool's threads are started once: a thread of its own would cost each load more
     // than hashing a small file does.
-    QThreadPool::globalInstance()->start([promise, bytes] { promise->set_value(ContentHash::of(bytes)); });
+    QThreadPool::globalInstance()->start([promise, bytes] {
+        promise->addResult(ContentHash::of(bytes));
+        promise->finish();
+    });
     return pending;
 }

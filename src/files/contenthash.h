@@ -2,9 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFuture>
 #include <QtGlobal>
-
-#include <future>
 
 // A fast 64-bit hash of a stream of bytes, to tell whether a file still holds what the
 // program read or wrote: not for security, only against accidental change. It follows
@@ -45,10 +44,10 @@ public:
     static PendingHash of(const QByteArray &bytes);
 
     // The hash, once it is done.
-    quint64 value() const { return m_value.valid() ? m_value.get() : 0; }
+    quint64 value() const { return m_value.isValid() ? m_value.result() : 0; }
 
     friend bool operator==(const PendingHash &a, const PendingHash &b) { return a.value() == b.value(); }
 
 private:
-    std::shared_future<quint64> m_value;
+    QFuture<quint64> m_value;
 };

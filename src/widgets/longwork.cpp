@@ -1,5 +1,7 @@
 #include "widgets/longwork.h"
 
+#include "progress/workerthread.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -86,17 +87,16 @@ void LongWork::wait(const QString &what, bool cancellable, const std::function<v
     qApp->installEventFilter(this);
 
     QEventLoop loop;
-    QThread *worker = QThread::create([&job, &progress] { job(progress); });
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    WorkerThread worker([&job, &progress] { job(progress); });
+    connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [this, &elapsed] { showProgress(elapsed.elapsed()); });
     poll.start(PollMs);
-    worker->start();
+    worker.start();
     loop.exec();
-    worker->wait();
-    delete worker;
+    worker.wait();
 
     qApp->removeEventFilter(this);
     m_progress = nullptr;
