@@ -1,6 +1,7 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
+#include "files/filestamp.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
 #include "list_view/listview.h"
@@ -288,11 +289,25 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
-    ListStore items(General::ItemColumnCount);
-    if (!database.error.isEmpty() || database.path.isEmpty()
-        || !General::LoadItemDatabase(database.path, items, database.encodingName).ok)
+    if (!database.error.isEmpty() || database.path.isEmpty())
         return {};
-    return ItemNames::fromList(items);
+    // Kept until the file changes: reading it again at every opening of the editor cost
+    // most of the opening.
+    static struct {
+        QString path;
+        QString encodingName;
+        FileStamp stamp;
+        ItemNames names;
+    } read;
+    if (read.path == database.path && read.encodingName == database.encodingName
+        && FileStamps::matches(read.path, read.stamp))
+        return read.names;
+    ListStore items(General::ItemColumnCount);
+    const General::LoadResult loaded = General::LoadItemDatabase(database.path, items, database.encodingName);
+    if (!loaded.ok)
+        return {};
+    read = {database.path, database.encodingName, loaded.stamp, ItemNames::fromList(items)};
+    return read.names;
 }
 
 frmItmBrowser::~frmItmBrowser()
