@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "app/monsterpreload.h"
+#include "app/nodisplay.h"
 #include "document/monsterdocument.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
@@ -41,7 +42,9 @@ int main(int argc, char *argv[])
         return line.exitCode;
     }
 
+    NoDisplay::exitCleanlyIfMissing();
     QApplication app(argc, argv);
+    NoDisplay::restoreMessages();
     nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();

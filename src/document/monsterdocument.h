@@ -50,6 +50,10 @@ public:
     // The same with a load done apart beforehand (MonsterPreload): its rows, when it went well.
     General::LoadResult open(const QString &path, const QString &encodingName, ListStore &loaded,
                              General::LoadResult result);
+    // Takes the rows of a recovery copy (the bytes of the file as it was with its unsaved
+    // edits, in the code page named) for the file at path, unsaved: nothing is read from
+    // the file itself. On failure nothing changes and the result says why.
+    General::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName);
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
     General::SaveResult save(const QString &path);
@@ -89,4 +93,7 @@ private:
         QString path;
         FileStamp stamp;
     } m_onDisk;
+
+    void takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+                    const QString &encodingName, const OnDisk &onDisk);
 };
