@@ -12,7 +12,6 @@
 #include "listpaint.h"
 #include "windowrun.h"
 
-#include "app/monsterpreload.h"
 #include "config/configfile.h"
 #include "widgets/dialoghooks.h"
 #include "widgets/programsetup.h"
@@ -133,8 +132,6 @@ int main(int argc, char *argv[])
     const int idleSeconds = argc == 4 ? QByteArray(argv[3]).toInt(&numeric) : 0;
     if (!numeric || idleSeconds < 0)
         return usage();
-    // As the program does: the database read while Qt starts the window.
-    MonsterPreload::start(QFileInfo(QFile::decodeName(argv[2])).absoluteFilePath(), QString());
     QApplication app(argc, argv);
     applyProgramLook();
     return measure(QFile::decodeName(argv[2]), idleSeconds, sinceMain);

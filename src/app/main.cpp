@@ -1,6 +1,5 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
-#include "app/monsterpreload.h"
 #include "app/nodisplay.h"
 #include "document/monsterdocument.h"
 #include "files/safesave.h"
@@ -24,11 +23,7 @@ CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
-    const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
-    // Read while Qt starts the window.
-    if (!line.exits())
-        MonsterPreload::startNamed(line.options.databaseFile, line.options.encodingName);
-    return line;
+    return CommandLine::parse(QCoreApplication::arguments());
 }
 
 } // namespace

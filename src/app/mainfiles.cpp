@@ -1,7 +1,6 @@
 #include "app/frmmain.h"
 
 #include "app/mainquestions.h"
-#include "app/monsterpreload.h"
 #include "app/recentfiles.h"
 #include "app/recoverykeeper.h"
 #include "app/statusline.h"
@@ -43,11 +42,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;
     }
-    // At start-up the file may have been read already, while Qt started the window.
-    ListStore preloaded(MonsterFields::Count);
-    std::optional<General::LoadResult> early = MonsterPreload::take(path, encodingName, preloaded);
-    const General::LoadResult result =
-        early ? m_document.open(path, encodingName, preloaded, *std::move(early)) : m_document.load(path, encodingName);
+    const General::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
     // A save of the file cut short was undone before it was read.
     if (!result.notices.isEmpty())
         DialogHooks::warning(this, Caption, result.notices.join(QStringLiteral("\n\n")));
@@ -55,6 +50,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
     }
+    showLayout();
     showCounters();
     RecentFiles::add(path);
     return true;
