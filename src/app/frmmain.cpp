@@ -18,6 +18,7 @@
 #include "widgets/assets.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/longwork.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_ui(MainLayout::build(this, Caption, document.rows()))
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
+    , m_work(new LongWork(m_ui.status))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -47,11 +49,14 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
     connect(&m_document, &MonsterDocument::modifiedChanged, m_ui.status, &StatusLine::showModified);
     connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
+    // Loads, saves and sorts run on a worker thread while the window repaints.
+    m_document.setWorkRunner(m_work->runner());
     keepRecoveryCopies();
 }
 
 frmMain::~frmMain()
 {
+    m_document.setWorkRunner({});
     delete m_editor;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class frmEditor;
+class LongWork;
 class MonsterDocument;
 class Mascot;
 class RecoveryKeeper;
@@ -115,6 +116,7 @@ private:
     MainLayout m_ui;
     Mascot *m_mascot;
     MainActions m_actions;
+    LongWork *m_work;
     StartOptions m_startOptions;
     QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
     // The code page the configuration or the command line names, for every file opened; a

@@ -8,6 +8,7 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "monster_db/monsterfields.h"
 #include "widgets/dialoghooks.h"
 
 #include <QDir>

@@ -193,11 +193,11 @@ SafeSave::SaveResult replace(const QString &fileName, const Target &target, int 
     // than QFile::setPermissions, which has no place for those bits nor the sticky one.
     if ((target.exists && ::fchmod(temp.fd(), target.info.st_mode & 07777) != 0) || syncData(temp.fd()) != 0)
         return failure(fileName, systemReason(errno));
-    const FileStamp stamp = sink.stamp(file);
     if (const int error = temp.replace(target.path))
         return failure(fileName, systemReason(error));
     syncFolder(target.folder);
-    return {true, {}, stamp};
+    // After the rename, which sets the file's change time.
+    return {true, {}, sink.stamp(file)};
 }
 
 } // namespace SafeSave::Support

@@ -60,7 +60,10 @@ HashingSink::HashingSink(QIODevice &file)
 
 FileStamp HashingSink::stamp(const QFileDevice &file) const
 {
-    return {true, m_written, file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), m_hash.result()};
+    FileStamp stamp = FileStamps::of(file);
+    stamp.size = m_written;
+    stamp.hash = PendingHash(m_hash.result());
+    return stamp;
 }
 
 qint64 HashingSink::writeData(const char *data, qint64 size)

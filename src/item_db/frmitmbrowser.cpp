@@ -1,6 +1,7 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
+#include "files/filestamp.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
 #include "list_view/listview.h"
@@ -302,12 +303,26 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
+    if (!database.error.isEmpty() || database.path.isEmpty())
+        return {};
+    // Kept until the file changes: reading it again at every opening of the editor cost
+    // most of the opening.
+    static struct {
+        QString path;
+        QString encodingName;
+        FileStamp stamp;
+        ItemNames names;
+    } read;
+    if (read.path == database.path && read.encodingName == database.encodingName
+        && FileStamps::matches(read.path, read.stamp))
+        return read.names;
     ListStore items(ItemLoader::ColumnCount);
     ItemLayout layout = ItemLayout::athena();
-    if (!database.error.isEmpty() || database.path.isEmpty()
-        || !General::LoadItemDatabase(database.path, items, database.encodingName, &layout).ok)
+    const DatabaseReader::LoadResult loaded = General::LoadItemDatabase(database.path, items, database.encodingName, &layout);
+    if (!loaded.ok)
         return {};
-    return ItemNames::fromList(items, layout.nameField);
+    read = {database.path, database.encodingName, loaded.stamp, ItemNames::fromList(items, layout.nameField)};
+    return read.names;
 }
 
 frmItmBrowser::~frmItmBrowser()

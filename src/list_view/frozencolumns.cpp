@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 FrozenColumns::FrozenColumns(QTreeView &list, int count)
-    : QTreeView(&list)
+    : FlatView(&list)
     , m_list(list)
     , m_count(count)
 {

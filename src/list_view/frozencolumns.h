@@ -1,11 +1,13 @@
 #pragma once
 
+#include "list_view/flatview.h"
+
 #include <QTreeView>
 
 // The first columns of a list, drawn again over its left edge so that they stay in place
 // when the list scrolls sideways. It shows the list's own model and selection and
 // scrolls with it; it never takes the focus.
-class FrozenColumns : public QTreeView
+class FrozenColumns : public FlatView
 {
     Q_OBJECT
 

@@ -16,7 +16,7 @@ constexpr int ColumnWidthPixels = 1440 / 15;
 }
 
 ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent)
-    : QTreeView(parent)
+    : FlatView(parent)
     , m_store(store)
 {
     // Heard before the model tells the edit, while the selection is still where it was.

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QMenu>
-#include <QTreeView>
+#include "list_view/flatview.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class RowMap;
 // scrolled into view. The first columns can
 // stay in place when the list scrolls sideways; the header's menu shows and hides
 // columns and asks for a sort.
-class ListView : public QTreeView
+class ListView : public FlatView
 {
     Q_OBJECT
 
