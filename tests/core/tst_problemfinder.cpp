@@ -1,0 +1,159 @@
+#include "checks/linenumbers.h"
+#include "checks/numberset.h"
+#include "checks/problemfinder.h"
+#include "monster_db/monsterfields.h"
+#include "rows/liststore.h"
+
+#include "support/listfiles.h"
+#include "support/problemfixture.h"
+
+#include <QtTest>
+
+namespace {
+
+// The kinds of the Athena layout's fields, by their names.
+FieldKind athenaKind(const QString &name)
+{
+    if (name == QLatin1String("ID"))
+        return FieldKind::Id;
+    if (name == QLatin1String("Name") || name == QLatin1String("JName"))
+        return FieldKind::Name;
+    if (name == QLatin1String("Scale"))
+        return FieldKind::Size;
+    if (name == QLatin1String("Race"))
+        return FieldKind::Race;
+    if (name == QLatin1String("Element"))
+        return FieldKind::Element;
+    if (name == QLatin1String("Mode"))
+        return FieldKind::Mode;
+    if (name.endsWith(QLatin1String("id")) || name.startsWith(QLatin1String("Item")))
+        return FieldKind::ItemId;
+    if (name.endsWith(QLatin1String("per")) || name == QLatin1String("ExpPer"))
+        return FieldKind::Chance;
+    return FieldKind::Number;
+}
+
+RecordRules athenaRules()
+{
+    const QStringList names = MonsterFields::headers();
+    QList<FieldKind> kinds;
+    for (const QString &name : names)
+        kinds.append(athenaKind(name));
+    return RecordRules::of(QStringLiteral("Athena"), names, kinds);
+}
+
+NumberSet fixtureItems()
+{
+    std::vector<qint64> ids;
+    for (const QByteArray &line : ProblemFixture::items().split('\n'))
+        if (!line.isEmpty() && !line.startsWith("//"))
+            ids.push_back(line.split(',').first().toLongLong());
+    return NumberSet(std::move(ids));
+}
+
+QStringList shown(const std::vector<Problem> &problems)
+{
+    QStringList lines;
+    for (const Problem &problem : problems)
+        lines.append(QStringLiteral("%1: %2: %3").arg(problem.line).arg(problem.fieldName, problem.message));
+    return lines;
+}
+
+} // namespace
+
+// The problems of a monster list: each rule once, with the file's line numbers.
+class tst_ProblemFinder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneFaultOfEachKind();
+    void cleanFileHasNone();
+    void withoutItemDatabaseItemsAreNumbersOnly();
+    void duplicatesNameTheFirst();
+    void lineNumbers_data();
+    void lineNumbers();
+    void linesFollowEdits();
+};
+
+void tst_ProblemFinder::oneFaultOfEachKind()
+{
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, ProblemFixture::monsters()).ok);
+    const NumberSet items = fixtureItems();
+    const std::vector<Problem> problems = ProblemFinder::find(list, athenaRules(), &items);
+    QCOMPARE(shown(problems), ProblemFixture::expected());
+    // The rows are the list's, for choosing one in a view.
+    QCOMPARE(problems.front().row, 2);
+    QCOMPARE(problems.front().field, 4);
+    QCOMPARE(problems.back().row, 8);
+}
+
+void tst_ProblemFinder::cleanFileHasNone()
+{
+    ListStore list(MonsterFields::Count);
+    const QByteArray clean = "// header\n" + ProblemFixture::record(1001) + "\r\n" + ProblemFixture::record(1002)
+        + "\r\n1003" + QByteArray(54, ',') + "\r\n";
+    QVERIFY(ListFiles::load(list, clean).ok);
+    const NumberSet items = fixtureItems();
+    const std::vector<Problem> problems = ProblemFinder::find(list, athenaRules(), &items);
+    QVERIFY2(problems.empty(), qPrintable(shown(problems).join(QLatin1Char('\n'))));
+}
+
+void tst_ProblemFinder::withoutItemDatabaseItemsAreNumbersOnly()
+{
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, ProblemFixture::record(1001, {{29, "9999"}, {31, "x"}})).ok);
+    QCOMPARE(shown(ProblemFinder::find(list, athenaRules(), nullptr)),
+             QStringList{QStringLiteral("1: Drop2id: \"x\" is not a whole number")});
+}
+
+void tst_ProblemFinder::duplicatesNameTheFirst()
+{
+    ListStore list(MonsterFields::Count);
+    const QByteArray bytes = ProblemFixture::record(7) + "\n" + ProblemFixture::record(5) + "\n"
+        + ProblemFixture::record(7, {{0, " 7 "}}) + "\n" + ProblemFixture::record(7) + "\n";
+    QVERIFY(ListFiles::load(list, bytes).ok);
+    QCOMPARE(shown(ProblemFinder::find(list, athenaRules(), nullptr)),
+             (QStringList{QStringLiteral("3: ID: ID 7 is also on line 1"),
+                          QStringLiteral("4: ID: ID 7 is also on line 1")}));
+}
+
+void tst_ProblemFinder::lineNumbers_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<qint64>>("lines");
+
+    QTest::newRow("LF") << QByteArray("1\n//c\n\n2\n3") << QList<qint64>{1, 4, 5};
+    QTest::newRow("CR LF") << QByteArray("//a\r\n//b\r\n1\r\n\r\n2\r\n") << QList<qint64>{3, 5};
+    QTest::newRow("CR alone") << QByteArray("//a\r\r1\r2\r") << QList<qint64>{3, 4};
+    QTest::newRow("mixed") << QByteArray("//a\r\n\r\n\n1\n//b\r2") << QList<qint64>{4, 6};
+    QTest::newRow("comments after the last") << QByteArray("1\n2\n//end\n") << QList<qint64>{1, 2};
+}
+
+void tst_ProblemFinder::lineNumbers()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<qint64>, lines);
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, file).ok);
+    const std::vector<qint64> numbers = LineNumbers::ofRows(list);
+    QCOMPARE(QList<qint64>(numbers.begin(), numbers.end()), lines);
+}
+
+// After a row is taken out its lead goes to the next row: the lines are those of the file
+// as it would be saved.
+void tst_ProblemFinder::linesFollowEdits()
+{
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, "//a\n1\n//b\n2\n3\n").ok);
+    RowEdit removal = list.removal({1});
+    list.apply(removal);
+    const std::vector<qint64> numbers = LineNumbers::ofRows(list);
+    QCOMPARE(QList<qint64>(numbers.begin(), numbers.end()), (QList<qint64>{3, 4}));
+    const QByteArray saved = ListFiles::save(list);
+    QCOMPARE(saved.split('\n').at(2), QByteArray("2"));
+}
+
+QTEST_GUILESS_MAIN(tst_ProblemFinder)
+#include "tst_problemfinder.moc"
