@@ -106,7 +106,7 @@ private:
         const int expected = int(m_rules.fields.size());
         if (fields < expected) {
             add(row, line, fields,
-                tr("is missing: the record has %1 fields, the %2 layout %3")
+                tr("is missing: the record has %1 of the %2 layout's %3 fields")
                     .arg(fields)
                     .arg(m_rules.layoutName)
                     .arg(expected));

@@ -54,7 +54,7 @@ inline QStringList expected()
         QStringLiteral("6: ID: ID 1001 is also on line 2"),
         QStringLiteral("7: Drop1id: item 9999 is not in the item database"),
         QStringLiteral("8: Drop1per: \"12000\" is above 10,000, a chance of 120.00%"),
-        QStringLiteral("9: MVP1per: is missing: the record has 50 fields, the Athena layout 55"),
+        QStringLiteral("9: MVP1per: is missing: the record has 50 of the Athena layout's 55 fields"),
         QStringLiteral("10: field 56: is beyond the layout: the record has 56 fields, the Athena layout 55"),
         QStringLiteral("11: LV: \"-5\" is below 1"),
         QStringLiteral("11: Race: \"23\" is no race: 0 Formless to 9 Dragon"),
