@@ -4,7 +4,7 @@
 #include "checks/numberset.h"
 #include "checks/numbertext.h"
 #include "item_db/itemloader.h"
-#include "monster_db/monsterfields.h"
+#include "monster_db/layoutdetection.h"
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
 
@@ -82,39 +82,18 @@ Parsed parse(const QStringList &arguments)
     return parsed;
 }
 
-// The kinds of the Athena layout's fields, by their names.
-FieldKind athenaKind(const QString &name)
+// The layout the user named, or the one the file's bytes show.
+std::optional<RecordLayout> layoutOf(QByteArrayView bytes, const QString &chosen, QString *error)
 {
-    if (name == QLatin1String("ID"))
-        return FieldKind::Id;
-    if (name == QLatin1String("Name") || name == QLatin1String("JName"))
-        return FieldKind::Name;
-    if (name == QLatin1String("Scale"))
-        return FieldKind::Size;
-    if (name == QLatin1String("Race"))
-        return FieldKind::Race;
-    if (name == QLatin1String("Element"))
-        return FieldKind::Element;
-    if (name == QLatin1String("Mode"))
-        return FieldKind::Mode;
-    if (name.endsWith(QLatin1String("id")) || name.startsWith(QLatin1String("Item")))
-        return FieldKind::ItemId;
-    if (name.endsWith(QLatin1String("per")))
-        return FieldKind::Chance;
-    return FieldKind::Number;
-}
-
-std::optional<RecordRules> rulesFor(const QString &layoutName, QString *error)
-{
-    if (!layoutName.isEmpty() && layoutName.compare(QLatin1String("Athena"), Qt::CaseInsensitive) != 0) {
-        *error = tr("There is no record layout named %1.").arg(layoutName);
+    const QList<RecordLayout> &known = RecordLayout::builtIn();
+    if (!chosen.isEmpty() && !RecordLayout::find(chosen, known)) {
+        QStringList names;
+        for (const RecordLayout &layout : known)
+            names.append(layout.name);
+        *error = tr("There is no record layout named %1; there are %2.").arg(chosen, names.join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    const QStringList names = MonsterFields::headers();
-    QList<FieldKind> kinds;
-    for (const QString &name : names)
-        kinds.append(athenaKind(name));
-    return RecordRules::of(QStringLiteral("Athena"), names, kinds);
+    return LayoutDetection::detect(bytes, known, chosen).layout;
 }
 
 // The IDs of the item database's lines, as the servers read them.
@@ -138,14 +117,20 @@ std::optional<NumberSet> loadItemIds(const QString &path, const QString &encodin
 
 int check(const Options &options, QTextStream &out, QTextStream &err)
 {
+    TextFile::ReadResult read = TextFile::read(options.file);
+    if (!read.ok) {
+        err << read.error << '\n';
+        return Unreadable;
+    }
     QString error;
-    const std::optional<RecordRules> rules = rulesFor(options.layout, &error);
-    if (!rules) {
+    const std::optional<RecordLayout> layout = layoutOf(read.bytes, options.layout, &error);
+    if (!layout) {
         err << error << '\n';
         return Unreadable;
     }
-    ListStore monsters(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(options.file, monsters, options.encoding);
+    ListStore monsters(layout->count());
+    const General::LoadResult loaded =
+        General::LoadMonsterDatabase(std::move(read), options.file, monsters, options.encoding);
     if (!loaded.ok) {
         err << loaded.error << '\n';
         return Unreadable;
@@ -158,8 +143,8 @@ int check(const Options &options, QTextStream &out, QTextStream &err)
             return Unreadable;
         }
     }
-    CheckReport report{options.file, rules->layoutName, monsters.count(), itemIds.has_value(),
-                       ProblemFinder::find(monsters, *rules, itemIds ? &*itemIds : nullptr)};
+    CheckReport report{options.file, layout->name, monsters.count(), itemIds.has_value(),
+                       ProblemFinder::find(monsters, RecordRules::of(*layout), itemIds ? &*itemIds : nullptr)};
     if (options.json)
         report.writeJson(out);
     else

@@ -9,13 +9,12 @@
 
 #include <algorithm>
 
-RecordRules RecordRules::of(const QString &layoutName, const QStringList &names, const QList<FieldKind> &kinds)
+RecordRules RecordRules::of(const RecordLayout &layout)
 {
-    Q_ASSERT(names.size() == kinds.size());
     RecordRules rules;
-    rules.layoutName = layoutName;
-    for (qsizetype k = 0; k < names.size(); ++k)
-        rules.fields.push_back({names[k], kinds[k], FieldValue::rangeOf(kinds[k], names[k])});
+    rules.layoutName = layout.name;
+    for (const LayoutField &field : layout.fields)
+        rules.fields.push_back({field.name, field.kind, FieldValue::rangeOf(field.kind, field.name)});
     return rules;
 }
 

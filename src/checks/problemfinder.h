@@ -2,10 +2,9 @@
 
 #include "checks/fieldvalue.h"
 #include "monster_db/fieldkind.h"
+#include "monster_db/recordlayout.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -31,8 +30,8 @@ struct RecordRules {
     QString layoutName;
     std::vector<Field> fields;
 
-    // The fields of a layout by their names and kinds, each number with its range.
-    static RecordRules of(const QString &layoutName, const QStringList &names, const QList<FieldKind> &kinds);
+    // The fields of a layout, each number with its range.
+    static RecordRules of(const RecordLayout &layout);
 };
 
 // Every problem of a list of records, one for each record and field that has one, in

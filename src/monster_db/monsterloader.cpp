@@ -28,4 +28,10 @@ LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListS
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
 }
 
+LoadResult LoadMonsterDatabase(TextFile::ReadResult read, const QString &fileName, ListStore &list,
+                               const QString &encodingName)
+{
+    return LoadDatabase(std::move(read), fileName, list, encodingName, addRecordLine);
+}
+
 } // namespace General

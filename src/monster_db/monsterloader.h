@@ -17,5 +17,8 @@ namespace General {
 LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
 LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
                                const QString &encodingName = {});
+// From a file already read, whose bytes were needed first (to find its layout).
+LoadResult LoadMonsterDatabase(TextFile::ReadResult read, const QString &fileName, ListStore &list,
+                               const QString &encodingName = {});
 
 } // namespace General

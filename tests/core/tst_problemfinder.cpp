@@ -11,35 +11,9 @@
 
 namespace {
 
-// The kinds of the Athena layout's fields, by their names.
-FieldKind athenaKind(const QString &name)
-{
-    if (name == QLatin1String("ID"))
-        return FieldKind::Id;
-    if (name == QLatin1String("Name") || name == QLatin1String("JName"))
-        return FieldKind::Name;
-    if (name == QLatin1String("Scale"))
-        return FieldKind::Size;
-    if (name == QLatin1String("Race"))
-        return FieldKind::Race;
-    if (name == QLatin1String("Element"))
-        return FieldKind::Element;
-    if (name == QLatin1String("Mode"))
-        return FieldKind::Mode;
-    if (name.endsWith(QLatin1String("id")) || name.startsWith(QLatin1String("Item")))
-        return FieldKind::ItemId;
-    if (name.endsWith(QLatin1String("per")) || name == QLatin1String("ExpPer"))
-        return FieldKind::Chance;
-    return FieldKind::Number;
-}
-
 RecordRules athenaRules()
 {
-    const QStringList names = MonsterFields::headers();
-    QList<FieldKind> kinds;
-    for (const QString &name : names)
-        kinds.append(athenaKind(name));
-    return RecordRules::of(QStringLiteral("Athena"), names, kinds);
+    return RecordRules::of(RecordLayout::athena());
 }
 
 NumberSet fixtureItems()

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void problemsAsJson();
     void cleanFileExitsZero();
     void withoutItemDatabase();
+    void layoutFoundOrChosen();
     void unreadableFiles_data();
     void unreadableFiles();
     void wrongArguments_data();
@@ -118,6 +119,28 @@ void tst_CheckCommand::withoutItemDatabase()
     QCOMPARE(outcome.exitCode, CheckCommand::Problems);
     QVERIFY(!outcome.out.contains(QLatin1String("item 9999")));
     QVERIFY(outcome.out.endsWith(QStringLiteral("; item IDs not looked up (no --item-db)\n")));
+}
+
+// An eAthena file is read by its own fields (its mode in hex); named as Athena, each record
+// has three fields too many.
+void tst_CheckCommand::layoutFoundOrChosen()
+{
+    const QByteArray eathena = "1002,PORING,Poring,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,0,6,30,10,12,1,3,21,0x0083,400,"
+                               "1872,672,480,0,0,0,0,0,0,0,0,909,7000,1202,100,938,400,512,1000,713,1500,741,5,619,20,"
+                               "0,0,0,0,4001,20\n";
+    const QString file = path("eathena.txt");
+    QVERIFY(TestFiles::write(file, eathena));
+    Outcome outcome = check({QStringLiteral("--check"), file, QStringLiteral("--item-db"), path("item_db.txt")});
+    QCOMPARE(outcome.out, file + QStringLiteral(": no problems in 1 records, eAthena layout\n"));
+    QCOMPARE(outcome.exitCode, CheckCommand::Clean);
+
+    outcome = check({QStringLiteral("--check"), file, QStringLiteral("--layout"), QStringLiteral("athena")});
+    QCOMPARE(outcome.exitCode, CheckCommand::Problems);
+    const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), file + QStringLiteral(":1: LV: \"Poring\" is not a whole number"));
+    QVERIFY(lines.contains(file + QStringLiteral(":1: Speed: \"0x0083\" is not a whole number")));
+    QCOMPARE(lines.at(lines.size() - 2),
+             file + QStringLiteral(":1: field 56: is beyond the layout: the record has 58 fields, the Athena layout 55"));
 }
 
 void tst_CheckCommand::unreadableFiles_data()
