@@ -2,7 +2,6 @@
 
 #include "app/checkreport.h"
 #include "checks/numberset.h"
-#include "checks/numbertext.h"
 #include "item_db/itemloader.h"
 #include "monster_db/layoutdetection.h"
 #include "monster_db/monsterloader.h"
@@ -105,14 +104,7 @@ std::optional<NumberSet> loadItemIds(const QString &path, const QString &encodin
         *error = result.error;
         return std::nullopt;
     }
-    std::vector<qint64> ids;
-    ids.reserve(size_t(items.count()));
-    for (qsizetype row = 1; row <= items.count(); ++row) {
-        const NumberText::Reading id = NumberText::read(items.text(row), NumberText::Base::Decimal);
-        if (id.status == NumberText::Status::Number)
-            ids.push_back(id.value);
-    }
-    return NumberSet(std::move(ids));
+    return NumberSet::ofIds(items);
 }
 
 int check(const Options &options, QTextStream &out, QTextStream &err)

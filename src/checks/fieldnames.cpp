@@ -55,6 +55,9 @@ const std::array<const char *, NamedModeBits> modeBitNames = {
 constexpr int ElementStep = 20;
 constexpr int HighestLevel = 4;
 
+static_assert(sizeNames.size() == 3 && raceNames.size() == 10 && elementNames.size() == 10,
+              "the names match isSize, isRace and isElement");
+
 template<size_t N>
 QString nameIn(const std::array<const char *, N> &names, qint64 value)
 {
@@ -84,13 +87,9 @@ QString raceName(qint64 value)
 
 QString elementName(qint64 value)
 {
-    if (value < 0)
+    if (!isElement(value))
         return {};
-    const qint64 element = value % ElementStep;
-    const qint64 level = value / ElementStep;
-    if (level < 1 || level > HighestLevel || element >= qint64(elementNames.size()))
-        return {};
-    return tr("%1 %2").arg(tr(elementNames[size_t(element)])).arg(level);
+    return tr("%1 %2").arg(tr(elementNames[size_t(value % ElementStep)])).arg(value / ElementStep);
 }
 
 QList<Named> sizes()

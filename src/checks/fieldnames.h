@@ -22,6 +22,22 @@ QString raceName(qint64 value);
 // element is not 0 to 9 or whose level is not 1 to 4.
 QString elementName(qint64 value);
 
+// Whether the value has a name, without making it: inline, as the checks ask this of
+// every record.
+inline bool isSize(qint64 value)
+{
+    return value >= 0 && value <= 2;
+}
+inline bool isRace(qint64 value)
+{
+    return value >= 0 && value <= 9;
+}
+// Element 0 to 9, level 1 to 4.
+inline bool isElement(qint64 value)
+{
+    return value >= 20 && value < 100 && value % 20 <= 9;
+}
+
 QList<Named> sizes();
 QList<Named> races();
 // Every element at every level, element by element.

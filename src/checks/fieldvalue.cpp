@@ -42,25 +42,6 @@ Range numberRange(QStringView name)
     return {0, Int32Max};
 }
 
-bool isNumberKind(FieldKind kind)
-{
-    return kind != FieldKind::Name && kind != FieldKind::Text;
-}
-
-bool hasName(FieldKind kind, qint64 number)
-{
-    switch (kind) {
-    case FieldKind::Size:
-        return !FieldNames::sizeName(number).isEmpty();
-    case FieldKind::Race:
-        return !FieldNames::raceName(number).isEmpty();
-    case FieldKind::Element:
-        return !FieldNames::elementName(number).isEmpty();
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 Range rangeOf(FieldKind kind, QStringView fieldName)
@@ -92,11 +73,9 @@ NumberText::Base baseOf(FieldKind kind)
     return kind == FieldKind::Mode ? NumberText::Base::Hex : NumberText::Base::Decimal;
 }
 
-Reading read(FieldKind kind, QByteArrayView text, Range range)
+Reading readUncommon(FieldKind kind, QByteArrayView text, Range range)
 {
     Reading reading;
-    if (!isNumberKind(kind))
-        return reading;
     const NumberText::Reading number = NumberText::read(text, baseOf(kind));
     switch (number.status) {
     case NumberText::Status::Empty:
@@ -114,13 +93,7 @@ Reading read(FieldKind kind, QByteArrayView text, Range range)
     }
     reading.hasNumber = true;
     reading.number = number.value;
-    reading.form = number.form;
-    if (number.value < range.lowest)
-        reading.fault = Fault::Below;
-    else if (number.value > range.highest)
-        reading.fault = Fault::Above;
-    else if (!hasName(kind, number.value))
-        reading.fault = Fault::Unnamed;
+    reading.fault = judge(kind, number.value, range);
     return reading;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checks/fieldnames.h"
 #include "checks/numbertext.h"
 #include "monster_db/fieldkind.h"
 
@@ -39,10 +40,38 @@ struct Reading {
     Fault fault = Fault::None;
     bool hasNumber = false; // false for an empty field, and for text that is no number
     qint64 number = 0;
-    NumberText::Form form; // how the number was written
 };
 
-Reading read(FieldKind kind, QByteArrayView text, Range range);
+// Whether a number fits the kind's range and, for a size, race or element, has a name.
+inline Fault judge(FieldKind kind, qint64 number, Range range)
+{
+    if (number < range.lowest)
+        return Fault::Below;
+    if (number > range.highest)
+        return Fault::Above;
+    const bool named = kind == FieldKind::Size ? FieldNames::isSize(number)
+        : kind == FieldKind::Race              ? FieldNames::isRace(number)
+        : kind == FieldKind::Element           ? FieldNames::isElement(number)
+                                               : true;
+    return named ? Fault::None : Fault::Unnamed;
+}
+
+// Any other text than plain digits, in a field of a number kind.
+Reading readUncommon(FieldKind kind, QByteArrayView text, Range range);
+
+// Inline for the plain digits that nearly every field holds: the checks read every field
+// of every record.
+inline Reading read(FieldKind kind, QByteArrayView text, Range range)
+{
+    if (kind == FieldKind::Name || kind == FieldKind::Text)
+        return {};
+    Reading reading;
+    if (!NumberText::readPlainDigits(text, &reading.number))
+        return readUncommon(kind, text, range);
+    reading.hasNumber = true;
+    reading.fault = judge(kind, reading.number, range);
+    return reading;
+}
 
 // Why a value does not fit, to follow its text: "is not a whole number", "is above 999".
 QString faultText(FieldKind kind, const Reading &reading, Range range);

@@ -1,5 +1,8 @@
 #include "checks/numberset.h"
 
+#include "checks/numbertext.h"
+#include "rows/liststore.h"
+
 #include <algorithm>
 
 namespace {
@@ -33,4 +36,16 @@ NumberSet::NumberSet(std::vector<qint64> numbers)
 bool NumberSet::containsSorted(qint64 number) const
 {
     return std::binary_search(m_sorted.begin(), m_sorted.end(), number);
+}
+
+NumberSet NumberSet::ofIds(const ListStore &list)
+{
+    std::vector<qint64> ids;
+    ids.reserve(size_t(list.count()));
+    for (qsizetype row = 1; row <= list.count(); ++row) {
+        const NumberText::Reading id = NumberText::read(list.text(row), NumberText::Base::Decimal);
+        if (id.status == NumberText::Status::Number)
+            ids.push_back(id.value);
+    }
+    return NumberSet(std::move(ids));
 }

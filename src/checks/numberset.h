@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class ListStore;
+
 // A set of whole numbers, such as the IDs of an item database, asked many times whether
 // it holds one: a bitmap over the span of its numbers when that is small, as IDs are; a
 // sorted list otherwise.
@@ -12,6 +14,9 @@ class NumberSet
 public:
     NumberSet() = default;
     explicit NumberSet(std::vector<qint64> numbers);
+    // The whole numbers of the list's first column, as the servers read an ID: the IDs of
+    // an item database.
+    static NumberSet ofIds(const ListStore &list);
 
     bool contains(qint64 number) const
     {

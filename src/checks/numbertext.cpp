@@ -41,8 +41,27 @@ bool upperDigits(const char *p, const char *end, bool upperPrefix)
 // The magnitude of the digits, or none when one is no digit or they pass the largest
 // magnitude a qint64 takes (that of its minimum).
 enum class Digits { Ok, NotDigit, TooLarge };
+
+// Up to 18 decimal digits cannot overflow: the common case, without a test per digit.
+constexpr qsizetype SafeDecimalDigits = 18;
+
+Digits shortDecimal(const char *p, const char *end, quint64 *value)
+{
+    quint64 v = 0;
+    for (; p < end; ++p) {
+        const unsigned d = unsigned(*p) - '0';
+        if (d > 9)
+            return Digits::NotDigit;
+        v = v * 10 + d;
+    }
+    *value = v;
+    return Digits::Ok;
+}
+
 Digits magnitude(const char *p, const char *end, Base base, quint64 *value)
 {
+    if (base == Base::Decimal && end - p <= SafeDecimalDigits)
+        return shortDecimal(p, end, value);
     const quint64 radix = base == Base::Hex ? 16 : 10;
     constexpr quint64 Limit = quint64(std::numeric_limits<qint64>::max()) + 1;
     quint64 v = 0;
@@ -60,9 +79,8 @@ Digits magnitude(const char *p, const char *end, Base base, quint64 *value)
     return tooLarge ? Digits::TooLarge : Digits::Ok;
 }
 
-} // namespace
-
-Reading read(QByteArrayView text, Base allowed)
+// Reads the number, and where form is given how it is written.
+Reading parse(QByteArrayView text, Base allowed, Form *form)
 {
     Reading reading;
     const char *begin = text.data();
@@ -74,26 +92,20 @@ Reading read(QByteArrayView text, Base allowed)
         --end;
     if (p == end)
         return reading;
-    reading.form.before = QByteArray(begin, p - begin);
-    reading.form.after = QByteArray(end, begin + text.size() - end);
-
+    const char *const first = p;
     bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        reading.form.plus = *p == '+';
-        ++p;
-    }
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    Base base = Base::Decimal;
     if (allowed == Base::Hex && hasHexPrefix(p, end)) {
-        reading.form.base = Base::Hex;
-        reading.form.upperPrefix = p[1] == 'X';
+        base = Base::Hex;
         p += 2;
-        reading.form.upperDigits = upperDigits(p, end, reading.form.upperPrefix);
     }
     reading.status = Status::NotWhole;
     if (p == end)
         return reading;
     quint64 v = 0;
-    const Digits digits = magnitude(p, end, reading.form.base, &v);
+    const Digits digits = magnitude(p, end, base, &v);
     if (digits == Digits::NotDigit)
         return reading;
     const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
@@ -101,12 +113,35 @@ Reading read(QByteArrayView text, Base allowed)
         reading.status = Status::TooLarge;
         return reading;
     }
-    // Decimal digits keep their width only when they were written with leading zeros.
-    const int written = int(end - p);
-    reading.form.width = reading.form.base == Base::Hex || (written > 1 && *p == '0') ? written : 0;
     reading.status = Status::Number;
     reading.value = negative ? qint64(0 - v) : qint64(v);
+    if (form) {
+        form->base = base;
+        form->before = QByteArray(begin, first - begin);
+        form->after = QByteArray(end, begin + text.size() - end);
+        form->plus = *first == '+';
+        form->upperPrefix = base == Base::Hex && p[-1] == 'X';
+        form->upperDigits = base == Base::Hex && upperDigits(p, end, form->upperPrefix);
+        // Decimal digits keep their width only when they were written with leading zeros.
+        const int written = int(end - p);
+        form->width = base == Base::Hex || (written > 1 && *p == '0') ? written : 0;
+    }
     return reading;
+}
+
+} // namespace
+
+Reading read(QByteArrayView text, Base allowed)
+{
+    return parse(text, allowed, nullptr);
+}
+
+Form formOf(QByteArrayView text, Base allowed)
+{
+    Form form;
+    if (parse(text, allowed, &form).status != Status::Number)
+        return Form{};
+    return form;
 }
 
 QByteArray write(qint64 value, const Form &form)
@@ -134,8 +169,7 @@ QByteArray write(qint64 value, const Form &form)
 
 QByteArray writeLike(qint64 value, QByteArrayView text, Base allowed)
 {
-    const Reading reading = read(text, allowed);
-    return write(value, reading.status == Status::Number ? reading.form : Form{});
+    return write(value, formOf(text, allowed));
 }
 
 } // namespace NumberText

@@ -33,10 +33,29 @@ enum class Status {
 struct Reading {
     Status status = Status::Empty;
     qint64 value = 0; // when status is Number
-    Form form;        // when status is Number
 };
 
 Reading read(QByteArrayView text, Base allowed);
+
+// Whether the text is 1 to 18 decimal digits and nothing else, as nearly every field of a
+// database is: those cannot overflow, so they are read without the tests read makes.
+// Inline, as the checks ask it of every field of every record.
+inline bool readPlainDigits(QByteArrayView text, qint64 *value)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    qint64 v = 0;
+    for (const char c : text) {
+        const unsigned digit = unsigned(c) - '0';
+        if (digit > 9)
+            return false;
+        v = v * 10 + qint64(digit);
+    }
+    *value = v;
+    return true;
+}
+// How the text writes its number; plain decimal for text that holds none.
+Form formOf(QByteArrayView text, Base allowed);
 
 // The value in the form: decimal stays decimal (its zeros to the width it had when it was
 // written with leading zeros), hex keeps its prefix, its case and its width; the blanks

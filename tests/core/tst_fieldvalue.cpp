@@ -110,7 +110,7 @@ void tst_FieldValue::writeBack()
     const NumberText::Reading again = NumberText::read(written, Base::Hex);
     QCOMPARE(again.status, Status::Number);
     QCOMPARE(again.value, value);
-    QCOMPARE(NumberText::write(value, again.form), written);
+    QCOMPARE(NumberText::write(value, NumberText::formOf(written, Base::Hex)), written);
 }
 
 void tst_FieldValue::readByKind_data()
