@@ -4,6 +4,7 @@
 #include "monster_db/fieldkind.h"
 #include "monster_db/recordlayout.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -32,6 +33,43 @@ struct RecordRules {
 
     // The fields of a layout, each number with its range.
     static RecordRules of(const RecordLayout &layout);
+};
+
+// The walk of the problem finder in steps, so that a window can check a large list a part
+// at a time and stay responsive. The list, the rules and the item IDs must stay as they
+// are from the first step to the last.
+class ProblemScan
+{
+public:
+    ProblemScan(const ListStore &records, const RecordRules &rules, const NumberSet *itemIds);
+
+    // Checks up to `rows` more records; true once all are checked and the problems complete.
+    bool step(qsizetype rows);
+    qsizetype checkedRows() const { return m_checked; }
+    std::vector<Problem> takeProblems();
+
+private:
+    struct IdAt {
+        qint64 id;
+        qsizetype row;
+        qint64 line;
+    };
+
+    void checkRecord(qsizetype row, qint64 line);
+    void checkField(qsizetype row, qint64 line, int field, QByteArrayView text);
+    void addCountProblem(qsizetype row, qint64 line, int fields);
+    void findDuplicates();
+    int idField() const;
+    void add(qsizetype row, qint64 line, int field, const QString &message);
+
+    const ListStore &m_records;
+    const RecordRules &m_rules;
+    const NumberSet *m_itemIds;
+    qsizetype m_checked = 0;
+    qint64 m_line = 1; // the file line of the next record
+    bool m_finished = false;
+    std::vector<IdAt> m_ids;
+    std::vector<Problem> m_problems;
 };
 
 // Every problem of a list of records, one for each record and field that has one, in

@@ -43,6 +43,8 @@ class tst_ProblemFinder : public QObject
 private Q_SLOTS:
     void oneFaultOfEachKind();
     void cleanFileHasNone();
+    void inStepsAsAtOnce_data();
+    void inStepsAsAtOnce();
     void withoutItemDatabaseItemsAreNumbersOnly();
     void duplicatesNameTheFirst();
     void lineNumbers_data();
@@ -72,6 +74,30 @@ void tst_ProblemFinder::cleanFileHasNone()
     const NumberSet items = fixtureItems();
     const std::vector<Problem> problems = ProblemFinder::find(list, athenaRules(), &items);
     QVERIFY2(problems.empty(), qPrintable(shown(problems).join(QLatin1Char('\n'))));
+}
+
+void tst_ProblemFinder::inStepsAsAtOnce_data()
+{
+    QTest::addColumn<qsizetype>("rows");
+    QTest::newRow("one at a time") << qsizetype(1);
+    QTest::newRow("three at a time") << qsizetype(3);
+    QTest::newRow("more than there are") << qsizetype(100);
+}
+
+// A window checks a large list in steps: the same problems, the lines counted on across them.
+void tst_ProblemFinder::inStepsAsAtOnce()
+{
+    QFETCH(qsizetype, rows);
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, ProblemFixture::monsters()).ok);
+    const NumberSet items = fixtureItems();
+    const RecordRules rules = athenaRules();
+    ProblemScan scan(list, rules, &items);
+    int steps = 1;
+    for (; !scan.step(rows); ++steps)
+        QCOMPARE(scan.checkedRows(), qMin(list.count(), steps * rows));
+    QCOMPARE(steps, int((list.count() + rows - 1) / rows));
+    QCOMPARE(shown(scan.takeProblems()), ProblemFixture::expected());
 }
 
 void tst_ProblemFinder::withoutItemDatabaseItemsAreNumbersOnly()
