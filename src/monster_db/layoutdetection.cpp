@@ -3,17 +3,40 @@
 #include "files/general.h"
 #include "files/linereader.h"
 
+#include <QtEndian>
+
 #include <map>
 
 namespace LayoutDetection {
 namespace {
 
-// A file larger than Windows x WindowBytes is judged by that many windows spread evenly
-// over it; a smaller one is read whole.
+// A file larger than HeadBytes + Windows x WindowBytes is judged by its head, where the
+// header comments are, and that many windows spread evenly over it; a smaller one is read
+// whole. Some 600 records of 200 bytes: enough to tell the most common count.
+constexpr qsizetype HeadBytes = 16 * 1024;
 constexpr qsizetype Windows = 64;
-constexpr qsizetype WindowBytes = 16 * 1024;
+constexpr qsizetype WindowBytes = 2 * 1024;
 constexpr int Field3 = 3;
 constexpr int FewestHeaderNames = 3;
+
+// The bytes c in the text, eight at a time: a byte of x is zero where the text holds c,
+// and its high bit ends up set then alone.
+qsizetype countByte(QByteArrayView text, char c)
+{
+    constexpr quint64 Ones = 0x0101010101010101ull;
+    constexpr quint64 Lows = 0x7f7f7f7f7f7f7f7full;
+    const quint64 pattern = Ones * quint8(c);
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        const quint64 x = qFromUnaligned<quint64>(p) ^ pattern;
+        count += qPopulationCount(~(((x & Lows) + Lows) | x | Lows));
+    }
+    for (; p < end; ++p)
+        count += *p == c;
+    return count;
+}
 
 bool isWholeNumber(QByteArrayView text)
 {
@@ -70,7 +93,7 @@ struct Sample {
                 headers.append(std::move(names));
             return;
         }
-        const int fields = int(General::CountChar(line, ',')) + 1;
+        const int fields = int(countByte(line, ',')) + 1;
         ++counts[fields];
         if (fields == 57) {
             const QByteArrayView field3 = fieldAt(line, Field3);
@@ -118,12 +141,14 @@ void sampleWindow(QByteArrayView bytes, qsizetype begin, qsizetype end, Sample &
 Sample sampleOf(QByteArrayView bytes)
 {
     Sample sample;
-    if (bytes.size() <= Windows * WindowBytes) {
+    if (bytes.size() <= HeadBytes + Windows * WindowBytes) {
         sampleWindow(bytes, 0, bytes.size(), sample);
         return sample;
     }
+    sampleWindow(bytes, 0, HeadBytes, sample);
+    const qsizetype spacing = (bytes.size() - HeadBytes) / Windows;
     for (qsizetype w = 0; w < Windows; ++w) {
-        const qsizetype begin = bytes.size() / Windows * w;
+        const qsizetype begin = HeadBytes + spacing * w;
         sampleWindow(bytes, begin, begin + WindowBytes, sample);
     }
     return sample;

@@ -28,7 +28,8 @@ struct Detected {
 // one the field count decides: 55 Athena, 58 eAthena, 57 Auriga when field 3 holds numbers
 // and rAthena when it holds names; another count the first known layout with that many
 // fields, else Athena. A layout named chosen among the known ones wins over all of this.
-// A large file is judged by evenly spread samples of its lines, some 1 MB in all.
+// A large file is judged by its first 16 KB and 64 samples of 2 KB spread evenly over the
+// rest.
 Detected detect(QByteArrayView bytes, const QList<RecordLayout> &known = RecordLayout::builtIn(),
                 QStringView chosen = {});
 
