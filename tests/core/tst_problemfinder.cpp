@@ -1,6 +1,7 @@
 #include "checks/linenumbers.h"
 #include "checks/numberset.h"
 #include "checks/problemfinder.h"
+#include "checks/problemwatch.h"
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void inStepsAsAtOnce();
     void withoutItemDatabaseItemsAreNumbersOnly();
     void duplicatesNameTheFirst();
+    void watchFollowsEdits();
+    void watchChecksLargeListInSteps();
     void lineNumbers_data();
     void lineNumbers();
     void linesFollowEdits();
@@ -117,6 +120,57 @@ void tst_ProblemFinder::duplicatesNameTheFirst()
     QCOMPARE(shown(ProblemFinder::find(list, athenaRules(), nullptr)),
              (QStringList{QStringLiteral("3: ID: ID 7 is also on line 1"),
                           QStringLiteral("4: ID: ID 7 is also on line 1")}));
+}
+
+void tst_ProblemFinder::watchFollowsEdits()
+{
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, ProblemFixture::monsters()).ok);
+    ProblemWatch watch(list);
+    watch.setRules(athenaRules());
+    watch.setItemIds(fixtureItems());
+    QSignalSpy checked(&watch, &ProblemWatch::checked);
+    watch.start();
+    QVERIFY(checked.count() == 1 || checked.wait());
+    QCOMPARE(shown(watch.problems()), ProblemFixture::expected());
+
+    // Taking out the record with the bad HP (row 2, line 5): its problem goes, and the
+    // lines after it move up by one.
+    RowEdit removal = list.removal({2});
+    list.apply(removal);
+    QVERIFY(checked.wait());
+    QStringList expected = ProblemFixture::expected();
+    expected.removeFirst();
+    QCOMPARE(shown(watch.problems()).first(), QStringLiteral("5: ID: ID 1001 is also on line 2"));
+    QCOMPARE(shown(watch.problems()).size(), expected.size());
+
+    // Undone, it is back.
+    list.apply(removal);
+    QVERIFY(checked.wait());
+    QCOMPARE(shown(watch.problems()), ProblemFixture::expected());
+}
+
+void tst_ProblemFinder::watchChecksLargeListInSteps()
+{
+    QByteArray bytes;
+    const qsizetype records = 2 * ProblemWatch::RowsPerStep + 5;
+    for (qsizetype id = 1; id <= records; ++id)
+        bytes += ProblemFixture::record(int(id), {{4, id == records ? "x" : "50"}}) + '\n';
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, bytes).ok);
+    ProblemWatch watch(list);
+    watch.setRules(athenaRules());
+    QSignalSpy progress(&watch, &ProblemWatch::progress);
+    QSignalSpy checked(&watch, &ProblemWatch::checked);
+    watch.start();
+    // The first part is checked at once, the rest between turns of the event loop.
+    QVERIFY(watch.isChecking());
+    QCOMPARE(progress.first().at(0).value<qsizetype>(), ProblemWatch::RowsPerStep);
+    QVERIFY(checked.wait());
+    QCOMPARE(progress.size(), 3);
+    QCOMPARE(progress.last().at(0).value<qsizetype>(), records);
+    QCOMPARE(shown(watch.problems()),
+             QStringList{QStringLiteral("%1: HP: \"x\" is not a whole number").arg(records)});
 }
 
 void tst_ProblemFinder::lineNumbers_data()
