@@ -17,14 +17,6 @@ RecordRules athenaRules()
     return RecordRules::of(RecordLayout::athena());
 }
 
-NumberSet fixtureItems()
-{
-    std::vector<qint64> ids;
-    for (const QByteArray &line : ProblemFixture::items().split('\n'))
-        if (!line.isEmpty() && !line.startsWith("//"))
-            ids.push_back(line.split(',').first().toLongLong());
-    return NumberSet(std::move(ids));
-}
 
 QStringList shown(const std::vector<Problem> &problems)
 {
@@ -59,7 +51,7 @@ void tst_ProblemFinder::oneFaultOfEachKind()
 {
     ListStore list(MonsterFields::Count);
     QVERIFY(ListFiles::load(list, ProblemFixture::monsters()).ok);
-    const NumberSet items = fixtureItems();
+    const NumberSet items = ProblemFixture::itemIds();
     const std::vector<Problem> problems = ProblemFinder::find(list, athenaRules(), &items);
     QCOMPARE(shown(problems), ProblemFixture::expected());
     // The rows are the list's, for choosing one in a view.
@@ -74,7 +66,7 @@ void tst_ProblemFinder::cleanFileHasNone()
     const QByteArray clean = "// header\n" + ProblemFixture::record(1001) + "\r\n" + ProblemFixture::record(1002)
         + "\r\n1003" + QByteArray(54, ',') + "\r\n";
     QVERIFY(ListFiles::load(list, clean).ok);
-    const NumberSet items = fixtureItems();
+    const NumberSet items = ProblemFixture::itemIds();
     const std::vector<Problem> problems = ProblemFinder::find(list, athenaRules(), &items);
     QVERIFY2(problems.empty(), qPrintable(shown(problems).join(QLatin1Char('\n'))));
 }
@@ -93,7 +85,7 @@ void tst_ProblemFinder::inStepsAsAtOnce()
     QFETCH(qsizetype, rows);
     ListStore list(MonsterFields::Count);
     QVERIFY(ListFiles::load(list, ProblemFixture::monsters()).ok);
-    const NumberSet items = fixtureItems();
+    const NumberSet items = ProblemFixture::itemIds();
     const RecordRules rules = athenaRules();
     ProblemScan scan(list, rules, &items);
     int steps = 1;
@@ -128,7 +120,7 @@ void tst_ProblemFinder::watchFollowsEdits()
     QVERIFY(ListFiles::load(list, ProblemFixture::monsters()).ok);
     ProblemWatch watch(list);
     watch.setRules(athenaRules());
-    watch.setItemIds(fixtureItems());
+    watch.setItemIds(ProblemFixture::itemIds());
     QSignalSpy checked(&watch, &ProblemWatch::checked);
     watch.start();
     QVERIFY(checked.count() == 1 || checked.wait());

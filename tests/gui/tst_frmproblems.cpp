@@ -14,14 +14,6 @@
 
 namespace {
 
-NumberSet fixtureItems()
-{
-    std::vector<qint64> ids;
-    for (const QByteArray &line : ProblemFixture::items().split('\n'))
-        if (!line.isEmpty() && !line.startsWith("//"))
-            ids.push_back(line.split(',').first().toLongLong());
-    return NumberSet(std::move(ids));
-}
 
 QStringList shownLines(const QTableView *view)
 {
@@ -67,7 +59,7 @@ void tst_frmProblems::init()
     QVERIFY(ListFiles::load(*m_list, ProblemFixture::monsters()).ok);
     m_window = std::make_unique<frmProblems>(*m_list);
     m_window->setRecordLayout(RecordLayout::athena());
-    m_window->setItemIds(fixtureItems());
+    m_window->setItemIds(ProblemFixture::itemIds());
     m_window->show();
     QVERIFY(waitChecked(QStringLiteral("9 problems in 7 records")));
 }

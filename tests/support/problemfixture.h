@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checks/numberset.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -68,6 +70,16 @@ inline QByteArray items()
     for (const char *id : {"909", "1202", "938", "512", "713", "741", "619", "4001"})
         bytes += QByteArray(id) + ",Item_" + id + ",Item " + id + ",0,10,,10\n";
     return bytes;
+}
+
+// The IDs of items().
+inline NumberSet itemIds()
+{
+    std::vector<qint64> ids;
+    for (const QByteArray &line : items().split('\n'))
+        if (!line.isEmpty() && !line.startsWith("//"))
+            ids.push_back(line.split(',').first().toLongLong());
+    return NumberSet(std::move(ids));
 }
 
 } // namespace ProblemFixture
