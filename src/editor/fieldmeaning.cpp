@@ -88,12 +88,19 @@ void FieldMeanings::show(Shown &shown)
     box->setAccessibleDescription(fault.isEmpty() ? meaning : fault);
 }
 
+void FieldMeanings::takeAsRead()
+{
+    for (Shown &shown : m_boxes)
+        shown.asRead = shown.box->text();
+}
+
 QStringList FieldMeanings::unfitting() const
 {
     QStringList sentences;
     for (const Shown &shown : m_boxes)
-        if (const QString fault = faultOf(shown); !fault.isEmpty())
-            sentences.append(fault);
+        if (shown.box->text() != shown.asRead)
+            if (const QString fault = faultOf(shown); !fault.isEmpty())
+                sentences.append(fault);
     return sentences;
 }
 

@@ -32,11 +32,16 @@ public:
 
     explicit FieldMeanings(const QList<Box> &boxes, QObject *parent = nullptr);
 
-    // A sentence for each box whose text does not fit, in the boxes' order:
-    // HP holds "abc", which is not a whole number.
+    // The boxes as they are now are the monster as it was read (after Modify filled them):
+    // Okay asks only about text typed since, so that a value the file already held does
+    // not stand in the way of every edit. Its mark still shows.
+    void takeAsRead();
+
+    // A sentence for each box whose text does not fit and was typed since takeAsRead(), in
+    // the boxes' order: HP holds "abc", which is not a whole number.
     QStringList unfitting() const;
-    // When some box does not fit, asks once, naming every such field, whether to write them
-    // anyway. True when none is unfit or the user says yes.
+    // When some such box does not fit, asks once, naming every such field, whether to
+    // write them anyway. True when none is unfit or the user says yes.
     bool confirmWrite(QWidget *parent, const QString &title) const;
 
 private:
@@ -45,6 +50,7 @@ private:
         LayoutField field;
         FieldValue::Range range;
         QString tooltip; // the box's own
+        QString asRead;  // the text takeAsRead() found
         QLabel *hint = nullptr;
         QAction *mark = nullptr;
     };

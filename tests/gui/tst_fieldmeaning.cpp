@@ -157,6 +157,17 @@ void tst_FieldMeaning::okayAsksOnceNamingTheFields()
                                            "HP holds \"abc\", which is not a whole number.\n"
                                            "Drop1per holds \"12000\", which is above 10,000, a chance of 120.00%.\n\n"
                                            "Write them anyway?"));
+
+    // What the monster held when it was read is not asked about again, though marked.
+    m_meanings->takeAsRead();
+    asked.clear();
+    QVERIFY(m_meanings->confirmWrite(m_window.get(), QStringLiteral("Editor")));
+    QVERIFY(asked.isEmpty());
+    QVERIFY(mark(HP)->isVisible());
+    QTest::keyClick(box(HP), Qt::Key_Backspace);
+    answer = QMessageBox::No;
+    QVERIFY(!m_meanings->confirmWrite(m_window.get(), QStringLiteral("Editor")));
+    QCOMPARE(asked, QStringList{QStringLiteral("HP holds \"ab\", which is not a whole number. Write it anyway?")});
 }
 
 void tst_FieldMeaning::chooseValue(int k, const QString &entry)
