@@ -39,7 +39,7 @@ FieldMeanings::FieldMeanings(const QList<Box> &boxes, QObject *parent)
     for (const Box &box : boxes)
         if (isChecked(box.field.kind))
             m_boxes.push_back({box.box, box.field, FieldValue::rangeOf(box.field.kind, box.field.name),
-                               box.box->toolTip()});
+                               box.box->toolTip(), box.box->text()});
     for (Shown &shown : m_boxes) {
         QLineEdit *box = shown.box;
         if (hasMeaning(shown.field.kind))
