@@ -1,6 +1,7 @@
 #include "editor/fieldmeaning.h"
 
 #include "editor/boxhint.h"
+#include "editor/valuechooser.h"
 #include "widgets/dialoghooks.h"
 
 #include <QAction>
@@ -51,6 +52,17 @@ FieldMeanings::FieldMeanings(const QList<Box> &boxes, QObject *parent)
         connect(box, &QLineEdit::textChanged, this, [this, &shown] { show(shown); });
         show(shown);
     }
+}
+
+FieldMeanings *FieldMeanings::attach(QWidget *window, const QList<QLineEdit *> &boxes, const RecordLayout &layout)
+{
+    QList<Box> fields;
+    for (qsizetype k = 0; k < boxes.size() && k < layout.fields.size(); ++k) {
+        fields.append({boxes[k], layout.fields[k]});
+        if (ValueChooser::offersFor(layout.fields[k].kind))
+            new ValueChooser(boxes[k], layout.fields[k].kind, window);
+    }
+    return new FieldMeanings(fields, window);
 }
 
 QString FieldMeanings::faultOf(const Shown &shown) const

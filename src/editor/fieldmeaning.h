@@ -31,6 +31,10 @@ public:
     };
 
     explicit FieldMeanings(const QList<Box> &boxes, QObject *parent = nullptr);
+    // The meanings of an editor's boxes, box k showing field k of the layout, with the
+    // drop-downs and check boxes of the fields that have named values; all owned by the
+    // window.
+    static FieldMeanings *attach(QWidget *window, const QList<QLineEdit *> &boxes, const RecordLayout &layout);
 
     // The boxes as they are now are the monster as it was read (after Modify filled them):
     // Okay asks only about text typed since, so that a value the file already held does

@@ -52,18 +52,16 @@ private:
 void tst_FieldMeaning::init()
 {
     m_window = std::make_unique<QWidget>();
-    m_window->resize(900, 200);
+    m_window->resize(1000, 400);
     const RecordLayout &layout = RecordLayout::athena();
-    QList<FieldMeanings::Box> boxes;
-    for (int k : {LV, HP, Scale, Race, Element, Mode, Drop1id, Drop1per}) {
+    QList<QLineEdit *> boxes;
+    for (int k = 0; k < layout.count(); ++k) {
         auto *edit = new QLineEdit(m_window.get());
         edit->setObjectName(QStringLiteral("txtProperty%1").arg(k));
-        edit->setGeometry(10 + 100 * (boxes.size() % 8), 10, 160, 24);
-        boxes.append({edit, layout.fields[k]});
-        if (ValueChooser::offersFor(layout.fields[k].kind))
-            new ValueChooser(edit, layout.fields[k].kind, m_window.get());
+        edit->setGeometry(10 + 165 * (k % 6), 10 + 30 * (k / 6), 160, 24);
+        boxes.append(edit);
     }
-    m_meanings = new FieldMeanings(boxes, m_window.get());
+    m_meanings = FieldMeanings::attach(m_window.get(), boxes, layout);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
