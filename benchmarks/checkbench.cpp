@@ -35,17 +35,16 @@ void CheckMonsters(benchmark::State &state)
     size_t problems = 0;
     qsizetype records = 0;
     for (auto _ : state) {
-        TextFile::ReadResult read = TextFile::read(files.millionMonsterPath());
-        const RecordLayout layout = LayoutDetection::detect(read.bytes).layout;
-        ListStore monsters(layout.count());
+        ListStore monsters(RecordLayout::athena().count());
         ListStore items(General::ItemColumnCount);
-        if (!General::LoadMonsterDatabase(std::move(read), files.millionMonsterPath(), monsters).ok
+        LayoutDetection::Detected layout;
+        if (!General::LoadMonsterDatabase(files.millionMonsterPath(), monsters, {}, {}, &layout).ok
             || !General::LoadItemDatabase(files.itemPath(), items).ok) {
             state.SkipWithError("the databases did not load");
             break;
         }
         const NumberSet itemIds = NumberSet::ofIds(items);
-        problems = ProblemFinder::find(monsters, RecordRules::of(layout), &itemIds).size();
+        problems = ProblemFinder::find(monsters, RecordRules::of(layout.layout), &itemIds).size();
         records = monsters.count();
         benchmark::DoNotOptimize(problems);
     }

@@ -3,7 +3,6 @@
 #include "app/checkreport.h"
 #include "checks/numberset.h"
 #include "item_db/itemloader.h"
-#include "monster_db/layoutdetection.h"
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
 
@@ -81,18 +80,17 @@ Parsed parse(const QStringList &arguments)
     return parsed;
 }
 
-// The layout the user named, or the one the file's bytes show.
-std::optional<RecordLayout> layoutOf(QByteArrayView bytes, const QString &chosen, QString *error)
+// The layout the user named among the known ones; an empty name is none.
+bool isKnownLayout(const QString &name, QString *error)
 {
     const QList<RecordLayout> &known = RecordLayout::builtIn();
-    if (!chosen.isEmpty() && !RecordLayout::find(chosen, known)) {
-        QStringList names;
-        for (const RecordLayout &layout : known)
-            names.append(layout.name);
-        *error = tr("There is no record layout named %1; there are %2.").arg(chosen, names.join(QStringLiteral(", ")));
-        return std::nullopt;
-    }
-    return LayoutDetection::detect(bytes, known, chosen).layout;
+    if (name.isEmpty() || RecordLayout::find(name, known))
+        return true;
+    QStringList names;
+    for (const RecordLayout &layout : known)
+        names.append(layout.name);
+    *error = tr("There is no record layout named %1; there are %2.").arg(name, names.join(QStringLiteral(", ")));
+    return false;
 }
 
 // The IDs of the item database's lines, as the servers read them.
@@ -109,24 +107,21 @@ std::optional<NumberSet> loadItemIds(const QString &path, const QString &encodin
 
 int check(const Options &options, QTextStream &out, QTextStream &err)
 {
-    TextFile::ReadResult read = TextFile::read(options.file);
-    if (!read.ok) {
-        err << read.error << '\n';
-        return Unreadable;
-    }
     QString error;
-    const std::optional<RecordLayout> layout = layoutOf(read.bytes, options.layout, &error);
-    if (!layout) {
+    if (!isKnownLayout(options.layout, &error)) {
         err << error << '\n';
         return Unreadable;
     }
-    ListStore monsters(layout->count());
-    const General::LoadResult loaded =
-        General::LoadMonsterDatabase(std::move(read), options.file, monsters, options.encoding);
+    ListStore monsters(RecordLayout::athena().count());
+    LayoutDetection::Detected detected;
+    const General::LoadResult loaded = General::LoadMonsterDatabase(
+        options.file, monsters, options.encoding, General::LayoutChoice{RecordLayout::builtIn(), options.layout},
+        &detected);
     if (!loaded.ok) {
         err << loaded.error << '\n';
         return Unreadable;
     }
+    const RecordLayout &layout = detected.layout;
     std::optional<NumberSet> itemIds;
     if (!options.itemDatabase.isEmpty()) {
         itemIds = loadItemIds(options.itemDatabase, options.encoding, &error);
@@ -135,8 +130,8 @@ int check(const Options &options, QTextStream &out, QTextStream &err)
             return Unreadable;
         }
     }
-    CheckReport report{options.file, layout->name, monsters.count(), itemIds.has_value(),
-                       ProblemFinder::find(monsters, RecordRules::of(*layout), itemIds ? &*itemIds : nullptr)};
+    CheckReport report{options.file, layout.name, monsters.count(), itemIds.has_value(),
+                       ProblemFinder::find(monsters, RecordRules::of(layout), itemIds ? &*itemIds : nullptr)};
     if (options.json)
         report.writeJson(out);
     else

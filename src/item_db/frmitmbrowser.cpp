@@ -70,9 +70,12 @@ private:
     void buildSearchBar();
     void anchorControls();
     void fail(const QString &text, const QString &details = {});
+    void showLayout(const ItemLayout &layout);
 
     frmItmBrowser &m_browser;
     ListStore m_items{General::ItemColumnCount};
+    QLabel *m_nameCaption = nullptr;
+    QLabel *m_secondNameCaption = nullptr;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;
@@ -137,6 +140,8 @@ void ItemBrowserWindow::buildLayout()
     Controls::tieCaption(idCaption, txtItmID);
     Controls::tieCaption(nameCaption, txtItmName);
     Controls::tieCaption(jnameCaption, txtItmJName);
+    m_nameCaption = nameCaption;
+    m_secondNameCaption = jnameCaption;
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
@@ -210,11 +215,13 @@ bool ItemBrowserWindow::Form_Load()
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
-    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName);
+    ItemLayout layout = ItemLayout::athena();
+    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
     if (!load.ok) {
         fail(load.error);
         return false;
     }
+    showLayout(layout);
 
     // The item to preselect is found as "Search!" by index finds it, without its count.
     const QString keyword = QString::number(m_browser.ItemID);
@@ -225,6 +232,22 @@ bool ItemBrowserWindow::Form_Load()
     if (searchBar->state().FirstRow == 0)
         lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_browser.ItemID));
     return true;
+}
+
+// The columns, the boxes under the list and the searches by name follow the item
+// database's layout.
+void ItemBrowserWindow::showLayout(const ItemLayout &layout)
+{
+    lstItem->setHeaders(layout.headers);
+    searchBar->setColumns({0, layout.nameField, layout.secondNameField});
+    const std::pair<QLabel *, QLineEdit *> captions[] = {{m_nameCaption, txtItmName},
+                                                         {m_secondNameCaption, txtItmJName}};
+    const int fields[] = {layout.nameField, layout.secondNameField};
+    for (int i = 0; i < 2; ++i) {
+        captions[i].first->setText(layout.headers[fields[i]]);
+        captions[i].first->adjustSize();
+        Controls::tieCaption(captions[i].first, captions[i].second);
+    }
 }
 
 bool ItemBrowserWindow::event(QEvent *event)
@@ -295,10 +318,11 @@ ItemNames frmItmBrowser::itemNames(QString *path) const
     if (path)
         *path = database.path;
     ListStore items(General::ItemColumnCount);
+    ItemLayout layout = ItemLayout::athena();
     if (!database.error.isEmpty() || database.path.isEmpty()
-        || !General::LoadItemDatabase(database.path, items, database.encodingName).ok)
+        || !General::LoadItemDatabase(database.path, items, database.encodingName, &layout).ok)
         return {};
-    return ItemNames::fromList(items);
+    return ItemNames::fromList(items, layout.nameField);
 }
 
 frmItmBrowser::~frmItmBrowser()

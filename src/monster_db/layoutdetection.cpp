@@ -66,9 +66,7 @@ QByteArrayView fieldAt(QByteArrayView line, int field)
 // The names of a header comment ("// ID,Name,..."), or none.
 QStringList headerNames(QByteArrayView line)
 {
-    QByteArrayView text = line.sliced(2);
-    while (!text.isEmpty() && (text[0] == ' ' || text[0] == '\t'))
-        text = text.sliced(1);
+    const QByteArrayView text = commentText(line);
     if (!text.startsWith("ID,"))
         return {};
     QStringList names = QString::fromUtf8(text).split(u',');
@@ -126,6 +124,8 @@ bool isLineEnd(char c)
 // The whole lines of bytes [begin, end): a line cut by either end is left out.
 void sampleWindow(QByteArrayView bytes, qsizetype begin, qsizetype end, Sample &sample)
 {
+    if (end <= begin)
+        return;
     const QByteArrayView window = bytes.sliced(begin, end - begin);
     const bool cutAtStart = begin > 0 && !isLineEnd(bytes[begin - 1]);
     const bool cutAtEnd = end < bytes.size() && !isLineEnd(bytes[end]);
@@ -209,6 +209,14 @@ std::optional<RecordLayout> layoutOfCount(const Sample &sample, int fieldCount, 
 }
 
 } // namespace
+
+QByteArrayView commentText(QByteArrayView commentLine)
+{
+    QByteArrayView text = commentLine.sliced(2);
+    while (!text.isEmpty() && (text[0] == ' ' || text[0] == '\t'))
+        text = text.sliced(1);
+    return text;
+}
 
 Detected detect(QByteArrayView bytes, const QList<RecordLayout> &known, QStringView chosen)
 {

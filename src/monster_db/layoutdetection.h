@@ -30,6 +30,9 @@ struct Detected {
 // fields, else Athena. A layout named chosen among the known ones wins over all of this.
 // A large file is judged by its first 16 KB and 64 samples of 2 KB spread evenly over the
 // rest.
+// The text of a comment line after its "//" and the blanks that follow them.
+QByteArrayView commentText(QByteArrayView commentLine);
+
 Detected detect(QByteArrayView bytes, const QList<RecordLayout> &known = RecordLayout::builtIn(),
                 QStringView chosen = {});
 

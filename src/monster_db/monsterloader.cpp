@@ -1,8 +1,8 @@
 #include "monster_db/monsterloader.h"
 
-#include "rows/liststore.h"
-#include "rows/databasereader.h"
 #include "files/general.h"
+#include "rows/databasereader.h"
+#include "rows/liststore.h"
 
 namespace General {
 namespace {
@@ -28,10 +28,20 @@ LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListS
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
 }
 
-LoadResult LoadMonsterDatabase(TextFile::ReadResult read, const QString &fileName, ListStore &list,
-                               const QString &encodingName)
+LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
+                               const LayoutChoice &choice, LayoutDetection::Detected *layout)
 {
-    return LoadDatabase(std::move(read), fileName, list, encodingName, addRecordLine);
+    TextFile::ReadResult read = TextFile::read(path);
+    LayoutDetection::Detected detected;
+    if (read.ok)
+        detected = LayoutDetection::detect(read.bytes, choice.known, choice.chosen);
+    ListStore loaded(detected.layout.count());
+    LoadResult result = LoadDatabase(std::move(read), path, loaded, encodingName, addRecordLine);
+    if (result.ok) {
+        list.take(loaded);
+        *layout = std::move(detected);
+    }
+    return result;
 }
 
 } // namespace General

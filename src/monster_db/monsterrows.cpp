@@ -2,7 +2,6 @@
 
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
-#include "monster_db/monsterfields.h"
 
 #include <limits>
 
@@ -47,7 +46,7 @@ RowEdit duplicate(ListStore &list, qsizetype row)
 RowEdit appendNew(ListStore &list)
 {
     const QByteArray id = nextId(list);
-    QList<QByteArrayView> fields(MonsterFields::Count);
+    QList<QByteArrayView> fields(list.columnCount());
     fields[0] = id;
     return insertAt(list.count(), list.newRow(fields));
 }

@@ -69,6 +69,10 @@ public:
     // A search with this method and keyword, as "Search!" runs it.
     void search(int method, const QString &keyword, Feedback feedback);
 
+    // The columns the methods search and the three boxes show: by default the first three.
+    void setColumns(const SearchEngine::SearchColumns &columns);
+    const SearchEngine::SearchColumns &columns() const { return m_columns; }
+
     // Whether Name and JName searches tell capitals from small letters ("Match case").
     Qt::CaseSensitivity caseSensitivity() const;
 
@@ -126,6 +130,7 @@ private:
         Qt::CaseSensitivity cs = Qt::CaseSensitive;
     } m_lastSearch;
     ListStore &m_list;
+    SearchEngine::SearchColumns m_columns;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;
     QPoint m_countPosition; // where the count label stands when its text fits

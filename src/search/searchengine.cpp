@@ -15,14 +15,16 @@ qsizetype selectFound(ListStore &list, qsizetype row)
 
 } // namespace
 
-qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
+qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
+                       const SearchColumns &columns)
 {
-    return SummarizeMatches(method, keyword, list, cs).count;
+    return SummarizeMatches(method, keyword, list, cs, columns).count;
 }
 
-MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
+MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
+                              const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     MatchSummary summary;
     if (!matcher.isValid())
         return summary;
@@ -38,9 +40,9 @@ MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStor
 }
 
 qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow, const ListStore &list,
-                    Qt::CaseSensitivity cs)
+                    Qt::CaseSensitivity cs, const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     if (!matcher.isValid())
         return 0;
     qsizetype seen = 0;
@@ -56,9 +58,9 @@ qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype
 }
 
 qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, ListStore &list,
-                     Qt::CaseSensitivity cs)
+                     Qt::CaseSensitivity cs, const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     if (!matcher.isValid())
         return 0;
     qsizetype next = 0;
@@ -69,9 +71,10 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
     return next > 0 ? selectFound(list, next) : 0;
 }
 
-qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list, Qt::CaseSensitivity cs)
+qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list, Qt::CaseSensitivity cs,
+                         const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     if (!matcher.isValid())
         return 0;
     for (qsizetype row = qMin(current - 1, list.count()); row >= 1; --row)
