@@ -67,6 +67,10 @@ FieldMeanings *FieldMeanings::attach(QWidget *window, const QList<QLineEdit *> &
 
 QString FieldMeanings::faultOf(const Shown &shown) const
 {
+    // An empty box is no fault here, not even the ID's: the ID's box is locked, and an
+    // editor before Modify has every box empty.
+    if (shown.box->text().isEmpty())
+        return {};
     const FieldValue::Reading reading = FieldValue::read(shown.field.kind, shown.box->text().toUtf8(), shown.range);
     if (reading.fault == FieldValue::Fault::None)
         return {};

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class FieldMeanings;
 class ListStore;
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,7 @@ private:
     QPushButton *btnCancel;
 
     ItemNameHints *m_itemNames = nullptr;
+    FieldMeanings *m_meanings = nullptr;
     ListStore &m_monsters;
     RecordLayout m_layout;
     std::vector<QLineEdit *> m_boxes;
