@@ -2,6 +2,7 @@
 
 #include "widgets/contrast.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -26,7 +27,35 @@ int buttonsLeft(const QLineEdit *box, int right)
     return right;
 }
 
+// Calls a function when a widget's palette changes.
+class PaletteWatch : public QObject
+{
+public:
+    PaletteWatch(QObject *owner, QWidget *watched, std::function<void()> changed)
+        : QObject(owner)
+        , m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
 } // namespace
+
+void followPalette(QObject *owner, QLineEdit *box, std::function<void()> reshow)
+{
+    new PaletteWatch(owner, box->parentWidget(), std::move(reshow));
+}
 
 QLabel *make(QLineEdit *box, const QString &objectName)
 {

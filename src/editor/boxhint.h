@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QColor;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QPalette;
@@ -21,5 +24,10 @@ void show(QLabel *hint, QLineEdit *box, const QString &text);
 // The colour that marks a box's text as wrong: a red that reads on the box, or its own
 // text colour where no red does (colour is never the only cue).
 QColor markColour(const QPalette &palette);
+
+// Calls reshow whenever the palette of the box's parent changes (the desktop turned to a
+// dark theme, say): a box whose colours were set from the palette before keeps them
+// otherwise. The watch ends with owner.
+void followPalette(QObject *owner, QLineEdit *box, std::function<void()> reshow);
 
 } // namespace BoxHint

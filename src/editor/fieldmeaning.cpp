@@ -50,6 +50,7 @@ FieldMeanings::FieldMeanings(const QList<Box> &boxes, QObject *parent)
         shown.mark->setObjectName(QStringLiteral("actUnfit%1").arg(boxNumber(box)));
         shown.mark->setVisible(false);
         connect(box, &QLineEdit::textChanged, this, [this, &shown] { show(shown); });
+        BoxHint::followPalette(this, box, [this, &shown] { show(shown); });
         show(shown);
     }
 }

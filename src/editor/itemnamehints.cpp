@@ -15,6 +15,7 @@ ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *par
         m_labels.push_back(BoxHint::make(
             box, QStringLiteral("lblItemName%1").arg(box->objectName().mid(int(qstrlen("txtProperty"))))));
         connect(box, &QLineEdit::textChanged, this, [this, i] { show(i); });
+        BoxHint::followPalette(this, box, [this, i] { show(i); });
     }
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ItemNameHints::reload);
 }
