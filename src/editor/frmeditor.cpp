@@ -1,5 +1,6 @@
 #include "editor/frmeditor.h"
 
+#include "document/monsterdocument.h"
 #include "editor/itemnamehints.h"
 #include "editor/layoutform.h"
 #include "editor/fieldmeaning.h"
@@ -40,11 +41,12 @@ bool isDrawnFor(const RecordLayout &layout)
 
 } // namespace
 
-frmEditor::frmEditor(ListStore &monsters, const RecordLayout &layout)
+frmEditor::frmEditor(MonsterDocument &document, const RecordLayout &layout)
     : QWidget(nullptr, Qt::Window)
     , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
     , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
-    , m_monsters(monsters)
+    , m_document(document)
+    , m_monsters(document.rows())
     , m_layout(layout)
     , m_shown(size_t(layout.count()))
 {
@@ -58,10 +60,7 @@ frmEditor::frmEditor(ListStore &monsters, const RecordLayout &layout)
     connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
     for (int i = 0; i < int(btnItmBrowser.size()); ++i)
-        connect(btnItmBrowser[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            if (onItemButton)
-                onItemButton(i);
-        });
+        connect(btnItmBrowser[size_t(i)], &QPushButton::clicked, this, [this, i] { Q_EMIT itemButtonClicked(i); });
 
     // After a reload the position Index may name another monster; Okay must not write there.
     // The boxes keep what they showed, so that only typed text counts as unwritten.
@@ -253,10 +252,9 @@ void frmEditor::setFocusOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void frmEditor::Modify()
+void frmEditor::Modify(qsizetype row)
 {
-    const qsizetype row = m_monsters.selectedRow();
-    if (row < 1)
+    if (row < 1 || row > m_monsters.count())
         return;
     Index = row;
     // A row of the list carries at most one sub-item fewer than the layout has fields;
@@ -324,18 +322,8 @@ void frmEditor::btnOkay_Click()
     const QList<QByteArray> fields =
         OkayRule::rowAfterOkay(current, *bytes, OkayRule::writtenFieldCount(texts, pCount));
     // An Okay that changes nothing must not mark the list as changed.
-    if (fields != current) {
-        RowEdit::Splice splice;
-        splice.at = Index - 1;
-        splice.removed.push_back(m_monsters.storedRow(Index));
-        splice.inserted.push_back(
-            m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
-        RowEdit edit = RowEdit::ofSplices({std::move(splice)});
-        if (applyEdit)
-            applyEdit(std::move(edit));
-        else
-            m_monsters.apply(edit);
-    }
+    if (fields != current)
+        m_document.replaceFields(Index, fields);
     close();
 }
 
@@ -380,8 +368,8 @@ std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
 QList<QByteArray> frmEditor::currentFields() const
 {
     QList<QByteArray> fields;
-    for (int column = 0; column <= m_monsters.subItemCount(Index); ++column)
-        fields.append(m_monsters.cell(Index, column).toByteArray());
+    for (const QByteArrayView field : m_monsters.fields(Index))
+        fields.append(field.toByteArray());
     return fields;
 }
 

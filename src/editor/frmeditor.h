@@ -3,7 +3,6 @@
 #include "editor/fieldedit.h"
 #include "editor/itemnamehints.h"
 #include "monster_db/recordlayout.h"
-#include "rows/rowedit.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,12 +10,12 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 class FieldMeanings;
 class ListStore;
+class MonsterDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,7 +31,8 @@ class frmEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmEditor(ListStore &monsters, const RecordLayout &layout = RecordLayout::athena());
+    // Okay writes into the document, which outlives the window.
+    explicit frmEditor(MonsterDocument &document, const RecordLayout &layout = RecordLayout::athena());
 
     const RecordLayout &recordLayout() const { return m_layout; }
     // The field whose box the "..." button of that index fills.
@@ -46,20 +46,19 @@ public:
     QString fieldText(int k) const;
     void setFieldText(int k, const QString &text);
 
-    // Called with the button's index when a "..." button is clicked.
-    std::function<void(int)> onItemButton;
-    // Applies Okay's edit of the row; when unset, Okay applies it to the list itself.
-    std::function<void(RowEdit &&)> applyEdit;
-
     // Where the names beside the item IDs come from.
     void setItemNamesLoader(ItemNameHints::Loader load);
 
     // True while the window is open with a box whose text Okay has not written.
     bool hasUnwrittenEdits() const;
 
-    // Fills the boxes from the list's selected row and shows the window, or brings it to
-    // the front when it is open already. Does nothing when the list is empty.
-    void Modify();
+    // Fills the boxes from the row (the list's selected row) and shows the window, or
+    // brings it to the front when it is open already. Does nothing for no row.
+    void Modify(qsizetype row);
+
+Q_SIGNALS:
+    // A "..." button was clicked: its index among the layout's item fields.
+    void itemButtonClicked(int index);
 
 public Q_SLOTS:
     // Writes the boxes into row Index and closes. Writes nothing and stays open, with a
@@ -98,7 +97,8 @@ private:
 
     ItemNameHints *m_itemNames = nullptr;
     FieldMeanings *m_meanings = nullptr;
-    ListStore &m_monsters;
+    MonsterDocument &m_document;
+    const ListStore &m_monsters;
     RecordLayout m_layout;
     std::vector<QLineEdit *> m_boxes;
     // What Modify put into each box: the row's bytes and the text the box showed for them.

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ListStore;
+class QAbstractItemView;
 class RowMap;
 class QCheckBox;
 class QComboBox;
@@ -57,7 +58,8 @@ class SearchBar : public QObject
 
 public:
     // Builds the controls in the frame (the arrows on the window when the layout says so).
-    SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
+    // The view shows the list, and holds its selection and the focus a search gives it.
+    SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, QAbstractItemView &view,
               std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes, const SearchBarLayout &layout);
 
     const SearchState &state() const { return m_state; }
@@ -111,6 +113,8 @@ private:
     void updateButtons();
     void readMethod();
     void copySelectedRow();
+    void selectRow(qsizetype row);
+    void stepped(qsizetype found);
 
     QLabel *Label1;
     QComboBox *cmbMethod;
@@ -129,7 +133,8 @@ private:
         QString keyword;
         Qt::CaseSensitivity cs = Qt::CaseSensitive;
     } m_lastSearch;
-    ListStore &m_list;
+    const ListStore &m_list;
+    QAbstractItemView &m_view;
     SearchEngine::SearchColumns m_columns;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;

@@ -5,6 +5,7 @@
 #include <QString>
 
 class ListStore;
+class QItemSelectionModel;
 
 // Stateless searches over a list with an ID, a Name and a JName column (by default its
 // first three; columns names others). Method 0 compares the ID column as whole numbers, 1
@@ -38,13 +39,16 @@ struct MatchSummary {
 MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list,
                               Qt::CaseSensitivity cs = Qt::CaseSensitive, const SearchColumns &columns = {});
 
-// The first match below current, up to lastRow (and no further than the last row); it is
-// selected and the list asks for the focus. 0, with nothing changed, when there is none.
-qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, ListStore &list,
-                     Qt::CaseSensitivity cs = Qt::CaseSensitive, const SearchColumns &columns = {});
+// The first match below current, up to lastRow (and no further than the last row); it
+// becomes the selected row of the view's selection, whose view the caller then gives the
+// focus. 0, with nothing changed, when there is none.
+qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, const ListStore &list,
+                     QItemSelectionModel &selection, Qt::CaseSensitivity cs = Qt::CaseSensitive,
+                     const SearchColumns &columns = {});
 
-// The first match above current, up to row 1; selected and focused as above.
-qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list,
-                         Qt::CaseSensitivity cs = Qt::CaseSensitive, const SearchColumns &columns = {});
+// The first match above current, up to row 1; selected as above.
+qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, const ListStore &list,
+                         QItemSelectionModel &selection, Qt::CaseSensitivity cs = Qt::CaseSensitive,
+                         const SearchColumns &columns = {});
 
 } // namespace SearchEngine

@@ -1,5 +1,7 @@
 #include "editor/frmeditor.h"
 
+#include "document/monsterdocument.h"
+
 #include "monster_db/recordlayout.h"
 #include "rows/liststore.h"
 #include "widgets/dialoghooks.h"
@@ -52,7 +54,8 @@ private:
     }
     void okay() { QTest::mouseClick(child<QPushButton>(m_editor.get(), "btnOkay"), Qt::LeftButton); }
 
-    std::unique_ptr<ListStore> m_list;
+    std::unique_ptr<MonsterDocument> m_document;
+    ListStore *m_list = nullptr;
     std::unique_ptr<frmEditor> m_editor;
     QStringList m_asked;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
@@ -71,17 +74,19 @@ void tst_EditorMeaning::init()
 void tst_EditorMeaning::cleanup()
 {
     m_editor.reset();
-    m_list.reset();
+    m_document.reset();
     DialogHooks::setMessageHandler({});
 }
 
 void tst_EditorMeaning::modify(const QByteArray &file, const RecordLayout &layout)
 {
-    m_list = std::make_unique<ListStore>(layout.count());
-    QVERIFY(ListFiles::load(*m_list, file).ok);
-    m_editor = std::make_unique<frmEditor>(*m_list, layout);
-    m_list->setSelected(1);
-    m_editor->Modify();
+    m_document = std::make_unique<MonsterDocument>();
+    m_list = &m_document->rows();
+    ListStore loaded(layout.count());
+    QVERIFY(ListFiles::load(loaded, file).ok);
+    m_list->take(loaded);
+    m_editor = std::make_unique<frmEditor>(*m_document, layout);
+    m_editor->Modify(1);
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 }
 

@@ -1,4 +1,5 @@
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "editor/itembuttons.h"
 #include "editor/itemnamehints.h"
@@ -84,7 +85,7 @@ void pickInBrowser(int row, bool *opened)
             return;
         *opened = true;
         auto *list = window->findChild<ListView *>(QStringLiteral("lstItem"));
-        list->store().setSelected(row);
+        list->selectRow(row);
         window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         if (window->isVisible())
             window->reject();
@@ -153,14 +154,14 @@ void tst_LayoutEditor::boxesPickersAndOkayFollowTheLayout()
     QFETCH(QString, file);
     QFETCH(int, mvp1id);
     QFETCH(int, boxes);
-    ListStore monsters(55);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     LayoutDetection::Detected detected;
     QVERIFY(General::LoadMonsterDatabase(fixture(file), monsters, {}, {}, &detected).ok);
     QTEST(detected.layout.name, "layout");
-    frmEditor editor(monsters, detected.layout);
+    frmEditor editor(document, detected.layout);
     ItemButtons::attach(editor);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QVERIFY(editor.isVisible());
 
     QCOMPARE(editor.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtProperty\\d+$"))).size(), boxes);
@@ -196,8 +197,8 @@ void tst_LayoutEditor::groupsHoldEveryField()
     for (const RecordLayout &layout : RecordLayout::builtIn()) {
         if (layout.name == QLatin1String("Athena"))
             continue;
-        ListStore monsters(layout.count());
-        frmEditor editor(monsters, layout);
+        MonsterDocument document;
+        frmEditor editor(document, layout);
         for (int k = 0; k < layout.count(); ++k) {
             QLineEdit *box = editor.findChild<QLineEdit *>(QStringLiteral("txtProperty%1").arg(k));
             QVERIFY2(box, qPrintable(layout.fields[k].name));
@@ -226,14 +227,14 @@ void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
     QVERIFY(TestFiles::write(items,
                              "// Items Database\n// ID,AegisName,Name,Type,Buy\n"
                              "601,Wing_Of_Fly,Fly Wing,2,60\n607,Yggdrasilberry,Yggdrasil Berry,0,5000\n"));
-    ListStore monsters(55);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     LayoutDetection::Detected detected;
     QVERIFY(
         General::LoadMonsterDatabase(fixture(QStringLiteral("eathena_header.txt")), monsters, {}, {}, &detected).ok);
-    frmEditor editor(monsters, detected.layout);
+    frmEditor editor(document, detected.layout);
     ItemButtons::attach(editor);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Yggdrasil Berry"));
     QCOMPARE(boxNamed(&editor, QStringLiteral("MVP2id"))->toolTip(), ItemNameHints::missingText(QStringLiteral("608")));
 
@@ -251,7 +252,7 @@ void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
         auto *method = window->findChild<QComboBox *>(QStringLiteral("cmbMethod"));
         method->setCurrentIndex(1);
         window->findChild<QPushButton *>(QStringLiteral("btnSearch"))->click();
-        byName = list->store().selectedRow();
+        byName = list->selectedRow();
         window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
     pickerFor(&editor, QStringLiteral("MVP1id"))->click();
