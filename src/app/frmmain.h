@@ -12,6 +12,7 @@
 class frmEditor;
 class MonsterDocument;
 class Mascot;
+class ProblemsLink;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
 // save, reload, edit, show the About window and quit, and the menus that hold every
@@ -100,5 +101,6 @@ private:
     MainActions m_actions;
     StartOptions m_startOptions;
     QPointer<frmEditor> m_editor;
+    ProblemsLink *m_problems;
     bool m_ended = false;
 };

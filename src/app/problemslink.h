@@ -2,11 +2,11 @@
 
 #include "item_db/frmitmbrowser.h"
 #include "monster_db/recordlayout.h"
+#include "problems/frmproblems.h"
 
 #include <QObject>
 #include <QPointer>
 
-class frmProblems;
 class ListStore;
 class ListView;
 class QWidget;

@@ -5,6 +5,7 @@
 #include "rows/liststore.h"
 
 #include "support/controls.h"
+#include "support/mainwindowfixture.h"
 #include "support/listfiles.h"
 #include "support/problemfixture.h"
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void listsEveryProblem();
     void choosingOneAsksForItsRow();
     void followsEdits();
+    void openedFromTheViewMenu();
 
 private:
     QTableView *view() const { return child<QTableView>(m_window.get(), "lstProblems"); }
@@ -104,6 +106,33 @@ void tst_frmProblems::followsEdits()
     m_window->show();
     QVERIFY(waitChecked(QStringLiteral("9 problems in 7 records")));
     QCOMPARE(shownLines(view()), ProblemFixture::expected());
+}
+
+// View > Problems in the main window: the problems of the open file, its item database's
+// IDs looked up, and a choice selects the monster in the list.
+void tst_frmProblems::openedFromTheViewMenu()
+{
+    MainWindowFixture fixture;
+    fixture.setUp();
+    const QString items = fixture.writeDatabase(ProblemFixture::items(), QStringLiteral("item_db.txt"));
+    fixture.writeConfig("MonsterDatabaseFile=" + fixture.writeDatabase(ProblemFixture::monsters()).toUtf8()
+                        + "\r\nItemDatabaseFile=" + items.toUtf8() + "\r\n");
+    std::unique_ptr<frmMain> window = fixture.start();
+    QVERIFY(window);
+    child<QAction>(window.get(), "actionProblems")->trigger();
+    auto *problems = child<frmProblems>(window.get(), "frmProblems");
+    QVERIFY(problems->isVisible());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return child<QLabel>(problems, "lblProblems")->text() == QLatin1String("9 problems in 7 records"); },
+        5000));
+    auto *list = child<QTableView>(problems, "lstProblems");
+    QCOMPARE(shownLines(list), ProblemFixture::expected());
+    // The item not in the item database (line 7) is row 4 of the list.
+    const QRect cell = list->visualRect(list->model()->index(2, 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), qsizetype(4));
+    window.reset();
+    fixture.tearDown();
 }
 
 QTEST_MAIN(tst_frmProblems)
