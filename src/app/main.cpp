@@ -1,6 +1,7 @@
 #include "app/checkcommand.h"
 #include "app/commandline.h"
 #include "app/frmmain.h"
+#include "app/nodisplay.h"
 #include "document/monsterdocument.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
@@ -40,7 +41,9 @@ int main(int argc, char *argv[])
         return line.exitCode;
     }
 
+    NoDisplay::exitCleanlyIfMissing();
     QApplication app(argc, argv);
+    NoDisplay::restoreMessages();
     nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();

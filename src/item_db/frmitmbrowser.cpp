@@ -69,8 +69,8 @@ private:
     void showLayout(const ItemLayout &layout);
 
     frmItmBrowser &m_browser;
-    const ItemSource m_source;
     ListStore &m_items;
+    const ItemSource m_source;
     QLabel *m_nameCaption = nullptr;
     QLabel *m_secondNameCaption = nullptr;
     QGroupBox *Frame1;

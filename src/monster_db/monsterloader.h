@@ -15,6 +15,8 @@ namespace General {
 // line is split at every comma into at most as many fields as the list has columns (55
 // in the Athena layout); the text of a longer line from the comma after its last field on
 // stays with the row and is written back on save. On failure the list is left as it was.
+// A save of the file in place that was cut short is undone first, from its journal, and
+// the result's notices say so.
 LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
 LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
                                const QString &encodingName = {});

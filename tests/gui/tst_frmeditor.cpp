@@ -318,7 +318,6 @@ void tst_frmEditor::okayRule()
 void tst_frmEditor::window()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(editor.objectName(), QStringLiteral("frmEditor"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Modify"));
@@ -355,7 +354,6 @@ void tst_frmEditor::window()
 void tst_frmEditor::boxesAndLabels()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QList<QWidget *> controls;
     for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -422,7 +420,6 @@ void tst_frmEditor::boxPixels()
     QFETCH(int, box);
     QFETCH(QRect, pixels);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
@@ -446,7 +443,6 @@ void tst_frmEditor::itemButtons()
     QFETCH(int, box);
     QFETCH(QPoint, twips);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QPushButton *picker = itemButton(&editor, button);
     QVERIFY(picker);
@@ -484,7 +480,6 @@ void tst_frmEditor::itemButtonCallsHook()
 void tst_frmEditor::okayAndCancelButtons()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
@@ -584,7 +579,6 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 void tst_frmEditor::modifyWithEmptyList()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     editor.Modify(1);
     QVERIFY(!editor.isVisible());
@@ -921,9 +915,11 @@ void tst_frmEditor::encoding()
     }
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().title, QStringLiteral("Modify"));
-    QCOMPARE(m_messages.first().text,
-             QStringLiteral("The field JName holds a character that the database's code page (%1) cannot store.")
-                 .arg(codec.name()));
+    const QString &text = m_messages.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The field JName holds characters that the database's code page (%1) "
+                                            "cannot store: \"%2\" (U+")
+                                 .arg(codec.name(), typed.left(1))),
+             qPrintable(text));
     QVERIFY(editor.isVisible());
     QCOMPARE(changed.size(), 0);
     QCOMPARE(allLines(monsters), before);
