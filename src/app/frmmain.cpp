@@ -41,7 +41,7 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_ui(MainLayout::build(this, Caption, document.rows()))
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
-    , m_problems(new ProblemsLink(this, document.rows(), m_ui.lstMonster))
+    , m_problems(new ProblemsLink(this, document, m_ui.lstMonster))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -91,6 +91,7 @@ void frmMain::connectActions()
     connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
     connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
     connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
+    connect(a.reopenInLayout, &QAction::triggered, this, &frmMain::reopenInLayout);
     connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
     connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
@@ -136,6 +137,8 @@ bool frmMain::Form_Load()
     }
     m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
     putRightSavesCutShort();
+    readKnownLayouts();
+    takeStartLayout(path);
     if (!loadDatabase(path, m_startEncoding, origin))
         return false;
     offerRecoveredEdits();

@@ -1,24 +1,23 @@
 #include "app/problemslink.h"
 
 #include "checks/numberset.h"
+#include "document/monsterdocument.h"
 #include "item_db/itemloader.h"
 #include "list_view/listview.h"
 #include "problems/frmproblems.h"
 #include "rows/liststore.h"
 
-ProblemsLink::ProblemsLink(QWidget *mainWindow, const ListStore &rows, ListView *list)
+ProblemsLink::ProblemsLink(QWidget *mainWindow, const MonsterDocument &document, ListView *list)
     : QObject(mainWindow)
     , m_mainWindow(mainWindow)
-    , m_rows(rows)
+    , m_document(document)
     , m_list(list)
 {
-}
-
-void ProblemsLink::setRecordLayout(const RecordLayout &layout)
-{
-    m_layout = layout;
-    if (m_window)
-        m_window->setRecordLayout(layout);
+    // Another file, or the same read in another layout.
+    connect(&document, &MonsterDocument::fileChanged, this, [this] {
+        if (m_window)
+            m_window->setRecordLayout(m_document.recordLayout());
+    });
 }
 
 void ProblemsLink::setItemSource(const ItemSource &source)
@@ -31,9 +30,9 @@ void ProblemsLink::setItemSource(const ItemSource &source)
 void ProblemsLink::show()
 {
     if (!m_window) {
-        m_window = new frmProblems(m_rows, m_mainWindow);
+        m_window = new frmProblems(m_document.rows(), m_mainWindow);
         m_window->setWindowIcon(m_mainWindow->windowIcon());
-        m_window->setRecordLayout(m_layout);
+        m_window->setRecordLayout(m_document.recordLayout());
         connect(m_window, &frmProblems::rowChosen, m_list, [this](qsizetype row) {
             m_list->selectRow(row);
             m_list->setFocus(Qt::OtherFocusReason);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "item_db/frmitmbrowser.h"
-#include "monster_db/recordlayout.h"
 #include "problems/frmproblems.h"
 
 #include <QObject>
 #include <QPointer>
 
 class ListStore;
+class MonsterDocument;
 class ListView;
 class QWidget;
 
@@ -19,10 +19,8 @@ class ProblemsLink : public QObject
     Q_OBJECT
 
 public:
-    ProblemsLink(QWidget *mainWindow, const ListStore &rows, ListView *list);
-
-    // The layout the list is read in now; a window already open checks by it from then on.
-    void setRecordLayout(const RecordLayout &layout);
+    // The window checks the document's rows in the layout the document read them in.
+    ProblemsLink(QWidget *mainWindow, const MonsterDocument &document, ListView *list);
     // Where the item database lies; its IDs are read at each opening and when this is set.
     void setItemSource(const ItemSource &source);
 
@@ -34,9 +32,8 @@ private:
     void readItemIds();
 
     QWidget *m_mainWindow;
-    const ListStore &m_rows;
+    const MonsterDocument &m_document;
     ListView *m_list;
-    RecordLayout m_layout = RecordLayout::athena();
     ItemSource m_itemSource;
     QPointer<frmProblems> m_window;
 };

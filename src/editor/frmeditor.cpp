@@ -41,14 +41,14 @@ bool isDrawnFor(const RecordLayout &layout)
 
 } // namespace
 
-frmEditor::frmEditor(MonsterDocument &document, const RecordLayout &layout)
+frmEditor::frmEditor(MonsterDocument &document)
     : QWidget(nullptr, Qt::Window)
     , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
     , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
     , m_document(document)
     , m_monsters(document.rows())
-    , m_layout(layout)
-    , m_shown(size_t(layout.count()))
+    , m_layout(document.recordLayout())
+    , m_shown(size_t(m_layout.count()))
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(windowTitleText());

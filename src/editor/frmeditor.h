@@ -31,8 +31,9 @@ class frmEditor : public QWidget
     Q_OBJECT
 
 public:
-    // Okay writes into the document, which outlives the window.
-    explicit frmEditor(MonsterDocument &document, const RecordLayout &layout = RecordLayout::athena());
+    // Okay writes into the document, which outlives the window. The boxes are those of the
+    // document's record layout at the time.
+    explicit frmEditor(MonsterDocument &document);
 
     const RecordLayout &recordLayout() const { return m_layout; }
     // The field whose box the "..." button of that index fills.
@@ -57,7 +58,7 @@ public:
     void Modify(qsizetype row);
 
 Q_SIGNALS:
-    // A "..." button was clicked: its index among the layout's item fields.
+    // A "..." button was clicked: its index, 0 to 12.
     void itemButtonClicked(int index);
 
 public Q_SLOTS:

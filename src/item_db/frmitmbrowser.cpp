@@ -69,10 +69,8 @@ private:
     void showLayout(const ItemLayout &layout);
 
     frmItmBrowser &m_browser;
-    ListStore &m_items;
     const ItemSource m_source;
-    QLabel *m_nameCaption = nullptr;
-    QLabel *m_secondNameCaption = nullptr;
+    ListStore &m_items;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;
@@ -136,9 +134,6 @@ void ItemBrowserWindow::buildLayout()
     txtItmID = boxes[0];
     txtItmName = boxes[1];
     txtItmJName = boxes[2];
-    // The layout of the item database names the two name captions.
-    m_nameCaption = findChild<QLabel *>(QStringLiteral("Label3"));
-    m_secondNameCaption = findChild<QLabel *>(QStringLiteral("Label4"));
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
@@ -235,14 +230,9 @@ void ItemBrowserWindow::showLayout(const ItemLayout &layout)
 {
     lstItem->setHeaders(layout.headers);
     searchBar->setColumns({0, layout.nameField, layout.secondNameField});
-    const std::pair<QLabel *, QLineEdit *> captions[] = {{m_nameCaption, txtItmName},
-                                                         {m_secondNameCaption, txtItmJName}};
-    const int fields[] = {layout.nameField, layout.secondNameField};
-    for (int i = 0; i < 2; ++i) {
-        captions[i].first->setText(layout.headers[fields[i]]);
-        captions[i].first->adjustSize();
-        Controls::tieCaption(captions[i].first, captions[i].second);
-    }
+    Controls::recaption(findChild<QLabel *>(QStringLiteral("Label3")), txtItmName, layout.headers[layout.nameField]);
+    Controls::recaption(findChild<QLabel *>(QStringLiteral("Label4")), txtItmJName,
+                        layout.headers[layout.secondNameField]);
 }
 
 bool ItemBrowserWindow::event(QEvent *event)

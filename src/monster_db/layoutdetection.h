@@ -17,7 +17,7 @@ enum class Reason {
 };
 
 struct Detected {
-    RecordLayout layout;
+    RecordLayout layout = RecordLayout::athena();
     Reason reason = Reason::Default;
     int fieldCount = 0; // the most common field count of the records; 0 in a file without
 };

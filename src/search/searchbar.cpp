@@ -356,8 +356,9 @@ void SearchBar::btnNext_Click()
 
 void SearchBar::btnPrev_Click()
 {
-    const qsizetype found = SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                         m_list, *m_view.selectionModel(), caseSensitivity(), m_columns);
+    const qsizetype found =
+        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list,
+                                     *m_view.selectionModel(), caseSensitivity(), m_columns);
     stepped(found);
 }
 

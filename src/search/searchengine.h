@@ -9,8 +9,8 @@ class QItemSelectionModel;
 
 // Stateless searches over a list with an ID, a Name and a JName column (by default its
 // first three; columns names others). Method 0 compares the ID column as whole numbers, 1
-// and 2 look for the keyword in the Name or JName column, character by character: case-sensitively, or with
-// Qt::CaseInsensitive by the Unicode case folding of the decoded text. Any other method
+// and 2 look for the keyword in the Name or JName column, character by character:
+// case-sensitively, or with Qt::CaseInsensitive by the Unicode case folding of the decoded text. Any other method
 // examines no row: every procedure returns 0 and changes nothing. Rows are numbered from
 // 1; 0 means no row.
 namespace SearchEngine {

@@ -733,9 +733,9 @@ void tst_SearchEngine::searchesTheLayoutsColumns()
     QTEST(found.firstRow, "first");
     QCOMPARE(SearchEngine::CountMatches(method, keyword, *list, Qt::CaseSensitive, columns), found.count);
     Watch watch(*list);
-    QCOMPARE(SearchEngine::SearchNext(method, keyword, 0, list->count(), *list, watch.selection, Qt::CaseSensitive,
-                                      columns),
-             found.firstRow);
+    QCOMPARE(
+        SearchEngine::SearchNext(method, keyword, 0, list->count(), *list, watch.selection, Qt::CaseSensitive, columns),
+        found.firstRow);
 }
 
 QTEST_GUILESS_MAIN(tst_SearchEngine)

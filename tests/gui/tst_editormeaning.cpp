@@ -7,6 +7,7 @@
 #include "widgets/dialoghooks.h"
 
 #include "support/controls.h"
+#include "support/files.h"
 #include "support/listfiles.h"
 #include "support/problemfixture.h"
 #include "support/usersettings.h"
@@ -54,6 +55,7 @@ private:
     }
     void okay() { QTest::mouseClick(child<QPushButton>(m_editor.get(), "btnOkay"), Qt::LeftButton); }
 
+    QTemporaryDir m_folder;
     std::unique_ptr<MonsterDocument> m_document;
     ListStore *m_list = nullptr;
     std::unique_ptr<frmEditor> m_editor;
@@ -82,10 +84,11 @@ void tst_EditorMeaning::modify(const QByteArray &file, const RecordLayout &layou
 {
     m_document = std::make_unique<MonsterDocument>();
     m_list = &m_document->rows();
-    ListStore loaded(layout.count());
-    QVERIFY(ListFiles::load(loaded, file).ok);
-    m_list->take(loaded);
-    m_editor = std::make_unique<frmEditor>(*m_document, layout);
+    const QString path = m_folder.filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, file));
+    QVERIFY(m_document->load(path, {}, General::LayoutChoice{RecordLayout::builtIn(), layout.name}).ok);
+    QCOMPARE(m_document->recordLayout().name, layout.name);
+    m_editor = std::make_unique<frmEditor>(*m_document);
     m_editor->Modify(1);
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 }

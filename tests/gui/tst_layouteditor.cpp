@@ -8,6 +8,7 @@
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
 #include "rows/liststore.h"
+#include "support/controls.h"
 #include "support/files.h"
 #include "support/listfiles.h"
 #include "support/usersettings.h"
@@ -58,16 +59,6 @@ QString fixture(const QString &name)
     return QStringLiteral(ZORVANE_TEST_DATA "/layouts/") + name;
 }
 
-// The box a user finds by its caption.
-QLineEdit *boxNamed(const QWidget *editor, const QString &caption)
-{
-    QLineEdit *found = nullptr;
-    for (QLineEdit *box : editor->findChildren<QLineEdit *>())
-        if (box->accessibleName() == caption && box->objectName().startsWith(QLatin1String("txtProperty")))
-            found = found ? nullptr : box;
-    return found;
-}
-
 QPushButton *pickerFor(const QWidget *editor, const QString &caption)
 {
     for (QPushButton *button : editor->findChildren<QPushButton *>())
@@ -90,15 +81,6 @@ void pickInBrowser(int row, bool *opened)
         if (window->isVisible())
             window->reject();
     });
-}
-
-// The file with field `field` of its last record replaced.
-QByteArray withField(QByteArray file, int field, const QByteArray &value)
-{
-    const qsizetype start = file.lastIndexOf('\n', file.size() - 2) + 1;
-    QByteArrayList fields = file.mid(start, file.size() - 1 - start).split(',');
-    fields[field] = value;
-    return file.left(start) + fields.join(',') + '\n';
 }
 
 } // namespace
@@ -155,22 +137,21 @@ void tst_LayoutEditor::boxesPickersAndOkayFollowTheLayout()
     QFETCH(int, mvp1id);
     QFETCH(int, boxes);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
-    LayoutDetection::Detected detected;
-    QVERIFY(General::LoadMonsterDatabase(fixture(file), monsters, {}, {}, &detected).ok);
-    QTEST(detected.layout.name, "layout");
-    frmEditor editor(document, detected.layout);
+    QVERIFY(document.load(fixture(file), {}).ok);
+    const ListStore &monsters = document.rows();
+    QTEST(document.recordLayout().name, "layout");
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify(2);
     QVERIFY(editor.isVisible());
 
     QCOMPARE(editor.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtProperty\\d+$"))).size(), boxes);
-    QLineEdit *box = boxNamed(&editor, QStringLiteral("MVP1id"));
+    QLineEdit *box = boxCaptioned(&editor, QStringLiteral("MVP1id"));
     QVERIFY(box);
     QCOMPARE(box->objectName(), QStringLiteral("txtProperty%1").arg(mvp1id));
     QCOMPARE(box->text(), QStringLiteral("607"));
-    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1per"))->text(), QStringLiteral("5000"));
-    QCOMPARE(boxNamed(&editor, QStringLiteral("MEXP"))->text(), QStringLiteral("53625"));
+    QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP1per"))->text(), QStringLiteral("5000"));
+    QCOMPARE(boxCaptioned(&editor, QStringLiteral("MEXP"))->text(), QStringLiteral("53625"));
 
     QPushButton *picker = pickerFor(&editor, QStringLiteral("MVP1id"));
     QVERIFY(picker);
@@ -187,7 +168,8 @@ void tst_LayoutEditor::boxesPickersAndOkayFollowTheLayout()
     QVERIFY(!editor.isVisible());
     QCOMPARE(m_messages, 0);
     QCOMPARE(monsters.cell(2, mvp1id), QByteArrayView("601"));
-    QCOMPARE(ListFiles::save(monsters), withField(TestFiles::read(fixture(file)), mvp1id, "601"));
+    QCOMPARE(ListFiles::save(document.rows()),
+             TestFiles::withFieldOfLastLine(TestFiles::read(fixture(file)), mvp1id, "601"));
 }
 
 // Every field has its box, in one of the five groups, with its caption; each item field
@@ -198,7 +180,9 @@ void tst_LayoutEditor::groupsHoldEveryField()
         if (layout.name == QLatin1String("Athena"))
             continue;
         MonsterDocument document;
-        frmEditor editor(document, layout);
+        QVERIFY(document.load(fixture(QStringLiteral("athena.txt")), {}, {RecordLayout::builtIn(), layout.name}).ok);
+        QCOMPARE(document.recordLayout().name, layout.name);
+        frmEditor editor(document);
         for (int k = 0; k < layout.count(); ++k) {
             QLineEdit *box = editor.findChild<QLineEdit *>(QStringLiteral("txtProperty%1").arg(k));
             QVERIFY2(box, qPrintable(layout.fields[k].name));
@@ -228,15 +212,13 @@ void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
                              "// Items Database\n// ID,AegisName,Name,Type,Buy\n"
                              "601,Wing_Of_Fly,Fly Wing,2,60\n607,Yggdrasilberry,Yggdrasil Berry,0,5000\n"));
     MonsterDocument document;
-    ListStore &monsters = document.rows();
-    LayoutDetection::Detected detected;
-    QVERIFY(
-        General::LoadMonsterDatabase(fixture(QStringLiteral("eathena_header.txt")), monsters, {}, {}, &detected).ok);
-    frmEditor editor(document, detected.layout);
+    QVERIFY(document.load(fixture(QStringLiteral("eathena_header.txt")), {}).ok);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     editor.Modify(2);
-    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Yggdrasil Berry"));
-    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP2id"))->toolTip(), ItemNameHints::missingText(QStringLiteral("608")));
+    QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Yggdrasil Berry"));
+    QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP2id"))->toolTip(),
+             ItemNameHints::missingText(QStringLiteral("608")));
 
     QString header;
     QString caption;
@@ -259,8 +241,8 @@ void tst_LayoutEditor::itemNamesFollowTheItemDatabasesLayout()
     QCOMPARE(header, QStringLiteral("Name"));
     QCOMPARE(caption, QStringLiteral("AegisName"));
     QCOMPARE(byName, qsizetype(1));
-    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->text(), QStringLiteral("601"));
-    QCOMPARE(boxNamed(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Fly Wing"));
+    QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP1id"))->text(), QStringLiteral("601"));
+    QCOMPARE(boxCaptioned(&editor, QStringLiteral("MVP1id"))->toolTip(), QStringLiteral("Fly Wing"));
     editor.close();
 }
 
