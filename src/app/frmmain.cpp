@@ -3,6 +3,7 @@
 #include "app/frmabout.h"
 #include "app/mainquestions.h"
 #include "app/mascot.h"
+#include "app/problemslink.h"
 #include "app/recentfiles.h"
 #include "app/recoverykeeper.h"
 #include "app/statusline.h"
@@ -36,6 +37,7 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
     , m_work(new LongWork(m_ui.status))
+    , m_problems(new ProblemsLink(this, document, m_ui.lstMonster))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -68,6 +70,7 @@ frmEditor *frmMain::editor() const
 void frmMain::setStartOptions(const StartOptions &options)
 {
     m_startOptions = options;
+    m_problems->setItemSource({options.itemDatabaseFile, options.encodingName});
 }
 
 void frmMain::connectButtons()
@@ -93,6 +96,7 @@ void frmMain::connectActions()
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
     connect(a.deleteRows, &QAction::triggered, this, &frmMain::deleteMonsters);
     connect(a.modify, &QAction::triggered, this, &frmMain::btnModify_Click);
+    connect(a.problems, &QAction::triggered, m_problems, &ProblemsLink::show);
     connect(a.find, &QAction::triggered, m_ui.searchBar, &SearchBar::focusKeyword);
     connect(a.findNext, &QAction::triggered, m_ui.searchBar, &SearchBar::findNext);
     connect(a.findPrevious, &QAction::triggered, m_ui.searchBar, &SearchBar::findPrevious);

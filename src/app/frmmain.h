@@ -15,6 +15,7 @@ class frmEditor;
 class LongWork;
 class MonsterDocument;
 class Mascot;
+class ProblemsLink;
 class RecoveryKeeper;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
@@ -124,5 +125,6 @@ private:
     QString m_startEncoding;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
+    ProblemsLink *m_problems;
     bool m_ended = false;
 };

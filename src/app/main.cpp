@@ -1,3 +1,4 @@
+#include "app/checkcommand.h"
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "app/nodisplay.h"
@@ -31,6 +32,9 @@ CommandLine readCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     SafeSave::ignoreFileSizeSignal();
+    // A check prints and ends before any window, or anything that needs a display, exists.
+    if (CheckCommand::isRequested(argc, argv))
+        return CheckCommand::runProgram(argc, argv);
     const CommandLine line = readCommandLine(argc, argv);
     if (line.exits()) {
         std::fputs(qPrintable(line.output), line.isError ? stderr : stdout);

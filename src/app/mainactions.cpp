@@ -62,6 +62,10 @@ MainActions MainActions::build(QMenuBar *bar)
     a.findNext = addAction(search, "actionFindNext", QObject::tr("Find &Next"), QKeySequence::FindNext);
     a.findPrevious = addAction(search, "actionFindPrevious", QObject::tr("Find &Previous"), QKeySequence::FindPrevious);
 
+    QMenu *view = bar->addMenu(QObject::tr("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    a.problems = addAction(view, "actionProblems", QObject::tr("&Problems"));
+
     QMenu *help = bar->addMenu(QObject::tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     a.about = addAction(help, "actionAbout", QObject::tr("&About Zorvane"));

@@ -27,6 +27,7 @@ struct MainActions {
     QAction *find = nullptr;
     QAction *findNext = nullptr;
     QAction *findPrevious = nullptr;
+    QAction *problems = nullptr;
     QAction *about = nullptr;
 
     // Fills the window's menu bar.

@@ -3,6 +3,7 @@
 #include "document/monsterdocument.h"
 #include "editor/itemnamehints.h"
 #include "editor/layoutform.h"
+#include "editor/fieldmeaning.h"
 #include "editor/okayrule.h"
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
@@ -55,6 +56,7 @@ frmEditor::frmEditor(MonsterDocument &document)
         buildDrawnWindow();
     else
         buildLayoutWindow();
+    m_meanings = FieldMeanings::attach(this, QList<QLineEdit *>(m_boxes.cbegin(), m_boxes.cend()), m_layout);
     connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
     for (int i = 0; i < int(btnItmBrowser.size()); ++i)
@@ -97,6 +99,7 @@ void frmEditor::showRowAnew()
             m_shown[size_t(k)] = {};
         }
     }
+    m_meanings->takeAsRead();
 }
 
 QString frmEditor::fieldText(int k) const
@@ -260,6 +263,7 @@ void frmEditor::Modify(qsizetype row)
     m_rowGone = RowGone::No;
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
+    m_meanings->takeAsRead();
     open();
 }
 
@@ -309,7 +313,7 @@ void frmEditor::btnOkay_Click()
         return;
     }
     const std::optional<QList<QByteArray>> bytes = encodedBoxes();
-    if (!bytes)
+    if (!bytes || !m_meanings->confirmWrite(this, windowTitleText()))
         return;
     QStringList texts;
     for (const QLineEdit *box : m_boxes)

@@ -834,7 +834,8 @@ void tst_frmEditor::reloadAfterModify()
     load(monsters, fileOf({completeRow(1), completeRow(2), completeRow(3)}));
     frmEditor editor(document);
     editor.Modify(2);
-    typeInto(propertyBox(&editor, 6), QStringLiteral("edited"));
+    // EXP takes a whole number, so that Okay has nothing to ask about the value.
+    typeInto(propertyBox(&editor, 6), QStringLiteral("4242"));
 
     monsters.clear();
     load(monsters, fileOf(reloaded));
@@ -851,7 +852,7 @@ void tst_frmEditor::reloadAfterModify()
     QCOMPARE(allLines(monsters), afterReload);
     // Still open, so the values can be read or copied.
     QVERIFY(editor.isVisible());
-    QCOMPARE(propertyBox(&editor, 6)->text(), QStringLiteral("edited"));
+    QCOMPARE(propertyBox(&editor, 6)->text(), QStringLiteral("4242"));
     QCOMPARE(propertyBox(&editor, 1)->text(), QStringLiteral("NAME_2"));
 
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
@@ -863,10 +864,10 @@ void tst_frmEditor::reloadAfterModify()
     if (monsters.count() == 0)
         return;
     editor.Modify(1);
-    typeInto(propertyBox(&editor, 6), QStringLiteral("again"));
+    typeInto(propertyBox(&editor, 6), QStringLiteral("2424"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(monsters.cell(1, 6).toByteArray(), QByteArray("again"));
+    QCOMPARE(monsters.cell(1, 6).toByteArray(), QByteArray("2424"));
 }
 
 void tst_frmEditor::encoding_data()
