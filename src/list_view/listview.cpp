@@ -1,12 +1,14 @@
 #include "list_view/listview.h"
 
 #include "list_view/frozencolumns.h"
+#include "list_view/listheader.h"
 #include "list_view/listmodel.h"
 #include "rows/liststore.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -20,6 +22,9 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     , m_store(store)
     , m_model(new ListModel(store, headers, this))
 {
+    auto *columnHeader = new ListHeader(this);
+    columnHeader->setSectionsClickable(header()->sectionsClickable());
+    setHeader(columnHeader);
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -66,13 +71,10 @@ void ListView::freezeColumns(int count)
     m_frozen = nullptr;
     if (count <= 0)
         return;
-    // Both parts must scroll by the same steps to stay level.
+    // Scrolling sideways by pixels, the columns slide out from under the frozen ones.
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_frozen = new FrozenColumns(*this, count);
-    connect(m_frozen, &QAbstractItemView::activated, this, &QAbstractItemView::activated);
-    connect(m_frozen->header(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { showHeaderMenu(header()->mapFromGlobal(m_frozen->header()->mapToGlobal(at))); });
 }
 
 void ListView::offerSorting(bool offer)
@@ -109,11 +111,18 @@ void ListView::resizeEvent(QResizeEvent *event)
         m_frozen->follow();
 }
 
-void ListView::scrollContentsBy(int dx, int dy)
+void ListView::paintRows(QPainter &painter, const QRect &area)
 {
-    QTreeView::scrollContentsBy(dx, dy);
-    if (m_frozen && dy != 0)
-        m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    executeDelayedItemsLayout();
+    painter.fillRect(area, viewport()->palette().brush(viewport()->backgroundRole()));
+    drawTree(&painter, QRegion(area));
+}
+
+void ListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int across = horizontalScrollBar()->value();
+    QTreeView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(across);
 }
 
 void ListView::updateGeometries()
@@ -125,7 +134,9 @@ void ListView::updateGeometries()
 
 void ListView::showHeaderMenu(const QPoint &at)
 {
-    const std::unique_ptr<QMenu> menu = headerMenu(header()->logicalIndexAt(at));
+    // Under the frozen columns the header holds other columns, scrolled beneath them.
+    const int frozen = m_frozen ? m_frozen->columnAt(at.x()) : -1;
+    const std::unique_ptr<QMenu> menu = headerMenu(frozen >= 0 ? frozen : header()->logicalIndexAt(at));
     menu->exec(header()->mapToGlobal(at));
 }
 
@@ -173,13 +184,10 @@ void ListView::showStoreSelection(qsizetype row)
     const QModelIndex index = m_model->index(int(row - 1), 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // The row the program selects is the one the user is to see, amid its neighbours when
-    // it lay out of sight; the columns stay as the user scrolled them.
+    // it lay out of sight.
     const QRect shown = visualRect(index);
-    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1) {
-        const int across = horizontalScrollBar()->value();
+    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1)
         scrollTo(index, QAbstractItemView::PositionAtCenter);
-        horizontalScrollBar()->setValue(across);
-    }
     m_syncing = false;
 }
 

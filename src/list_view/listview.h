@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QPainter;
+
 class FrozenColumns;
 class ListModel;
 class ListStore;
@@ -42,6 +44,14 @@ public:
     QByteArray saveColumns() const;
     void restoreColumns(const QByteArray &state);
 
+    // Paints the rows that cross the area of the viewport, as the list lays them out now,
+    // a part scrolled out of sight too: the frozen columns show their part of each row.
+    void paintRows(QPainter &painter, const QRect &area);
+
+    // Rows are what the list shows: moving to a cell of a row scrolls up or down only, and
+    // the columns stay as the user scrolled them.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 Q_SIGNALS:
     // Enter or a double-click on a row.
     void rowActivated(qsizetype row);
@@ -49,7 +59,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
 private:

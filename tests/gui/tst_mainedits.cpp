@@ -183,22 +183,18 @@ void tst_MainEdits::frozenColumns()
     auto window = startOnRows(30);
     QVERIFY(window);
     ListView *list = listOf(*window);
-    auto *frozen = child<QTreeView>(list, "frozenColumns");
+    auto *frozen = child<QWidget>(list, "frozenColumns");
     QVERIFY(frozen->isVisible());
-    QCOMPARE(frozen->model(), list->model());
-    QCOMPARE(frozen->selectionModel(), list->selectionModel());
     QCOMPARE(frozen->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!frozen->isColumnHidden(0) && !frozen->isColumnHidden(1) && frozen->isColumnHidden(2));
     QCOMPARE(frozen->width(), list->columnWidth(0) + list->columnWidth(1));
     list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     QCOMPARE(frozen->x(), list->frameWidth());
-    QCOMPARE(frozen->verticalScrollBar()->value(), list->verticalScrollBar()->value());
-    // A click on the frozen part selects the row in the list.
-    const QModelIndex row = frozen->indexAt(QPoint(5, frozen->header()->height() + 5));
-    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(row).center());
-    QCOMPARE(window->monsters().selectedRow(), row.row() + 1);
+    // A click on the frozen part selects the row beneath it.
+    const QPoint at(5, list->viewport()->height() / 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(window->monsters().selectedRow(), list->indexAt(at).row() + 1);
     list->setColumnWidth(1, 150);
     QCOMPARE(frozen->width(), list->columnWidth(0) + 150);
 }
@@ -216,9 +212,7 @@ void tst_MainEdits::columnsShownAndHidden()
     QVERIFY(list->isColumnHidden(4));
     child<QAction>(menu.get(), "actionColumn1")->trigger(); // Name, a frozen column
     QVERIFY(list->isColumnHidden(1));
-    auto *frozen = child<QTreeView>(list, "frozenColumns");
-    QVERIFY(frozen->isColumnHidden(1));
-    QCOMPARE(frozen->width(), list->columnWidth(0));
+    QCOMPARE(child<QWidget>(list, "frozenColumns")->width(), list->columnWidth(0));
     list->headerMenu(1)->findChild<QAction *>(QStringLiteral("actionColumn1"))->trigger();
     QVERIFY(!list->isColumnHidden(1));
 }
