@@ -51,6 +51,7 @@ private Q_SLOTS:
     void browserKeys();
     void countIsAnnounced_data();
     void countIsAnnounced();
+    void listIsOneTable();
     void contrast_data();
     void contrast();
 
@@ -91,8 +92,33 @@ const QByteArray Items = "1201,Knife,Naifu,4\r\n"
 // name changes of the count labels, with the name each one gives.
 QStringList countNews;
 
+// Where the focus and the selection events came from, as "object type child".
+QStringList focusNews;
+
+void noteFocusEvent(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::Focus:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        break;
+    default:
+        return;
+    }
+    const QObject *source = event->object();
+    focusNews << QStringLiteral("%1 %2 %3")
+                     .arg(source ? (source->objectName().isEmpty() ? QString::fromLatin1(source->metaObject()->className())
+                                                                   : source->objectName())
+                                 : QStringLiteral("(none)"))
+                     .arg(int(event->type()), 0, 16)
+                     .arg(event->child());
+}
+
 void noteEvent(QAccessibleEvent *event)
 {
+    noteFocusEvent(event);
     if (event->type() != QAccessible::NameChanged || !event->object()
         || event->object()->objectName() != QLatin1String("lblCount"))
         return;
@@ -469,6 +495,49 @@ void tst_Accessibility::countIsAnnounced()
 
     QCOMPARE(shown, (QStringList{"Total 3 results", "Total 3 results", "Not found!"}));
     QCOMPARE(news, shown);
+}
+
+// The interfaces a screen reader finds below one, itself included.
+QList<QAccessibleInterface *> accessibleTree(QAccessibleInterface *top)
+{
+    QList<QAccessibleInterface *> found{top};
+    for (int i = 0; i < top->childCount(); ++i)
+        if (QAccessibleInterface *below = top->child(i))
+            found += accessibleTree(below);
+    return found;
+}
+
+// The main list is one table for a screen reader: the frozen ID and Name columns drawn over
+// its left edge are no second one, and as the selection moves the focus is the list's cell.
+void tst_Accessibility::listIsOneTable()
+{
+    if (!QAccessible::isActive())
+        QSKIP("the accessibility layer cannot be turned on here");
+    QStringList tables;
+    QStringList heard;
+    QVERIFY(withWindow(QStringLiteral("main"), [&](QWidget *window) {
+        // A combo box's drop-down list is a list of its own, no table.
+        for (QAccessibleInterface *found : accessibleTree(QAccessible::queryAccessibleInterface(window)))
+            if (found->role() == QAccessible::Table || found->role() == QAccessible::Tree)
+                tables << found->text(QAccessible::Name);
+        QWidget *frozen = child<QWidget>(window, "frozenColumns");
+        QAccessibleInterface *frozenPart = QAccessible::queryAccessibleInterface(frozen);
+        QVERIFY(!frozenPart || (!frozenPart->tableInterface() && !frozenPart->state().focusable));
+        ListView *list = child<ListView>(window, "lstMonster");
+        list->setFocus();
+        focusNews.clear();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Home})
+            QTest::keyClick(list, key);
+        heard = focusNews;
+    }));
+
+    QCOMPARE(tables, QStringList{QStringLiteral("Monsters")});
+    QVERIFY(!heard.isEmpty());
+    QStringList elsewhere;
+    for (const QString &news : std::as_const(heard))
+        if (!news.startsWith(QLatin1String("lstMonster ")) || news.endsWith(QLatin1String(" -1")))
+            elsewhere << news;
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QStringLiteral("; "))));
 }
 
 void tst_Accessibility::contrast_data()
