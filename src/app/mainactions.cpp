@@ -1,5 +1,7 @@
 #include "app/mainactions.h"
 
+#include "list_view/listview.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -21,6 +23,18 @@ QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination usual)
     return QKeySequence::keyBindings(key).value(0, QKeySequence(usual));
 }
 
+// The usual keys and the platform's, each once: a key bound twice to one action is an
+// ambiguous shortcut, which Qt then ignores.
+QList<QKeySequence> keysOnce(QList<QKeySequence> keys, QKeySequence::StandardKey key)
+{
+    keys += QKeySequence::keyBindings(key);
+    QList<QKeySequence> once;
+    for (const QKeySequence &sequence : std::as_const(keys))
+        if (!sequence.isEmpty() && !once.contains(sequence))
+            once.append(sequence);
+    return once;
+}
+
 } // namespace
 
 MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
@@ -40,14 +54,16 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
     file->addSeparator();
     a.quit = addAction(file, "actionQuit", QObject::tr("&Quit"), standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
-    QMenu *edit = bar->addMenu(QObject::tr("&Edit"));
+    // Alt+E and Alt+S are the Reload and Save buttons'.
+    QMenu *edit = bar->addMenu(QObject::tr("E&dit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
     a.undo = undo;
     a.undo->setObjectName(QStringLiteral("actionUndo"));
     a.undo->setShortcut(QKeySequence::Undo);
     a.redo = redo;
     a.redo->setObjectName(QStringLiteral("actionRedo"));
-    a.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(QKeySequence::Redo)});
+    a.redo->setShortcuts(keysOnce({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                  QKeySequence::Redo));
     edit->addAction(a.undo);
     edit->addAction(a.redo);
     edit->addSeparator();
@@ -57,11 +73,19 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
     a.deleteRows = addAction(edit, "actionDelete", QObject::tr("&Delete Monsters") + QStringLiteral("\tDel"));
     a.modify = addAction(edit, "actionModify", QObject::tr("M&odify..."));
 
-    QMenu *search = bar->addMenu(QObject::tr("&Search"));
+    QMenu *search = bar->addMenu(QObject::tr("Sea&rch"));
     search->setObjectName(QStringLiteral("menuSearch"));
     a.find = addAction(search, "actionFind", QObject::tr("&Find"), QKeySequence::Find);
     a.findNext = addAction(search, "actionFindNext", QObject::tr("Find &Next"), QKeySequence::FindNext);
     a.findPrevious = addAction(search, "actionFindPrevious", QObject::tr("Find &Previous"), QKeySequence::FindPrevious);
+
+    QMenu *view = bar->addMenu(QObject::tr("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    a.sortAscending = addAction(view, "actionSortByAscending", QObject::tr("Sort &Ascending..."));
+    a.sortDescending = addAction(view, "actionSortByDescending", QObject::tr("Sort &Descending..."));
+    view->addSeparator();
+    a.columns = view->addMenu(QObject::tr("&Columns"));
+    a.columns->setObjectName(QStringLiteral("menuViewColumns"));
 
     QMenu *help = bar->addMenu(QObject::tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -69,7 +93,7 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
     return a;
 }
 
-void MainActions::addListKeys(QWidget *list) const
+void MainActions::addListKeys(ListView *list) const
 {
     const auto add = [list](QAction *action, const char *name, const QKeySequence &key) {
         auto *onList = new QAction(list);
@@ -81,4 +105,9 @@ void MainActions::addListKeys(QWidget *list) const
     };
     add(duplicateRow, "keyDuplicate", QKeySequence(Qt::Key_Insert));
     add(deleteRows, "keyDelete", QKeySequence::Delete);
+
+    QObject::connect(sortAscending, &QAction::triggered, list, [list] { list->askForSort(Qt::AscendingOrder); });
+    QObject::connect(sortDescending, &QAction::triggered, list, [list] { list->askForSort(Qt::DescendingOrder); });
+    QMenu *shown = columns;
+    QObject::connect(shown, &QMenu::aboutToShow, list, [list, shown] { list->fillColumnsMenu(*shown); });
 }

@@ -4,8 +4,11 @@
 #include "list_view/listheader.h"
 #include "list_view/listmodel.h"
 #include "rows/liststore.h"
+#include "widgets/dialoghooks.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -43,6 +46,12 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     header()->setMinimumSectionSize(8);
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header(), &QWidget::customContextMenuRequested, this, &ListView::showHeaderMenu);
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("keyContextMenu"));
+    menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    menuKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(menuKey, &QAction::triggered, this, &ListView::showMenuByKey);
+    addAction(menuKey);
 
     connect(&store, &ListStore::selectionChanged, this, &ListView::showStoreSelection);
     // An edit of many rows resets the model, which drops the view's selection.
@@ -159,8 +168,15 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
     }
     QMenu *columns = menu.addMenu(tr("Columns"));
     columns->setObjectName(QStringLiteral("menuColumns"));
+    fillColumnsMenu(*columns);
+    return owned;
+}
+
+void ListView::fillColumnsMenu(QMenu &menu)
+{
+    menu.clear();
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        QAction *shown = columns->addAction(m_model->headerData(c, Qt::Horizontal).toString());
+        QAction *shown = menu.addAction(m_model->headerData(c, Qt::Horizontal).toString());
         shown->setObjectName(QStringLiteral("actionColumn%1").arg(c));
         shown->setCheckable(true);
         shown->setChecked(!isColumnHidden(c));
@@ -173,7 +189,31 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
                 m_frozen->follow();
         });
     }
-    return owned;
+}
+
+void ListView::askForSort(Qt::SortOrder order)
+{
+    QStringList columns;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        columns << m_model->headerData(c, Qt::Horizontal).toString();
+    const QString title = order == Qt::AscendingOrder ? tr("Sort Ascending") : tr("Sort Descending");
+    const QString chosen =
+        DialogHooks::chooseItem(this, title, tr("Sort by:"), columns, qMax(0, currentIndex().column()));
+    if (!chosen.isEmpty())
+        Q_EMIT sortRequested(int(columns.indexOf(chosen)), order);
+}
+
+// Shift+F10 and the menu key open the list's menu at the current row, as a right click there.
+void ListView::showMenuByKey()
+{
+    const QModelIndex current = currentIndex();
+    QPoint at(viewport()->width() / 4, 0);
+    if (current.isValid()) {
+        scrollTo(current);
+        at.setY(visualRect(current).center().y());
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport(), &event);
 }
 
 void ListView::showStoreSelection(qsizetype row)

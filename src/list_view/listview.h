@@ -39,6 +39,11 @@ public:
     // The header's menu for a column (-1 for none): sorting by it when offered, and the
     // columns to show.
     std::unique_ptr<QMenu> headerMenu(int column);
+    // Fills the menu with the columns, each checked while it is shown, to show or hide it.
+    void fillColumnsMenu(QMenu &menu);
+    // Asks which column to sort by, the current one first, and asks for that sort: the
+    // header's menu without the mouse.
+    void askForSort(Qt::SortOrder order);
 
     // The column widths and hidden columns, to be given back by restoreColumns.
     QByteArray saveColumns() const;
@@ -65,6 +70,7 @@ private:
     void showStoreSelection(qsizetype row);
     void takeViewSelection(const QModelIndex &current);
     void showHeaderMenu(const QPoint &at);
+    void showMenuByKey();
 
     ListStore &m_store;
     ListModel *m_model;
