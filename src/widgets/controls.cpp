@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,33 @@ QColor lockedBackground(const QPalette &palette, QPalette::ColorGroup group)
             return background;
     return palette.color(group, QPalette::Base);
 }
+
+// Enter on a button with the focus presses it, as Space does. Enter in a box still presses
+// nothing: no button is a default button.
+class EnterPresses : public QObject
+{
+public:
+    explicit EnterPresses(QPushButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = static_cast<QPushButton *>(watched);
+        if (button->isEnabled())
+            button->animateClick();
+        return true;
+    }
+};
 
 // A caption as a screen reader says it: without the access key's mark ("&&" stands for
 // "&") and the blanks that place it.
@@ -182,6 +210,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     button->setText(text);
     button->setAutoDefault(false);
     button->setDefault(false);
+    new EnterPresses(button);
     return button;
 }
 

@@ -64,7 +64,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 // leading blanks.
 void tieCaption(QLabel *caption, QWidget *control);
 
-// No button of the program is a default button: Enter in a box presses nothing.
+// No button of the program is a default button: Enter in a box presses nothing. Enter on
+// the button with the focus presses it.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                     int height);

@@ -26,6 +26,8 @@ private Q_SLOTS:
 
     void buttonAccessKeys_data();
     void buttonAccessKeys();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
     void menusTakeOtherLetters();
     void eachKeyOnce();
     void redoKeys_data();
@@ -120,6 +122,28 @@ void tst_MainKeys::buttonAccessKeys()
     // A button pressed by its key shows itself pressed for a moment first.
     QTRY_COMPARE(pressed.size(), 1);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_MainKeys::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Modify, Enter") << "btnModify" << int(Qt::Key_Return);
+    QTest::newRow("Reload, Enter of the number pad") << "btnReload" << int(Qt::Key_Enter);
+}
+
+void tst_MainKeys::enterPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    auto window = m_fixture.startOn(Monsters);
+    QVERIFY(window);
+    QVERIFY(activate(*window));
+    auto *focused = child<QPushButton>(window.get(), button);
+    focused->setFocus(Qt::TabFocusReason);
+    QSignalSpy pressed(focused, &QPushButton::clicked);
+    QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(pressed.size(), 1);
 }
 
 // Each menu of the menu bar has a letter of its own, which no button of the window uses.
