@@ -120,7 +120,7 @@ void frmMain::buildLayout()
 {
     Label8 = Controls::label(this, QStringLiteral("Label8"), Caption, 240, 120);
     QFont titleFont = Label8->font();
-    titleFont.setPointSize(12);
+    titleFont.setPointSizeF(Twips::fontPoints(12));
     titleFont.setBold(true);
     Label8->setFont(titleFont);
     Label8->adjustSize();

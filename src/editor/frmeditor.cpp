@@ -117,7 +117,7 @@ void frmEditor::buildGreeting()
     greeting->setObjectName(QStringLiteral("Label1"));
     greeting->setTextFormat(Qt::PlainText);
     QFont font = greeting->font();
-    font.setPointSize(12);
+    font.setPointSizeF(Twips::fontPoints(12));
     font.setBold(true);
     greeting->setFont(font);
     // A wider platform font makes the label grow rather than cut the text.

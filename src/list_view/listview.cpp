@@ -4,6 +4,7 @@
 #include "list_view/listheader.h"
 #include "list_view/listmodel.h"
 #include "rows/liststore.h"
+#include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int ColumnWidthPixels = 1440 / 15;
+constexpr int ColumnWidth = 1440;
 }
 
 ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent)
@@ -42,7 +43,7 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     header()->setStretchLastSection(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header()->setSectionsMovable(false);
-    header()->setDefaultSectionSize(ColumnWidthPixels);
+    header()->setDefaultSectionSize(Twips::toPixels(ColumnWidth));
     header()->setMinimumSectionSize(8);
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header(), &QWidget::customContextMenuRequested, this, &ListView::showHeaderMenu);

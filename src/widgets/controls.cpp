@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -137,6 +138,23 @@ QString spokenCaption(const QString &text)
 } // namespace
 
 namespace Twips {
+
+namespace {
+double twipScale = 1;
+} // namespace
+
+void followFont(const QFont &font)
+{
+    constexpr qreal LayoutPoints = 8.25;
+    QFont designed = font;
+    designed.setPointSizeF(LayoutPoints);
+    twipScale = qMax(1.0, QFontMetricsF(font).height() / QFontMetricsF(designed).height());
+}
+
+double scale()
+{
+    return twipScale;
+}
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {

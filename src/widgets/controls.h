@@ -5,19 +5,33 @@
 #include <QString>
 
 class QColor;
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Layouts are given in twips; 15 twips make one pixel at 96 dpi and Qt's high-dpi
-// scaling takes care of other screens.
+// Layouts are given in twips; 15 twips make one pixel at 96 dpi for the 8.25-point font
+// the layouts were made for, and Qt's high-dpi scaling takes care of other screens. A
+// larger font makes a twip larger by as much, so that its text has the room it had.
 namespace Twips {
 
-constexpr int toPixels(int twips)
+// Twips grow as the font's height does against the same font at 8.25 points; they never
+// shrink below 1/15 pixel. Windows made afterwards are laid out for it.
+void followFont(const QFont &font);
+// How much larger than 1/15 pixel a twip is now: 1 until followFont says otherwise.
+double scale();
+
+inline int toPixels(int twips)
 {
-    return (twips + 7) / 15;
+    return qRound(twips * scale() / 15.0);
+}
+
+// A font size that a layout gives in points, grown as a twip is.
+inline qreal fontPoints(qreal layoutPoints)
+{
+    return layoutPoints * scale();
 }
 
 inline QRect rect(int left, int top, int width, int height)
