@@ -2,6 +2,7 @@
 
 #include "widgets/assets.h"
 #include "widgets/controls.h"
+#include "widgets/focusring.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,4 +11,5 @@ void applyProgramLook()
 {
     Twips::followFont(QApplication::font());
     QApplication::setWindowIcon(appIcon());
+    FocusRing::install();
 }

@@ -10,6 +10,7 @@
 #include "support/itembrowser.h"
 #include "widgets/contrast.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/programsetup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void listIsOneTable();
     void contrast_data();
     void contrast();
+    void focusStandsOut_data();
+    void focusStandsOut();
 
 private:
     // Opens a window of the program, active, and runs inspect on it before it closes.
@@ -220,10 +223,21 @@ QPalette slateDarkPalette()
     return slate;
 }
 
+// A dark theme whose highlight, deep blue, hardly stands out from its window.
+QPalette deepDarkPalette()
+{
+    QPalette deep = darkPalette();
+    deep.setColor(QPalette::Highlight, QColor(0, 70, 140));
+    deep.setColor(QPalette::HighlightedText, Qt::white);
+    return deep;
+}
+
 } // namespace
 
 void tst_Accessibility::initTestCase()
 {
+    // As the program sets itself up: the focus stands out under every palette.
+    applyProgramLook();
     m_startPalette = QApplication::palette();
     if (!activateAccessibility())
         qWarning("the accessibility layer cannot be turned on here: the count's announcement goes untested");
@@ -629,6 +643,67 @@ void tst_Accessibility::contrast()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     QVERIFY2(lockedLooks.isEmpty(), qPrintable(lockedLooks.join(QStringLiteral("; "))));
     QVERIFY2(rules.isEmpty(), qPrintable(rules.join(QStringLiteral("; "))));
+}
+
+void tst_Accessibility::focusStandsOut_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPalette>("palette");
+    const std::initializer_list<std::pair<const char *, QPalette>> palettes = {
+        {"light", QApplication::palette()},
+        {"dark", darkPalette()},
+        {"slate dark", slateDarkPalette()},
+        {"dark, deep blue highlight", deepDarkPalette()}};
+    for (const char *kind : {"main", "editor", "item browser"})
+        for (const auto &[name, palette] : palettes)
+            QTest::addRow("%s, %s", kind, name) << kind << palette;
+}
+
+// The mark of the control with the focus keeps 3:1 against what lies around it, as marks a
+// user must see need: of the pixels that change as the focus comes, the most distinct one
+// does. A box or a button is marked at its edge, against the window; a list at its current
+// row, against the list.
+void tst_Accessibility::focusStandsOut()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPalette, palette);
+
+    QApplication::setPalette(palette);
+    QStringList faint;
+    QVERIFY(withWindow(kind, [&](QWidget *window) {
+        QCoreApplication::processEvents();
+        const auto placeOf = [window](const QWidget *control) {
+            return QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3);
+        };
+        QWidget *previous = nullptr;
+        QImage previousFocused;
+        QList<QWidget *> seen;
+        while (QApplication::focusWidget() && seen.size() < 80) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            if (previous && previous != now && !seen.contains(previous)) {
+                seen << previous;
+                const QImage unfocused = window->grab(placeOf(previous)).toImage();
+                const bool list = qobject_cast<QAbstractItemView *>(previous);
+                const QColor around = list ? previous->palette().color(QPalette::Base)
+                                           : window->palette().color(QPalette::Window);
+                const QRect inside = list ? QRect() : unfocused.rect().adjusted(4, 4, -4, -4);
+                double best = 0;
+                for (int y = 0; y < unfocused.height(); ++y)
+                    for (int x = 0; x < unfocused.width(); ++x)
+                        if (!inside.contains(x, y) && unfocused.pixel(x, y) != previousFocused.pixel(x, y))
+                            best = qMax(best, Contrast::ratio(QColor(previousFocused.pixel(x, y)), around));
+                if (best < 3)
+                    faint << QStringLiteral("%1 %2").arg(nameOf(previous)).arg(best, 0, 'f', 2);
+            }
+            if (!now || seen.contains(now))
+                break;
+            previous = now;
+            QCoreApplication::processEvents();
+            previousFocused = window->grab(placeOf(now)).toImage();
+        }
+    }));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_Accessibility)
