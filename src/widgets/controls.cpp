@@ -198,9 +198,12 @@ QFrame *addLine(QWidget *parent, int x1, int x2, int y, const QColor &color)
 void addRule(QWidget *parent, int x1, int x2, int y1, int y2, QPalette::ColorRole lowerRole)
 {
     new PaletteFollower(addLine(parent, x1, x2, y1, RuleGrey), QPalette::Window, ruleShadow);
-    new PaletteFollower(
-        addLine(parent, x1, x2, y2, parent->palette().color(lowerRole)), QPalette::Window,
-        [lowerRole](const QPalette &palette, QPalette::ColorGroup group) { return palette.color(group, lowerRole); });
+    QFrame *lower = addLine(parent, x1, x2, y2, parent->palette().color(lowerRole));
+    // The lines are a pixel thick at any size of twip, and lie against each other.
+    lower->move(lower->x(), toPixels(y1) + qMax(1, (y2 - y1 + 7) / 15));
+    new PaletteFollower(lower, QPalette::Window, [lowerRole](const QPalette &palette, QPalette::ColorGroup group) {
+        return palette.color(group, lowerRole);
+    });
 }
 
 } // namespace Twips
