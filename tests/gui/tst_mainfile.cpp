@@ -110,6 +110,13 @@ void tst_MainFile::commandLine_data()
                                  << "windows-31j";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--item-db" << none << none << none;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.1.0" << none << none << none;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "-style <style>" << none << none << none;
+    // Qt's own options are QApplication's to act on.
+    QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion"} << -1 << none << none << none << none;
+    QTest::newRow("Qt's -style=, and a file") << QStringList{"-style=Fusion", "m.txt"} << -1 << none << "m.txt" << none
+                                              << none;
+    QTest::newRow("Qt's --platform and -reverse")
+        << QStringList{"--platform", "offscreen", "-reverse", "m.txt"} << -1 << none << "m.txt" << none << none;
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "bogus" << none << none << none;
     QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << "one database" << none << none << none;
     QTest::newRow("an option without its value")
@@ -147,6 +154,7 @@ void tst_MainFile::programAnswersWithoutDisplay_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("--help") << "--help" << 0 << "Usage:";
     QTest::newRow("--version") << "--version" << 0 << "Zorvane 1.1.0";
+    QTest::newRow("--help-all") << "--help-all" << 0 << "-platform <name>";
     QTest::newRow("an unknown option") << "--bogus" << 2 << "Unknown option";
 }
 
