@@ -3,13 +3,12 @@
 // against a plain C++ list of lines (a std::vector of std::string) doing the same work.
 #include "databasegenerator.h"
 
-#include "rows/liststore.h"
-#include "rows/rowsort.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterrows.h"
-
-#include <QBuffer>
+#include "rows/liststore.h"
+#include "rows/rowsort.h"
+#include "support/listfiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +38,7 @@ ListStore &list()
 {
     static ListStore *loaded = [] {
         auto *store = new ListStore(MonsterFields::Count);
-        QBuffer buffer;
-        buffer.setData(file());
-        buffer.open(QIODevice::ReadOnly);
-        const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), *store);
+        const General::LoadResult result = ListFiles::load(*store, file());
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(result.error));
             std::exit(1);

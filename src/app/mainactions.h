@@ -1,9 +1,11 @@
 #pragma once
 
+class EditHistory;
 class ListView;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QAbstractItemView;
 
 // The main window's menus: every action of the window in its usual place, with its
 // standard key. Each action is named for the tests ("actionOpen", ...). The menus' access
@@ -30,9 +32,13 @@ struct MainActions {
     QMenu *columns = nullptr;
     QAction *about = nullptr;
 
-    // Fills the window's menu bar. Undo and Redo are the given actions (a history's).
-    static MainActions build(QMenuBar *bar, QAction *undo, QAction *redo);
+    // Fills the window's menu bar.
+    static MainActions build(QMenuBar *bar);
+    // Undo and Redo call the history, and show whether they can and what they would do.
+    void follow(EditHistory &history) const;
     // Insert and Delete, which act only while the list has the focus: elsewhere they
     // belong to the box being typed in. The View menu sorts the list and shows its columns.
     void addListKeys(ListView *list) const;
+    // The list's own menu: Modify, New, Duplicate, Delete, Undo and Redo.
+    void addListMenu(QAbstractItemView *list) const;
 };

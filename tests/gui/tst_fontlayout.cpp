@@ -1,6 +1,7 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
 #include "monster_db/monsterfields.h"
@@ -8,6 +9,7 @@
 #include "support/controls.h"
 #include "support/itembrowser.h"
 #include "support/mainwindowfixture.h"
+#include "support/storeedits.h"
 #include "support/usersettings.h"
 #include "widgets/controls.h"
 #include "widgets/programsetup.h"
@@ -107,13 +109,13 @@ bool tst_FontLayout::withWindow(const QString &kind, const std::function<void(QW
         auto window = m_fixture.start();
         look(window.get());
     } else if (kind == QLatin1String("editor")) {
-        ListStore list(MonsterFields::Count);
-        const qsizetype row = list.add("1001");
+        MonsterDocument document;
+        ListStore &list = document.rows();
+        const qsizetype row = StoreEdits::add(list, "1001");
         for (int k = 1; k < MonsterFields::Count; ++k)
-            list.setSubItem(row, k, QByteArray::number(k));
-        list.setSelected(row);
-        frmEditor editor(list);
-        editor.Modify();
+            StoreEdits::setCell(list, row, k, QByteArray::number(k));
+        frmEditor editor(document);
+        editor.Modify(row);
         look(&editor);
     } else if (kind == QLatin1String("item browser")) {
         QWidget caller;

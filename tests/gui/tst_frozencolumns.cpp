@@ -50,13 +50,16 @@ QStringList headers()
 // out rows of their own.
 void fill(ListStore &store)
 {
+    std::vector<StoredRow> rows;
     for (int row = 1; row <= Rows; ++row) {
-        const qsizetype added = store.add(QByteArray::number(1000 + row));
-        store.setSubItem(added, 1, "MOB_" + QByteArray::number(row));
-        store.setSubItem(added, 2, QStringLiteral("ポリン \U0001D49C\u222B %1").arg(row).toUtf8());
+        QByteArrayList cells{QByteArray::number(1000 + row), "MOB_" + QByteArray::number(row),
+                             QStringLiteral("ポリン \U0001D49C\u222B %1").arg(row).toUtf8()};
         for (int column = 3; column < Columns; ++column)
-            store.setSubItem(added, column, QByteArray::number(row * column));
+            cells << QByteArray::number(row * column);
+        rows.push_back(store.newRow(QList<QByteArrayView>(cells.cbegin(), cells.cend())));
     }
+    RowEdit edit = RowEdit::ofSplice(0, {}, std::move(rows));
+    store.apply(edit);
 }
 
 // What the list shows over the frozen columns' place, the frozen columns included.
@@ -130,7 +133,7 @@ void tst_FrozenColumns::rowsAreTheLists()
     QFont font(family);
     font.setPointSizeF(points);
     m_list->setFont(font);
-    m_store->setSelected(Rows / 2);
+    m_list->selectRow(Rows / 2);
     QCoreApplication::processEvents();
     QScrollBar *vertical = m_list->verticalScrollBar();
     QScrollBar *across = m_list->horizontalScrollBar();
@@ -146,7 +149,7 @@ void tst_FrozenColumns::rowsAreTheLists()
     across->setValue(across->maximum());
     QCOMPARE(differingPixels(frozenPlace(*m_list, *m_frozen), listed), 0);
     // A selected row, and the list's move to it, keep the rows level too.
-    m_store->setSelected(down < 0.5 ? Rows : 1);
+    m_list->selectRow(down < 0.5 ? Rows : 1);
     QCOMPARE(across->value(), across->maximum());
     const QImage moved = frozenPlace(*m_list, *m_frozen);
     across->setValue(0);
@@ -186,7 +189,7 @@ void tst_FrozenColumns::mouseReachesTheList()
     QVERIFY(row > 0);
     QCOMPARE(m_list->childAt(m_list->viewport()->mapTo(m_list.get(), at)), m_list->viewport());
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(m_store->selectedRow(), row + 1);
+    QCOMPARE(m_list->selectedRow(), row + 1);
     QCOMPARE(m_list->horizontalScrollBar()->value(), across);
     QSignalSpy activated(m_list.get(), &ListView::rowActivated);
     QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, at);

@@ -1,4 +1,5 @@
 #include "app/frmmain.h"
+#include "document/monsterdocument.h"
 #include "list_view/listview.h"
 #include "support/controls.h"
 #include "support/mainwindowfixture.h"
@@ -202,11 +203,11 @@ void tst_MainKeys::redoKeys()
     list->setFocus();
     m_fixture.answer = QMessageBox::Yes;
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(window->monsters().count(), 2);
+    QCOMPARE(window->document().rows().count(), 2);
     QTest::keySequence(list, QKeySequence::Undo);
-    QCOMPARE(window->monsters().count(), 3);
+    QCOMPARE(window->document().rows().count(), 3);
     QTest::keySequence(list, redo);
-    QCOMPARE(window->monsters().count(), 2);
+    QCOMPARE(window->document().rows().count(), 2);
 }
 
 void tst_MainKeys::listMenuByKey_data()
@@ -265,7 +266,7 @@ void tst_MainKeys::sortFromMenu()
     });
     child<QAction>(window.get(), qPrintable(action))->trigger();
     QCOMPARE(offered.value(3), QStringLiteral("LV"));
-    QCOMPARE(ids(window->monsters()), sorted);
+    QCOMPARE(ids(window->document().rows()), sorted);
 }
 
 void tst_MainKeys::columnsFromMenu()
