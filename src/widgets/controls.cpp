@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -178,6 +179,11 @@ void shrinkToFit(QWidget *widget, const QString &text, int widthPixels)
 
 void centreOnScreen(QWidget *window)
 {
+    // A window not yet shown has Qt's first size until its layout gives it its own.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    else if (window->layout())
+        window->layout()->activate();
     QRect frame = window->frameGeometry();
     frame.moveCenter(window->screen()->availableGeometry().center());
     window->move(frame.topLeft());

@@ -49,7 +49,8 @@ void placeAt(QWidget *widget, int left, int top);
 // measured with a narrower font than most platforms have.
 void shrinkToFit(QWidget *widget, const QString &text, int widthPixels);
 
-// Every window opens centred on the screen.
+// Every window opens centred on the screen, at the size it opens with: the one it was
+// given, else the one its layout gives it.
 void centreOnScreen(QWidget *window);
 
 // A one-pixel horizontal line from x1 to x2 at y.
