@@ -89,7 +89,10 @@ private:
     // written: the user cancelled, or the save failed and said why.
     bool save();
     bool saveAs();
-    bool saveTo(const QString &fileName);
+    // Save writes the open file, Save As makes the file it writes the open one, the Save
+    // button writes a copy wherever the user chooses.
+    enum class SaveKind { Open, Copy };
+    bool saveTo(const QString &fileName, SaveKind kind = SaveKind::Open);
     // Asks what becomes of unsaved edits: true when they were saved or may go.
     bool confirmDiscard();
     void endProgram();
@@ -100,5 +103,7 @@ private:
     MainActions m_actions;
     StartOptions m_startOptions;
     QPointer<frmEditor> m_editor;
+    // The name the Save button's dialog offers: the one chosen last.
+    QString m_copyName;
     bool m_ended = false;
 };

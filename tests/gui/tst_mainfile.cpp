@@ -335,9 +335,26 @@ void tst_MainFile::saveInPlaceAndSaveAs()
     QVERIFY(offered.isEmpty());
     QVERIFY(readFile(open).contains("IN_PLACE"));
 
-    // The button shows the dialog, on the open file; a name without extension gets ".txt".
-    editCell(window->document(), 1, 1, "SAVED_AS");
+    // The button writes a copy: its dialog starts at the open file, a name without
+    // extension gets ".txt", and the open file stays the open one.
+    editCell(window->document(), 1, 1, "COPIED");
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
+    QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
+    const QString copy = typed + QStringLiteral(".txt");
+    QVERIFY(readFile(copy).contains("COPIED"));
+    QCOMPARE(window->document().mdbLoc(), open);
+    QVERIFY(window->document().isModified());
+    m_fixture.answer = QMessageBox::Discard;
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
+    m_fixture.messages.clear();
+    QVERIFY(readFile(open).contains("IN_PLACE"));
+    QCOMPARE(window->document().rows().cellText(1, 1), QStringLiteral("IN_PLACE"));
+    offered.clear();
+
+    // Save As shows the dialog on the open file too, and makes the file it writes the open one.
+    typed = m_fixture.dir().filePath(QStringLiteral("out2"));
+    editCell(window->document(), 1, 1, "SAVED_AS");
+    action(*window, "actionSaveAs")->trigger();
     QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
     const QString written = typed + QStringLiteral(".txt");
     QVERIFY(readFile(written).contains("SAVED_AS"));
