@@ -2,11 +2,13 @@
 
 #include "rows/liststore.h"
 #include "search/searchengine.h"
+#include "widgets/announce.h"
 #include "widgets/controls.h"
 #include "widgets/usersettings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -332,15 +334,20 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
         s.CurrentRow = s.FirstRow;
-        if (feedback == Feedback::Announce)
+        if (feedback == Feedback::Announce) {
+            Announce::tell(&m_view, countText(s.ResultCount));
             m_view.setFocus();
+        }
         selectRow(s.FirstRow);
         if (feedback == Feedback::Announce)
             showCount(countText(s.ResultCount));
     } else {
         s.CurrentRow = s.FirstRow = s.LastRow = s.ResultCount = 0;
-        if (feedback == Feedback::Announce)
+        if (feedback == Feedback::Announce) {
+            // The focus stays where the search was asked for.
+            Announce::tell(QApplication::focusWidget(), QStringLiteral("Not found!"));
             showCount(QStringLiteral("Not found!"));
+        }
     }
     requestTick();
 }
@@ -361,10 +368,14 @@ void SearchBar::btnPrev_Click()
 }
 
 // A step that found a row gives the list the focus; one that found none changes nothing.
+// The list says when the step reached the last match.
 void SearchBar::stepped(qsizetype found)
 {
-    if (found > 0)
+    if (found > 0) {
+        Announce::tell(&m_view, found == m_state.LastRow ? QStringLiteral("Last result")
+                                                         : countText(m_state.ResultCount));
         m_view.setFocus();
+    }
     m_state.CurrentRow = found;
     requestTick();
 }

@@ -97,12 +97,13 @@ const QByteArray Items = "1201,Knife,Naifu,4\r\n"
 // name changes of the count labels, with the name each one gives.
 QStringList countNews;
 
-// Where the focus and the selection events came from, as "object type child".
+// Where the focus, selection and description events came from, as "object type child".
 QStringList focusNews;
 
 void noteFocusEvent(QAccessibleEvent *event)
 {
     switch (event->type()) {
+    case QAccessible::DescriptionChanged:
     case QAccessible::Focus:
     case QAccessible::Selection:
     case QAccessible::SelectionAdd:
@@ -487,6 +488,9 @@ void tst_Accessibility::countIsAnnounced_data()
                                   << "_Potion";
 }
 
+// The count a search shows is heard: as the label's new name, and where screen readers of
+// Qt 6.4's platforms read it, as the description of the control that has the focus after
+// the search, set before the focus comes to it. The last match a step reaches is told too.
 void tst_Accessibility::countIsAnnounced()
 {
     QFETCH(QString, kind);
@@ -496,6 +500,9 @@ void tst_Accessibility::countIsAnnounced()
 
     QStringList shown;
     QStringList news;
+    QStringList described;
+    QStringList toldBeforeFocus;
+    QString atLastMatch;
     QVERIFY(withWindow(kind, [&](QWidget *window) {
         auto *count = child<QLabel>(window, "lblCount");
         auto *keywordBox = child<QLineEdit>(window, "txtKeyword");
@@ -503,15 +510,44 @@ void tst_Accessibility::countIsAnnounced()
         // The same count twice, for another keyword, is news all the same.
         for (const QString &typed : {keyword, keyword.left(keyword.size() - 1), QStringLiteral("nothing like it")}) {
             keywordBox->setText(typed);
+            keywordBox->setFocus();
             countNews.clear();
-            QTest::mouseClick(child<QPushButton>(window, "btnSearch"), Qt::LeftButton);
+            focusNews.clear();
+            QTest::keyClick(keywordBox, Qt::Key_Return);
             shown << count->text();
             news << countNews.join(QLatin1Char('|'));
+            QWidget *focused = QApplication::focusWidget();
+            described << (focused ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description)
+                                  : QStringLiteral("(no focus)"));
+            // Where the focus moved, the description came first.
+            const QString name = focused ? focused->objectName() : QString();
+            const auto firstOf = [&](const QString &type) {
+                for (qsizetype i = 0; i < focusNews.size(); ++i)
+                    if (focusNews[i].startsWith(name + QLatin1Char(' ') + type + QLatin1Char(' ')))
+                        return i;
+                return qsizetype(-1);
+            };
+            const qsizetype focus = firstOf(QString::number(int(QAccessible::Focus), 16));
+            const qsizetype description = firstOf(QString::number(int(QAccessible::DescriptionChanged), 16));
+            toldBeforeFocus << QString::number(description >= 0 && (focus < 0 || description < focus));
         }
+        // Stepping to the last match says so.
+        keywordBox->setText(keyword);
+        QTest::keyClick(keywordBox, Qt::Key_Return);
+        auto *next = child<QPushButton>(window, "btnNext");
+        for (int step = 0; step < 5 && next->isEnabled(); ++step) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        QWidget *focused = QApplication::focusWidget();
+        atLastMatch = focused ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description) : QString();
     }));
 
     QCOMPARE(shown, (QStringList{"Total 3 results", "Total 3 results", "Not found!"}));
     QCOMPARE(news, shown);
+    QCOMPARE(described, shown);
+    QCOMPARE(toldBeforeFocus, (QStringList{"1", "1", "1"}));
+    QCOMPARE(atLastMatch, QStringLiteral("Last result"));
 }
 
 // The interfaces a screen reader finds below one, itself included.
