@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -148,6 +149,21 @@ void ListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     const int across = horizontalScrollBar()->value();
     QTreeView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(across);
+}
+
+// Ctrl with a key that moves (Ctrl+Home, Ctrl+End, Ctrl+Down) selects the row it moves to,
+// as the key alone does, instead of moving the current row away from the selection: the
+// row the boxes under the list show is then the row Delete deletes. Shift still extends
+// the selection, Ctrl+Space and Ctrl+click still add a row to it.
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::ShiftModifier)
+            && key->key() != Qt::Key_Space)
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return QTreeView::selectionCommand(index, event);
 }
 
 void ListView::updateGeometries()

@@ -6,6 +6,7 @@
 #include "support/usersettings.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void sortFromMenu_data();
     void sortFromMenu();
     void columnsFromMenu();
+    void ctrlMovesTheSelectedRow_data();
+    void ctrlMovesTheSelectedRow();
 
 private:
     MainWindowFixture m_fixture;
@@ -286,6 +289,34 @@ void tst_MainKeys::columnsFromMenu()
     QVERIFY(!columns->actions().at(4)->isChecked());
     columns->actions().at(4)->trigger();
     QVERIFY(!list->isColumnHidden(4));
+}
+
+void tst_MainKeys::ctrlMovesTheSelectedRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << QByteArray("1002");
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << QByteArray("1003");
+}
+
+// The boxes under the list and Delete agree on the row after Ctrl+Home or Ctrl+End: the
+// row moved to is the selected one.
+void tst_MainKeys::ctrlMovesTheSelectedRow()
+{
+    QFETCH(int, key);
+    QFETCH(QByteArray, shown);
+    auto window = m_fixture.startOn(Monsters);
+    QVERIFY(window);
+    QVERIFY(activate(*window));
+    ListView *list = child<ListView>(window.get(), "lstMonster");
+    list->setFocus();
+    list->selectRow(2);
+    QTest::keyClick(list, Qt::Key(key), Qt::ControlModifier);
+    QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString::fromLatin1(shown));
+    m_fixture.answer = QMessageBox::Yes;
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!ids(window->document().rows()).contains(shown));
+    QCOMPARE(window->document().rows().count(), 2);
 }
 
 QTEST_MAIN(tst_MainKeys)
