@@ -150,13 +150,19 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     requestTick();
 }
 
-// Rows added, deleted or sorted: the search found the same records, now at other rows and
-// perhaps fewer of them, so its matches are counted again for the first and the last; the
-// match shown stays the same record, or none when it was deleted.
+// Rows deleted or sorted: the search found the same records, now at other rows and perhaps
+// fewer of them, so its matches are counted again for the first and the last; the match
+// shown stays the same record, or none when it was deleted. Rows added move the rows the
+// search keeps with their records. A row replaced (Okay) changes nothing of the search: it
+// is counted again only by the next one.
 void SearchBar::followRowEdit(const RowMap &map)
 {
     SearchState &s = m_state;
-    if (s.ResultCount > 0) {
+    if (s.ResultCount > 0 && !map.isReorder() && map.newCount() > map.oldCount()) {
+        s.CurrentRow = map.map(s.CurrentRow);
+        s.FirstRow = map.map(s.FirstRow);
+        s.LastRow = map.map(s.LastRow);
+    } else if (s.ResultCount > 0 && (map.isReorder() || map.newCount() < map.oldCount())) {
         const SearchEngine::MatchSummary found =
             SearchEngine::SummarizeMatches(m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs);
         s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
