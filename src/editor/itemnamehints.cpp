@@ -81,6 +81,7 @@ void ItemNameHints::show(size_t i)
     QPalette palette = box->parentWidget()->palette();
     QString name;
     QString tip;
+    QColor nameShade = nameColour(palette);
     // 0 is the files' way of saying "no item".
     if (!id.isEmpty() && id != QLatin1String("0") && !m_names.isEmpty()) {
         if (const std::optional<QString> found = m_names.nameOf(id)) {
@@ -89,13 +90,16 @@ void ItemNameHints::show(size_t i)
         } else {
             tip = missingText(id);
             palette.setColor(QPalette::Text, markColour(palette));
+            // Not by colour alone: a question mark stands where the name would.
+            name = QStringLiteral("?");
+            nameShade = markColour(palette);
         }
     }
     box->setPalette(palette);
     box->setToolTip(tip);
     box->setAccessibleDescription(tip);
     QPalette quiet = label->palette();
-    quiet.setColor(QPalette::WindowText, nameColour(palette));
+    quiet.setColor(QPalette::WindowText, nameShade);
     label->setPalette(quiet);
     // The name takes what the ID leaves of the box.
     const QRect inside = box->rect().adjusted(3, 1, -3, -1);
