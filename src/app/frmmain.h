@@ -2,6 +2,7 @@
 
 #include "app/mainactions.h"
 #include "app/mainlayout.h"
+#include "config/configfile.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,7 @@
 class frmEditor;
 class MonsterDocument;
 class Mascot;
+class RecoveryKeeper;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
 // save, reload, edit, show the About window and quit, and the menus that hold every
@@ -51,7 +53,7 @@ public:
 
     // Opens the file in place of the list, after the unsaved-edits question. False when
     // the user cancels or the file cannot be read (the list then stays as it was).
-    bool openFile(const QString &path);
+    bool openFile(const QString &path, General::FileOrigin origin = General::FileOrigin::OpenDialog);
 
 public Q_SLOTS:
     void btnSave_Click();
@@ -73,8 +75,14 @@ private:
     void connectActions();
     // Loads the file in place of the list. False, after a message that ends with
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
-    bool loadDatabase(const QString &path, const QString &encodingName, const QString &ifNotLoaded = {});
-    QString missingFileDetails(const QString &path) const;
+    bool loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+                      const QString &ifNotLoaded = {});
+    QString missingFileDetails(const QString &path, General::FileOrigin origin) const;
+    // The recovery copy of unsaved edits (mainrecovery.cpp).
+    void keepRecoveryCopies();
+    void putRightSavesCutShort();
+    void offerRecoveredEdits();
+    void endFromOutside();
     void showMonsterCount();
     void showCounters();
     void showFileState();
@@ -102,6 +110,10 @@ private:
     Mascot *m_mascot;
     MainActions m_actions;
     StartOptions m_startOptions;
+    // The code page the configuration or the command line names, for every file opened; a
+    // page chosen with Reopen holds for its own file only.
+    QString m_startEncoding;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
     // The name the Save button's dialog offers: the one chosen last.
     QString m_copyName;

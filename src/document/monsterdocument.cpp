@@ -6,6 +6,7 @@
 #include "monster_db/monsterwriter.h"
 #include "rows/rowsort.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -32,16 +33,37 @@ General::LoadResult MonsterDocument::load(const QString &path, const QString &en
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
     ListStore loaded(MonsterFields::Count);
     General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName);
+    if (result.ok)
+        takeLoaded(loaded, result, path, encodingName, {path, result.stamp});
+    return result;
+}
+
+General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, const QString &path,
+                                                    const QString &encodingName)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ListStore loaded(MonsterFields::Count);
+    General::LoadResult result = General::LoadMonsterDatabase(buffer, path, loaded, encodingName);
     if (!result.ok)
         return result;
+    // The file on disk is not what the rows came from: no change of it to warn of.
+    takeLoaded(loaded, result, path, encodingName, {});
+    m_history.setNeverClean();
+    return result;
+}
+
+void MonsterDocument::takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+                                 const QString &encodingName, const OnDisk &onDisk)
+{
     m_history.clear();
     m_rows.take(loaded);
     m_path = path;
     m_encodingName = encodingName;
     m_fileSize = result.size;
-    m_onDisk = {path, result.stamp};
+    m_onDisk = onDisk;
     Q_EMIT fileChanged();
-    return result;
 }
 
 General::SaveResult MonsterDocument::save(const QString &path)

@@ -42,6 +42,10 @@ public:
     // Reads the file, in the code page named (empty: found from its bytes), in place of the
     // rows, and forgets the history. On failure nothing changes and the result says why.
     General::LoadResult load(const QString &path, const QString &encodingName);
+    // Takes the rows of a recovery copy (the bytes of the file as it was with its unsaved
+    // edits, in the code page named) for the file at path, unsaved: nothing is read from
+    // the file itself. On failure nothing changes and the result says why.
+    General::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName);
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
     General::SaveResult save(const QString &path);
@@ -77,4 +81,7 @@ private:
         QString path;
         FileStamp stamp;
     } m_onDisk;
+
+    void takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+                    const QString &encodingName, const OnDisk &onDisk);
 };

@@ -306,23 +306,14 @@ std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
     for (int k = 0; k < MonsterFields::Count; ++k) {
         const QString text = m_boxes[size_t(k)]->text();
         const QLatin1String field(MonsterFields::fields[size_t(k)].name);
-        // A comma or a line end would split the record when the file is read again.
-        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-            DialogHooks::warning(this, windowTitleText(),
-                                 tr("The field %1 holds a comma or a line break, which would split the "
-                                    "monster's record in the file. Nothing was written.")
-                                     .arg(field));
+        // The bytes are what the file is split at: a comma or a line end in them would split
+        // the record when the file is read again.
+        FieldEdit::Encoded bytes = FieldEdit::encode(m_shown[size_t(k)], text, codec);
+        if (bytes.refusal != FieldEdit::Refusal::None) {
+            DialogHooks::warning(this, windowTitleText(), OkayRule::refusalMessage(bytes, field, codec.name()));
             return std::nullopt;
         }
-        std::optional<QByteArray> bytes = FieldEdit::bytesFor(m_shown[size_t(k)], text, codec);
-        if (!bytes) {
-            DialogHooks::warning(this, windowTitleText(),
-                                 tr("The field %1 holds a character that the database's code page (%2) "
-                                    "cannot store.")
-                                     .arg(field, codec.name()));
-            return std::nullopt;
-        }
-        encoded.append(std::move(*bytes));
+        encoded.append(std::move(bytes.bytes));
     }
     return encoded;
 }

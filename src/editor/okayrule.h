@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/fieldedit.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -17,5 +19,8 @@ int writtenFieldCount(const QStringList &boxTexts, int pCount);
 // The row's fields after Okay: its current fields (text first) with the first
 // `written` of them replaced by the boxes' bytes, added where the row had fewer.
 QList<QByteArray> rowAfterOkay(QList<QByteArray> current, const QList<QByteArray> &boxBytes, int written);
+
+// The message of a refusal of Okay for the field of that name (FieldEdit::encode).
+QString refusalMessage(const FieldEdit::Encoded &encoded, const QString &fieldName, const QString &codePage);
 
 } // namespace OkayRule

@@ -1,8 +1,10 @@
 #include "monster_db/monsterloader.h"
 
-#include "rows/liststore.h"
-#include "rows/databasereader.h"
+#include "files/savejournal.h"
+
 #include "files/general.h"
+#include "rows/databasereader.h"
+#include "rows/liststore.h"
 
 namespace General {
 namespace {
@@ -20,7 +22,13 @@ void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
 
 LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+    // A save of this file cut short is undone before the file is read.
+    QStringList notices;
+    for (const SaveJournal::Recovery &recovery : SaveJournal::recover(path))
+        notices.append(recovery.message);
+    LoadResult result = LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+    result.notices = notices;
+    return result;
 }
 
 LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)

@@ -13,7 +13,8 @@ namespace General {
 // sets the list's code page. Comment lines ("//" first) and empty lines make no row. A
 // line is split at every comma into at most 55 fields; the text of a longer line from
 // its 55th comma on stays with the row and is written back on save. On failure the list
-// is left as it was.
+// is left as it was. A save of the file in place that was cut short is undone first, from
+// its journal, and the result's notices say so.
 LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
 LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
                                const QString &encodingName = {});

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void recentFiles();
     void dropOpens();
     void reopenWithCodePage();
+    void reopenedPageHoldsForItsFileOnly();
     void saveInPlaceAndSaveAs();
     void unsavedQuestion_data();
     void unsavedQuestion();
@@ -317,6 +318,26 @@ void tst_MainFile::reopenWithCodePage()
     // Reload keeps the page chosen.
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
     QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("Ã©"));
+}
+
+// The page chosen is for the file it was chosen for: the next file opened is read in the
+// page its bytes show, as is the first file opened again after it.
+void tst_MainFile::reopenedPageHoldsForItsFileOnly()
+{
+    auto window = m_fixture.startOn("1001,PORING,\xc3\xa9\n");
+    QVERIFY(window);
+    const QString first = window->document().mdbLoc();
+    const QString second = m_fixture.writeDatabase("1002,FABRE,\xc3\xa8\n", QStringLiteral("other.txt"));
+    DialogHooks::setChoiceHandler([](const QString &, const QString &, const QStringList &, int) {
+        return QStringLiteral("Western European (windows-1252)");
+    });
+    action(*window, "actionReopenWithCodePage")->trigger();
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("Ã©"));
+    QVERIFY(window->openFile(second));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("è"));
+    QCOMPARE(status(*window, "lblCodePage"), QStringLiteral("Unicode (UTF-8)"));
+    QVERIFY(window->openFile(first));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("é"));
 }
 
 void tst_MainFile::saveInPlaceAndSaveAs()
