@@ -76,7 +76,11 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     selectFirstRowIfNone();
 }
 
-ListView::~ListView() = default;
+ListView::~ListView()
+{
+    // The frozen columns follow the header, which still tells while the view goes.
+    delete m_frozen;
+}
 
 void ListView::freezeColumns(int count)
 {
