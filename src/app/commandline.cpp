@@ -24,8 +24,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         QStringLiteral("encoding"),
         QCoreApplication::translate("CommandLine", "The code page of both databases, such as windows-31j."),
         QCoreApplication::translate("CommandLine", "NAME"));
+    const QCommandLineOption layout(
+        QStringLiteral("layout"),
+        QCoreApplication::translate("CommandLine",
+                                    "The record layout to read the monster database in, such as eAthena; remembered "
+                                    "for that file."),
+        QCoreApplication::translate("CommandLine", "NAME"));
     parser.addOption(itemDatabase);
     parser.addOption(encoding);
+    parser.addOption(layout);
     QtOptions::addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("CommandLine",
@@ -63,5 +70,6 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     line.options.databaseFile = files.value(0);
     line.options.itemDatabaseFile = parser.value(itemDatabase);
     line.options.encodingName = parser.value(encoding);
+    line.options.layoutName = parser.value(layout);
     return line;
 }

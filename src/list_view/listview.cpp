@@ -82,6 +82,13 @@ ListView::~ListView()
     delete m_frozen;
 }
 
+void ListView::setHeaders(const QStringList &headers)
+{
+    m_model->setHeaders(headers);
+    if (m_frozen)
+        m_frozen->follow();
+}
+
 void ListView::freezeColumns(int count)
 {
     delete m_frozen;

@@ -163,8 +163,8 @@ void SearchBar::followRowEdit(const RowMap &map)
         s.FirstRow = map.map(s.FirstRow);
         s.LastRow = map.map(s.LastRow);
     } else if (s.ResultCount > 0 && (map.isReorder() || map.newCount() < map.oldCount())) {
-        const SearchEngine::MatchSummary found =
-            SearchEngine::SummarizeMatches(m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs);
+        const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(
+            m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs, m_columns);
         s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
@@ -334,7 +334,8 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
     SearchState &s = m_state;
     s.SearchMethod = method;
     m_lastSearch = {method, keyword, caseSensitivity()};
-    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs);
+    const SearchEngine::MatchSummary found =
+        SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs, m_columns);
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;
@@ -362,14 +363,15 @@ void SearchBar::btnNext_Click()
 {
     const qsizetype found =
         SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_state.LastRow, m_list,
-                                 *m_view.selectionModel(), caseSensitivity());
+                                 *m_view.selectionModel(), caseSensitivity(), m_columns);
     stepped(found);
 }
 
 void SearchBar::btnPrev_Click()
 {
-    const qsizetype found = SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                         m_list, *m_view.selectionModel(), caseSensitivity());
+    const qsizetype found =
+        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list,
+                                     *m_view.selectionModel(), caseSensitivity(), m_columns);
     stepped(found);
 }
 
@@ -420,6 +422,12 @@ void SearchBar::updateButtons()
     setEnabledIfChanged(btnNext, next);
 }
 
+void SearchBar::setColumns(const SearchEngine::SearchColumns &columns)
+{
+    m_columns = columns;
+    requestTick();
+}
+
 void SearchBar::readMethod()
 {
     const qsizetype method = m_methods.indexOf(cmbMethod->currentText());
@@ -431,6 +439,6 @@ void SearchBar::copySelectedRow()
 {
     const QModelIndex current = m_view.selectionModel()->currentIndex();
     const qsizetype row = current.isValid() ? current.row() + 1 : 0;
-    for (int column = 0; column < SearchEngine::SearchedColumns; ++column)
-        setTextIfChanged(m_boxes[size_t(column)], row > 0 ? m_list.cellText(row, column) : QString());
+    for (int method = 0; method < SearchEngine::SearchedColumns; ++method)
+        setTextIfChanged(m_boxes[size_t(method)], row > 0 ? m_list.cellText(row, m_columns.of(method)) : QString());
 }
