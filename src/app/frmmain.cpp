@@ -225,9 +225,16 @@ void frmMain::deleteMonsters()
         m_document.deleteMonsters(rows);
 }
 
+// The list goes to a file of the user's choice, which does not become the open one (Save As
+// is for that); the dialog offers the name chosen last.
 void frmMain::btnSave_Click()
 {
-    saveAs();
+    const QString fileName =
+        MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
+    if (fileName.isEmpty())
+        return;
+    m_copyName = fileName;
+    saveTo(fileName, SaveKind::Copy);
 }
 
 void frmMain::endProgram()

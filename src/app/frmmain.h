@@ -108,7 +108,10 @@ private:
     // written: the user cancelled, or the save failed and said why.
     bool save();
     bool saveAs();
-    bool saveTo(const QString &fileName);
+    // Save writes the open file, Save As makes the file it writes the open one, the Save
+    // button writes a copy wherever the user chooses.
+    enum class SaveKind { Open, Copy };
+    bool saveTo(const QString &fileName, SaveKind kind = SaveKind::Open);
     // Asks what becomes of unsaved edits: true when they were saved or may go.
     bool confirmDiscard();
     void endProgram();
@@ -126,5 +129,7 @@ private:
     std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
     ProblemsLink *m_problems;
+    // The name the Save button's dialog offers: the one chosen last.
+    QString m_copyName;
     bool m_ended = false;
 };

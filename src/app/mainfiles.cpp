@@ -108,13 +108,14 @@ bool frmMain::saveAs()
     return true;
 }
 
-bool frmMain::saveTo(const QString &fileName)
+bool frmMain::saveTo(const QString &fileName, SaveKind kind)
 {
     // Another program may have changed the file since it was loaded or last saved here: its
     // change must not vanish without a word.
     if (m_document.changedOnDisk(fileName) && !MainQuestions::overwriteChangedFile(this, Caption, fileName))
         return false;
-    const SafeSave::SaveResult result = m_document.save(fileName);
+    const SafeSave::SaveResult result =
+        kind == SaveKind::Open ? m_document.save(fileName) : m_document.saveCopy(fileName);
     if (!result.ok)
         DialogHooks::critical(this, Caption, result.error);
     return result.ok;

@@ -85,6 +85,13 @@ SafeSave::SaveResult MonsterDocument::save(const QString &path)
     return result;
 }
 
+SafeSave::SaveResult MonsterDocument::saveCopy(const QString &path)
+{
+    if (!m_path.isEmpty() && samePath(path, m_path))
+        return save(path);
+    return General::SaveMonsterDatabase(path, m_rows);
+}
+
 bool MonsterDocument::changedOnDisk(const QString &path) const
 {
     return !m_onDisk.path.isEmpty() && samePath(path, m_onDisk.path)

@@ -64,6 +64,9 @@ public:
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
     SafeSave::SaveResult save(const QString &path);
+    // Writes the rows to another file and leaves the open one open, and its edits unsaved;
+    // over the open file it is a save.
+    SafeSave::SaveResult saveCopy(const QString &path);
     // True when the file is the one last loaded or saved here and another program has
     // changed or removed it since.
     bool changedOnDisk(const QString &path) const;

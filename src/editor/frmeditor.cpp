@@ -163,7 +163,7 @@ QLabel *frmEditor::makeGreeting()
     greeting->setObjectName(QStringLiteral("Label1"));
     greeting->setTextFormat(Qt::PlainText);
     QFont font = greeting->font();
-    font.setPointSize(12);
+    font.setPointSizeF(Twips::fontPoints(12));
     font.setBold(true);
     greeting->setFont(font);
     return greeting;
@@ -244,10 +244,13 @@ void frmEditor::buildButtons()
 void frmEditor::setFocusOrder()
 {
     QList<QWidget *> order = {m_boxes[0], btnOkay, btnCancel};
-    for (int k = 1; k < MonsterFields::Count; ++k)
+    // Each "..." button follows the item box it fills.
+    for (int k = 1; k < MonsterFields::Count; ++k) {
         order.append(m_boxes[size_t(k)]);
-    for (QPushButton *button : btnItmBrowser)
-        order.append(button);
+        for (size_t i = 0; i < btnItmBrowser.size(); ++i)
+            if (MonsterFields::itemFieldBoxes[i] == k)
+                order.append(btnItmBrowser[i]);
+    }
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -70,6 +70,8 @@ void ItemNameHints::show(size_t i)
         } else {
             tip = missingText(id);
             palette.setColor(QPalette::Text, BoxHint::markColour(palette));
+            // Not by colour alone: a question mark stands where the name would.
+            name = QStringLiteral("?");
         }
     }
     box->setPalette(palette);

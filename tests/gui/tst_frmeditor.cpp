@@ -502,10 +502,13 @@ void tst_frmEditor::focusOrder()
 
     QList<QWidget *> expected = {propertyBox(&editor, 0), child<QPushButton>(&editor, "btnOkay"),
                                  child<QPushButton>(&editor, "btnCancel")};
-    for (int k = 1; k < MonsterFields::Count; ++k)
+    // Each "..." button comes right after the item box it fills.
+    for (int k = 1; k < MonsterFields::Count; ++k) {
         expected.append(propertyBox(&editor, k));
-    for (int i = 0; i < MonsterFields::ItemFieldCount; ++i)
-        expected.append(itemButton(&editor, i));
+        for (int i = 0; i < MonsterFields::ItemFieldCount; ++i)
+            if (MonsterFields::itemFieldBoxes[size_t(i)] == k)
+                expected.append(itemButton(&editor, i));
+    }
 
     QList<QWidget *> chain;
     QWidget *widget = propertyBox(&editor, 0);
