@@ -8,6 +8,8 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "files/filekind.h"
+#include "files/filename.h"
 #include "widgets/dialoghooks.h"
 
 #include <QDir>
@@ -28,7 +30,7 @@ QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
         return {};
-    return data->urls().constFirst().toLocalFile();
+    return FileName::fromUrl(data->urls().constFirst());
 }
 
 } // namespace
@@ -36,7 +38,7 @@ QString droppedFile(const QMimeData *data)
 bool frmMain::loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
                            const QString &ifNotLoaded)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;

@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 
 #include "config/configplace.h"
+#include "files/filename.h"
 #include "files/general.h"
 #include "files/linereader.h"
 #include "files/textfile.h"
@@ -125,7 +126,7 @@ QString MissingFileDetails(const QString &path, const QString &noneNamed, FileOr
 {
     const QString looked = path.isEmpty()
         ? noneNamed
-        : QCoreApplication::translate("General", "Looked for: %1").arg(QDir::toNativeSeparators(path));
+        : QCoreApplication::translate("General", "Looked for: %1").arg(FileName::shown(path));
     QString named;
     switch (origin) {
     case FileOrigin::Configuration:

@@ -1,6 +1,7 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
+#include "files/filekind.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
 #include "list_view/listview.h"
@@ -16,7 +17,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -195,7 +195,7 @@ bool ItemBrowserWindow::Form_Load()
         return false;
     }
     const QString &path = database.path;
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         fail(MissingFile,
              General::MissingFileDetails(path, tr("The configuration names no item database."),
                                          database.fromCommandLine));
