@@ -88,6 +88,7 @@ void frmMain::connectActions()
     connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
     connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
     connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
+    connect(a.reopenInLayout, &QAction::triggered, this, &frmMain::reopenInLayout);
     connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
     connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
@@ -132,6 +133,8 @@ bool frmMain::Form_Load()
     }
     m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
     putRightSavesCutShort();
+    readKnownLayouts();
+    takeStartLayout(path);
     if (!loadDatabase(path, m_startEncoding, origin))
         return false;
     offerRecoveredEdits();

@@ -3,6 +3,7 @@
 #include "app/mainactions.h"
 #include "app/mainlayout.h"
 #include "config/configfile.h"
+#include "monster_db/monsterloader.h"
 
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,7 @@ public:
         QString databaseFile;
         QString itemDatabaseFile;
         QString encodingName;
+        QString layoutName; // the record layout to read the database in
     };
 
     // The document outlives the window.
@@ -87,6 +89,13 @@ private:
     void showCounters();
     void showFileState();
 
+    // Record layouts: the ones known, the one to read a file in, showing the one in use.
+    void readKnownLayouts();
+    void takeStartLayout(const QString &path);
+    General::LayoutChoice layoutChoice(const QString &path) const;
+    void showLayout();
+    void reopenInLayout();
+
     void newMonster();
     void duplicateMonster();
     void deleteMonsters();
@@ -107,6 +116,7 @@ private:
     Mascot *m_mascot;
     MainActions m_actions;
     StartOptions m_startOptions;
+    QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
     // The code page the configuration or the command line names, for every file opened; a
     // page chosen with Reopen holds for its own file only.
     QString m_startEncoding;

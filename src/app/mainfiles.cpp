@@ -43,7 +43,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;
     }
-    const General::LoadResult result = m_document.load(path, encodingName);
+    const General::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
     // A save of the file cut short was undone before it was read.
     if (!result.notices.isEmpty())
         DialogHooks::warning(this, Caption, result.notices.join(QStringLiteral("\n\n")));
@@ -51,6 +51,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
     }
+    showLayout();
     showCounters();
     RecentFiles::add(path);
     return true;

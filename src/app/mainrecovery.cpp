@@ -75,13 +75,15 @@ void frmMain::offerRecoveredEdits()
             continue; // kept for another start
         const RecoveryCopy::Content content = RecoveryCopy::read(found);
         const General::LoadResult result = content.ok
-            ? m_document.restoreUnsaved(content.bytes, found.originalPath, found.codePage)
+            ? m_document.restoreUnsaved(content.bytes, found.originalPath, found.codePage,
+                                        layoutChoice(found.originalPath))
             : General::LoadResult{false, 0, 0, content.error, {}, {}};
         if (!result.ok) {
             DialogHooks::critical(this, Caption, result.error);
             continue;
         }
         RecoveryCopy::remove(found);
+        showLayout();
         showCounters();
         m_recovery->noteEdit();
         return; // the list holds one file's edits

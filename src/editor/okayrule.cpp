@@ -1,18 +1,16 @@
 #include "editor/okayrule.h"
 
-#include "monster_db/monsterfields.h"
-
 #include <QCoreApplication>
 
 namespace OkayRule {
 
 int writtenFieldCount(const QStringList &boxTexts, int pCount)
 {
-    Q_ASSERT(boxTexts.size() == MonsterFields::Count);
-    Q_ASSERT(pCount >= 0 && pCount < MonsterFields::Count);
-    for (int k = pCount; k < MonsterFields::Count; ++k)
+    const int count = int(boxTexts.size());
+    Q_ASSERT(pCount >= 0 && pCount < count);
+    for (int k = pCount; k < count; ++k)
         if (!boxTexts[k].isEmpty())
-            return MonsterFields::Count;
+            return count;
     return pCount + 1;
 }
 

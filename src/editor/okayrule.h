@@ -6,11 +6,12 @@
 #include <QList>
 #include <QStringList>
 
-// How the editor's Okay turns its 55 boxes into the fields of the row it edits. The row
-// remembers only how many sub-items it had when Modify read it (pCount).
+// How the editor's Okay turns its boxes, one a field of the record layout, into the fields
+// of the row it edits. The row remembers only how many sub-items it had when Modify read it
+// (pCount).
 namespace OkayRule {
 
-// How many fields, from field 0 on, Okay writes from the boxes: pCount + 1, or all 55 when
+// How many fields, from field 0 on, Okay writes from the boxes: pCount + 1, or all of them when
 // the row was short and box pCount or any box after it holds text. The look starts at box
 // pCount, the row's own last field, so a short row whose last field is set grows to the
 // full record, and a row of only an ID (pCount 0) always does.

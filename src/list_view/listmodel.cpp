@@ -114,6 +114,15 @@ void ListModel::endEdit()
     // The rows that stayed in a run and got new cells come as rowsChanged.
 }
 
+void ListModel::setHeaders(QStringList headers)
+{
+    if (headers == m_headers)
+        return;
+    beginResetModel();
+    m_headers = std::move(headers);
+    endResetModel();
+}
+
 QModelIndex ListModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() || row < 0 || row >= m_rowCount || column < 0 || column >= m_headers.size())

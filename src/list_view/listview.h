@@ -27,6 +27,8 @@ public:
 
     ListStore &store() const { return m_store; }
 
+    // Other column names, one a column: the list's columns change with them.
+    void setHeaders(const QStringList &headers);
     // The first `count` columns stay in place when the list scrolls sideways.
     void freezeColumns(int count);
     // Shows the "Sort" entries in the header's menu.

@@ -18,14 +18,20 @@ void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
     rows.addLine(begin, end, true);
 }
 
+// A save of this file cut short is undone before the file is read: what was done, to tell.
+QStringList recoverCutSave(const QString &path)
+{
+    QStringList notices;
+    for (const SaveJournal::Recovery &recovery : SaveJournal::recover(path))
+        notices.append(recovery.message);
+    return notices;
+}
+
 } // namespace
 
 LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    // A save of this file cut short is undone before the file is read.
-    QStringList notices;
-    for (const SaveJournal::Recovery &recovery : SaveJournal::recover(path))
-        notices.append(recovery.message);
+    const QStringList notices = recoverCutSave(path);
     LoadResult result = LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
     result.notices = notices;
     return result;
@@ -34,6 +40,24 @@ LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QStri
 LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
 {
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
+}
+
+LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
+                               const LayoutChoice &choice, LayoutDetection::Detected *layout)
+{
+    const QStringList notices = recoverCutSave(path);
+    TextFile::ReadResult read = TextFile::read(path);
+    LayoutDetection::Detected detected;
+    if (read.ok)
+        detected = LayoutDetection::detect(read.bytes, choice.known, choice.chosen);
+    ListStore loaded(detected.layout.count());
+    LoadResult result = LoadDatabase(std::move(read), path, loaded, encodingName, addRecordLine);
+    result.notices = notices;
+    if (result.ok) {
+        list.take(loaded);
+        *layout = std::move(detected);
+    }
+    return result;
 }
 
 } // namespace General

@@ -37,7 +37,7 @@ RowEdit duplicate(ListStore &list, qsizetype row)
 RowEdit appendNew(ListStore &list)
 {
     const QByteArray id = nextId(list);
-    QList<QByteArrayView> fields(MonsterFields::Count);
+    QList<QByteArrayView> fields(list.columnCount());
     fields[0] = id;
     return RowEdit::ofSplice(list.count(), {}, {list.newRow(fields)});
 }

@@ -15,7 +15,8 @@ QByteArray nextId(const ListStore &list);
 
 // A copy of the row below it, with a new ID.
 RowEdit duplicate(ListStore &list, qsizetype row);
-// A row of 55 empty fields but its new ID, after the last row.
+// A row of empty fields but its new ID, one for each of the list's columns (the record
+// layout's fields), after the last row.
 RowEdit appendNew(ListStore &list);
 
 } // namespace MonsterRows

@@ -177,7 +177,7 @@ void tst_MainFile::startsOnFileOfCommandLine()
     const QString configured = m_fixture.writeDatabase(record(1001, "CONFIGURED"));
     m_fixture.writeConfig("MonsterDatabaseFile=" + configured.toUtf8() + "\r\n");
     const QString given = m_fixture.writeDatabase(record(2001, "GIVEN"), QStringLiteral("given.txt"));
-    auto window = m_fixture.start(true, {given, {}, {}});
+    auto window = m_fixture.start(true, {given, {}, {}, {}});
     QVERIFY(window);
     QCOMPARE(window->document().rows().text(1), QByteArrayView("2001"));
     m_fixture.writeDatabase(record(2001, "GIVEN") + record(2002, "MORE"), QStringLiteral("given.txt"));
@@ -189,7 +189,7 @@ void tst_MainFile::startsOnFileOfCommandLine()
 void tst_MainFile::missingFileOfCommandLine()
 {
     const QString missing = m_fixture.dir().filePath(QStringLiteral("nowhere.txt"));
-    QVERIFY(m_fixture.start(false, {missing, {}, {}}));
+    QVERIFY(m_fixture.start(false, {missing, {}, {}, {}}));
     QCOMPARE(m_fixture.messages.size(), 1);
     const DialogHooks::Message &message = m_fixture.messages[0];
     QCOMPARE(message.text, QStringLiteral("Cannot find Monster Database File!"));
