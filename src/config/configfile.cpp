@@ -54,7 +54,7 @@ ConfigResult readKey(const QString &path, const Key &key)
     LineReader::forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
         if (found)
             return;
-        const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
+        const QString line = FileName::fromNative(read.bytes.sliced(begin, end - begin));
         if (IsComment(line) || !line.startsWith(key.text))
             return;
         result.path = line.mid(valueStart(line, key));
@@ -88,8 +88,8 @@ bool WriteDefaultConfig(const QString &name, QString *error)
     const ConfigPlace place = FindConfigPlace(name);
     const QString path = JoinPath(place.folder, name);
     QByteArray text = "//Option\r\n";
-    text += MonsterKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, MonsterSample)) + "\r\n";
-    text += ItemKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, ItemSample)) + "\r\n";
+    text += MonsterKey.text.toLatin1() + '=' + FileName::toNative(defaultPath(place, MonsterSample)) + "\r\n";
+    text += ItemKey.text.toLatin1() + '=' + FileName::toNative(defaultPath(place, ItemSample)) + "\r\n";
     // The user's configuration folder may not exist yet; the program's folder always does.
     if (!place.besideProgram)
         QDir().mkpath(place.folder);
