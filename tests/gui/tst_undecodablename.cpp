@@ -4,6 +4,7 @@
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/mainwindowfixture.h"
+#include "support/usersettings.h"
 #include "widgets/usersettings.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ class tst_UndecodableName : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { isolateUserSettings(); }
     void init() { m_fixture.setUp(); }
     void cleanup() { m_fixture.tearDown(); }
 
