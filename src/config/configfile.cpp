@@ -54,7 +54,11 @@ ConfigResult readKey(const QString &path, const Key &key)
     LineReader::forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
         if (found)
             return;
-        const QString line = FileName::fromNative(read.bytes.sliced(begin, end - begin));
+        QByteArrayView bytes = QByteArrayView(read.bytes).sliced(begin, end - begin);
+        // A file saved with a byte order mark (as Notepad does) still reads.
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        const QString line = FileName::fromNative(bytes.toByteArray());
         if (IsComment(line) || !line.startsWith(key.text))
             return;
         result.path = line.mid(valueStart(line, key));

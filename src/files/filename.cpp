@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace FileName {
@@ -45,6 +46,13 @@ qsizetype sequenceLength(QByteArrayView bytes)
     return length;
 }
 
+// A byte order mark is a character of the name like any other: fromUtf8() would drop it.
+QString decoded(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 bool isEscapedByte(QChar c)
 {
     return c.unicode() >= EscapeBase + 0x80 && c.unicode() <= EscapeBase + 0xFF;
@@ -72,11 +80,11 @@ QString fromNative(const QByteArray &name)
             i += length;
             continue;
         }
-        result += QString::fromUtf8(name.sliced(runStart, i - runStart));
+        result += decoded(QByteArrayView(name).sliced(runStart, i - runStart));
         result += QChar(char16_t(EscapeBase + uchar(name[i])));
         runStart = ++i;
     }
-    result += QString::fromUtf8(name.sliced(runStart));
+    result += decoded(QByteArrayView(name).sliced(runStart));
     return result;
 }
 

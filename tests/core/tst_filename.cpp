@@ -39,7 +39,7 @@ QByteArray record(int id, const QByteArray &name)
 // A name with escaped bytes, which a literal of QString cannot hold: they are no characters.
 QString escaped(const char16_t *units)
 {
-    return QString::fromUtf16(units);
+    return QStringView(units).toString(); // fromUtf16() would drop a byte order mark
 }
 
 } // namespace
@@ -64,6 +64,11 @@ void tst_FileName::roundTrip_data()
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\xbf") << escaped(u"\xDCED\xDCB3\xDCBF");
     QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << escaped(u"\xDCF4\xDC90\xDC80\xDC80");
     QTest::newRow("valid between invalid") << QByteArray("\xff\xc3\xa9\xfe") << escaped(u"\xDCFF\u00E9\xDCFE");
+    QTest::newRow("byte order marks") << QByteArray("\xef\xbb\xbf"
+                                                    "a\xff\xef\xbb\xbf"
+                                                    "b")
+                                      << escaped(u"\uFEFFa\xDCFF\uFEFF"
+                                                 "b");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
