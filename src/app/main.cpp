@@ -3,6 +3,7 @@
 #include "app/frmmain.h"
 #include "app/nodisplay.h"
 #include "document/monsterdocument.h"
+#include "files/filename.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
 
@@ -24,7 +25,8 @@ CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
-    return CommandLine::parse(QCoreApplication::arguments());
+    // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
+    return CommandLine::parse(FileName::arguments(argc, argv));
 }
 
 } // namespace

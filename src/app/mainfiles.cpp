@@ -9,6 +9,8 @@
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "monster_db/monsterfields.h"
+#include "files/filekind.h"
+#include "files/filename.h"
 #include "widgets/dialoghooks.h"
 
 #include <QDir>
@@ -27,7 +29,7 @@ QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
         return {};
-    return data->urls().constFirst().toLocalFile();
+    return FileName::fromUrl(data->urls().constFirst());
 }
 
 } // namespace
@@ -35,7 +37,7 @@ QString droppedFile(const QMimeData *data)
 bool frmMain::loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
                            const QString &ifNotLoaded)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;

@@ -2,10 +2,10 @@
 
 #include "files/contenthash.h"
 #include "files/filekind.h"
+#include "files/filename.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -55,7 +55,7 @@ QString tooLarge(qint64 maxSize)
 QString errorText(const QString &fileName, const QString &reason)
 {
     return QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+        .arg(FileName::shown(fileName), reason);
 }
 
 ReadResult read(const QString &path, qint64 maxSize)

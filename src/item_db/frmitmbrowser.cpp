@@ -2,6 +2,7 @@
 
 #include "config/configfile.h"
 #include "files/filestamp.h"
+#include "files/filekind.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
 #include "list_view/listview.h"
@@ -17,7 +18,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -197,7 +197,7 @@ bool ItemBrowserWindow::Form_Load()
         return false;
     }
     const QString &path = database.path;
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         fail(MissingFile,
              ConfigFile::missingFileDetails(path, tr("The configuration names no item database."),
                                             database.fromCommandLine));
