@@ -18,7 +18,6 @@
 
 namespace {
 
-
 QString layoutNames(const QList<RecordLayout> &layouts)
 {
     QStringList names;
