@@ -93,7 +93,7 @@ configure_and_build() {
         "${configure[@]}" "${fresh[@]}" || { echo "Configuring $dir failed." >&2; return 1; }
         printf '%s' "$wanted" > "$stamp"
     fi
-    cmake --build "$dir" -j"$(nproc)" || { echo "Building $dir failed." >&2; return 1; }
+    cmake --build "$dir" -j"${ZORVANE_JOBS:-$(nproc)}" || { echo "Building $dir failed." >&2; return 1; }
 }
 
 # require_sample_db: the build copies both files beside the program, so stop early

@@ -17,7 +17,7 @@ require_sample_db
 cd "$ZORVANE_ROOT"
 # Window tests draw into memory: no display is needed.
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+jobs="${ZORVANE_JOBS:-$(nproc)}"
 
 echo "== Tests (build/)"
 configure_and_build build "${ZORVANE_DEV_OPTIONS[@]}" -DZORVANE_WERROR=ON
