@@ -10,11 +10,11 @@
 //                                                  columns: show, first paint, repaints
 #include "databasegenerator.h"
 #include "listpaint.h"
-#include "widgets/programsetup.h"
 #include "windowrun.h"
 
 #include "config/configfile.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,10 +10,10 @@
 #include "support/configreaders.h"
 
 #include "config/configfile.h"
+#include "files/filename.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -52,10 +52,9 @@ QString expectedValue(QByteArrayView file, QByteArrayView key, bool skipsOne = t
             line = line.sliced(3);
         if (FuzzSupport::isComment(line) || !line.startsWith(key))
             continue;
-        // The line is decoded as a whole, so a byte order mark after the key is a character.
-        QStringDecoder decoder(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-        const QString rest = decoder(line.sliced(key.size()));
+        // A name's bytes that are no UTF-8 are kept, each as one character; a byte order
+        // mark after the key is a character.
+        const QString rest = FileName::fromNative(line.sliced(key.size()).toByteArray());
         if (!skipsOne)
             return rest;
         // The separator is one character, whatever it is, even one of two UTF-16 units.

@@ -5,18 +5,20 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# The install test validates the desktop entry with desktop-file-utils and the AppStream
-# file with appstream; the accessibility test turns Qt's accessibility layer on through
-# qt6-base-private-dev. The translations' tests need them built, and the CJK font to
-# measure their captions.
+# The install test validates the desktop entry with desktop-file-utils, the AppStream
+# file with appstream, the manual page with man-db and the package with lintian; the
+# accessibility test turns Qt's accessibility layer on through qt6-base-private-dev; the
+# keys are tried once more on an X server of xvfb. The translations' tests need them
+# built, and the CJK font to measure their captions.
 ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" "${ZORVANE_TRANSLATION_PACKAGES[@]}" fonts-wqy-microhei libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
+    man-db lintian xvfb \
     qt6-base-private-dev
 require_sample_db
 
 cd "$ZORVANE_ROOT"
 # Window tests draw into memory: no display is needed.
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+jobs="${ZORVANE_JOBS:-$(nproc)}"
 
 echo "== Tests (build/)"
 configure_and_build build "${ZORVANE_DEV_OPTIONS[@]}" -DZORVANE_WERROR=ON

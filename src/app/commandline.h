@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // What the program was started with: "zorvane [FILE]", --item-db FILE, --encoding NAME,
-// --layout NAME, --language CODE, --help and --version.
+// --layout NAME, --language CODE, --help, --help-all and --version. Qt's own options (-style
+// Fusion) are let through for QApplication to act on.
 struct CommandLine {
     frmMain::StartOptions options;
     // The language asked for, as Language::codeFor gives it; empty when none was.

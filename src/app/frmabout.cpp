@@ -85,7 +85,7 @@ void frmAbout::addLabel(const Caption &caption)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label->font();
     if (caption.pointSize != DefaultType)
-        font.setPointSizeF(caption.pointSize);
+        font.setPointSizeF(Twips::fontPoints(caption.pointSize));
     font.setBold(caption.bold);
     label->setFont(font);
     // The platform font can be wider or taller than the one the layout was drawn

@@ -3,6 +3,7 @@
 #include "app/frmabout.h"
 #include "app/mainquestions.h"
 #include "app/mascot.h"
+#include "app/problemslink.h"
 #include "app/recentfiles.h"
 #include "app/recoverykeeper.h"
 #include "app/statusline.h"
@@ -18,6 +19,7 @@
 #include "widgets/assets.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/longwork.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +36,8 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_ui(MainLayout::build(this, Caption, document.rows()))
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
+    , m_work(new LongWork(m_ui.status))
+    , m_problems(new ProblemsLink(this, document, m_ui.lstMonster))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -47,11 +51,14 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
     connect(&m_document, &MonsterDocument::modifiedChanged, m_ui.status, &StatusLine::showModified);
     connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
+    // Loads, saves and sorts run on a worker thread while the window repaints.
+    m_document.setWorkRunner(m_work->runner());
     keepRecoveryCopies();
 }
 
 frmMain::~frmMain()
 {
+    m_document.setWorkRunner({});
     delete m_editor;
 }
 
@@ -63,6 +70,7 @@ frmEditor *frmMain::editor() const
 void frmMain::setStartOptions(const StartOptions &options)
 {
     m_startOptions = options;
+    m_problems->setItemSource({options.itemDatabaseFile, options.encodingName});
 }
 
 void frmMain::connectButtons()
@@ -88,6 +96,7 @@ void frmMain::connectActions()
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
     connect(a.deleteRows, &QAction::triggered, this, &frmMain::deleteMonsters);
     connect(a.modify, &QAction::triggered, this, &frmMain::btnModify_Click);
+    connect(a.problems, &QAction::triggered, m_problems, &ProblemsLink::show);
     connect(a.find, &QAction::triggered, m_ui.searchBar, &SearchBar::focusKeyword);
     connect(a.findNext, &QAction::triggered, m_ui.searchBar, &SearchBar::findNext);
     connect(a.findPrevious, &QAction::triggered, m_ui.searchBar, &SearchBar::findPrevious);
@@ -216,9 +225,16 @@ void frmMain::deleteMonsters()
         m_document.deleteMonsters(rows);
 }
 
+// The list goes to a file of the user's choice, which does not become the open one (Save As
+// is for that); the dialog offers the name chosen last.
 void frmMain::btnSave_Click()
 {
-    saveAs();
+    const QString fileName =
+        MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
+    if (fileName.isEmpty())
+        return;
+    m_copyName = fileName;
+    saveTo(fileName, SaveKind::Copy);
 }
 
 void frmMain::endProgram()

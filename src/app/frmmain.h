@@ -12,8 +12,10 @@
 #include <memory>
 
 class frmEditor;
+class LongWork;
 class MonsterDocument;
 class Mascot;
+class ProblemsLink;
 class RecoveryKeeper;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
@@ -106,7 +108,10 @@ private:
     // written: the user cancelled, or the save failed and said why.
     bool save();
     bool saveAs();
-    bool saveTo(const QString &fileName);
+    // Save writes the open file, Save As makes the file it writes the open one, the Save
+    // button writes a copy wherever the user chooses.
+    enum class SaveKind { Open, Copy };
+    bool saveTo(const QString &fileName, SaveKind kind = SaveKind::Open);
     // Asks what becomes of unsaved edits: true when they were saved or may go.
     bool confirmDiscard();
     void endProgram();
@@ -115,6 +120,7 @@ private:
     MainLayout m_ui;
     Mascot *m_mascot;
     MainActions m_actions;
+    LongWork *m_work;
     StartOptions m_startOptions;
     QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
     // The code page the configuration or the command line names, for every file opened; a
@@ -122,5 +128,8 @@ private:
     QString m_startEncoding;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
+    ProblemsLink *m_problems;
+    // The name the Save button's dialog offers: the one chosen last.
+    QString m_copyName;
     bool m_ended = false;
 };

@@ -1,7 +1,9 @@
+#include "app/checkcommand.h"
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "app/nodisplay.h"
 #include "document/monsterdocument.h"
+#include "files/filename.h"
 #include "files/safesave.h"
 #include "widgets/language.h"
 #include "widgets/programsetup.h"
@@ -32,7 +34,8 @@ CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
-    const QStringList arguments = QCoreApplication::arguments();
+    // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
+    const QStringList arguments = FileName::arguments(argc, argv);
     // A translation that is not built in is told of once the window starts.
     Language::install(Language::chosen(CommandLine::parse(arguments).language));
     return CommandLine::parse(arguments);
@@ -43,6 +46,9 @@ CommandLine readCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     SafeSave::ignoreFileSizeSignal();
+    // A check prints and ends before any window, or anything that needs a display, exists.
+    if (CheckCommand::isRequested(argc, argv))
+        return CheckCommand::runProgram(argc, argv);
     const CommandLine line = readCommandLine(argc, argv);
     if (line.exits()) {
         std::fputs(qPrintable(line.output), line.isError ? stderr : stdout);

@@ -8,6 +8,9 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "monster_db/monsterfields.h"
+#include "files/filekind.h"
+#include "files/filename.h"
 #include "widgets/dialoghooks.h"
 
 #include <QDir>
@@ -26,7 +29,7 @@ QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
         return {};
-    return data->urls().constFirst().toLocalFile();
+    return FileName::fromUrl(data->urls().constFirst());
 }
 
 } // namespace
@@ -34,7 +37,7 @@ QString droppedFile(const QMimeData *data)
 bool frmMain::loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
                            const QString &ifNotLoaded)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         DialogHooks::critical(this, Caption, tr("Cannot find Monster Database File!"),
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;
@@ -107,13 +110,14 @@ bool frmMain::saveAs()
     return true;
 }
 
-bool frmMain::saveTo(const QString &fileName)
+bool frmMain::saveTo(const QString &fileName, SaveKind kind)
 {
     // Another program may have changed the file since it was loaded or last saved here: its
     // change must not vanish without a word.
     if (m_document.changedOnDisk(fileName) && !MainQuestions::overwriteChangedFile(this, Caption, fileName))
         return false;
-    const SafeSave::SaveResult result = m_document.save(fileName);
+    const SafeSave::SaveResult result =
+        kind == SaveKind::Open ? m_document.save(fileName) : m_document.saveCopy(fileName);
     if (!result.ok)
         DialogHooks::critical(this, Caption, result.error);
     return result.ok;

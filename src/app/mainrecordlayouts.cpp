@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString &Caption = frmMain::Caption;
-
 QString layoutNames(const QList<RecordLayout> &layouts)
 {
     QStringList names;

@@ -2,11 +2,11 @@
 #include "app/frmmain.h"
 #include "app/recoverykeeper.h"
 #include "document/monsterdocument.h"
+#include "files/filename.h"
 #include "files/savejournal.h"
 #include "monster_db/monsterwriter.h"
 #include "widgets/dialoghooks.h"
 
-#include <QDir>
 #include <QLocale>
 
 // The main window's part in surviving a crash: saves cut short put right at start, a copy
@@ -59,11 +59,11 @@ void frmMain::offerRecoveredEdits()
 {
     for (const RecoveryCopy::Found &found : RecoveryCopy::leftBehind()) {
         const QString file =
-            found.originalPath.isEmpty() ? tr("a list never saved") : QDir::toNativeSeparators(found.originalPath);
+            found.originalPath.isEmpty() ? tr("a list never saved") : FileName::shown(found.originalPath);
         const QString text =
             tr("Zorvane ended on %1 without saving edits of %2. They were kept in \"%3\".\nRestore them?")
                 .arg(QLocale().toString(found.written.toLocalTime(), QLocale::ShortFormat), file,
-                     QDir::toNativeSeparators(found.copyPath));
+                     FileName::shown(found.copyPath));
         const QMessageBox::StandardButton answer = DialogHooks::showMessage(
             this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::Discard | QMessageBox::No},
             QMessageBox::Yes);

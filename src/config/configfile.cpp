@@ -1,6 +1,7 @@
 #include "config/configfile.h"
 
 #include "config/configplace.h"
+#include "files/filename.h"
 #include "files/general.h"
 #include "files/linereader.h"
 #include "files/safesave.h"
@@ -54,7 +55,11 @@ ConfigFile::PathResult readKey(const QString &path, const Key &key)
     LineReader::forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
         if (found)
             return;
-        const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
+        QByteArrayView bytes = QByteArrayView(read.bytes).sliced(begin, end - begin);
+        // A file saved with a byte order mark (as Notepad does) still reads.
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        const QString line = FileName::fromNative(bytes.toByteArray());
         if (IsComment(line) || !line.startsWith(key.text))
             return;
         result.path = line.mid(valueStart(line, key));
@@ -89,7 +94,7 @@ QString missingFileDetails(const QString &path, const QString &noneNamed, FileOr
 {
     const QString looked = path.isEmpty()
         ? noneNamed
-        : QCoreApplication::translate("General", "Looked for: %1").arg(QDir::toNativeSeparators(path));
+        : QCoreApplication::translate("General", "Looked for: %1").arg(FileName::shown(path));
     QString named;
     switch (origin) {
     case FileOrigin::Configuration:
@@ -142,8 +147,8 @@ bool WriteDefaultConfig(const QString &name, QString *error)
     const ConfigPlace::Place place = ConfigPlace::find(name);
     const QString path = ConfigPlace::joinPath(place.folder, name);
     QByteArray text = "//Option\r\n";
-    text += MonsterKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, MonsterSample)) + "\r\n";
-    text += ItemKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, ItemSample)) + "\r\n";
+    text += MonsterKey.text.toLatin1() + '=' + FileName::toNative(defaultPath(place, MonsterSample)) + "\r\n";
+    text += ItemKey.text.toLatin1() + '=' + FileName::toNative(defaultPath(place, ItemSample)) + "\r\n";
     // The user's configuration folder may not exist yet; the program's folder always does.
     if (!place.besideProgram)
         QDir().mkpath(place.folder);

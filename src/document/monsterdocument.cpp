@@ -34,7 +34,9 @@ DatabaseReader::LoadResult MonsterDocument::load(const QString &path, const QStr
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
     ListStore loaded(m_rows.columnCount());
     LayoutDetection::Detected found;
-    DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+    DatabaseReader::LoadResult result = run(tr("Loading"), false, [&](Progress &) {
+        return General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+    });
     if (result.ok)
         takeLoaded(loaded, result, path, encodingName, {path, result.stamp}, std::move(found));
     return result;
@@ -72,7 +74,8 @@ void MonsterDocument::takeLoaded(ListStore &loaded, const DatabaseReader::LoadRe
 
 SafeSave::SaveResult MonsterDocument::save(const QString &path)
 {
-    SafeSave::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
+    SafeSave::SaveResult result =
+        run(tr("Saving"), false, [&](Progress &) { return General::SaveMonsterDatabase(path, m_rows); });
     if (!result.ok)
         return result;
     m_onDisk = {path, result.stamp};
@@ -82,9 +85,17 @@ SafeSave::SaveResult MonsterDocument::save(const QString &path)
     return result;
 }
 
+SafeSave::SaveResult MonsterDocument::saveCopy(const QString &path)
+{
+    if (!m_path.isEmpty() && samePath(path, m_path))
+        return save(path);
+    return General::SaveMonsterDatabase(path, m_rows);
+}
+
 bool MonsterDocument::changedOnDisk(const QString &path) const
 {
-    return !m_onDisk.path.isEmpty() && samePath(path, m_onDisk.path) && !FileStamps::matches(path, m_onDisk.stamp);
+    return !m_onDisk.path.isEmpty() && samePath(path, m_onDisk.path)
+        && !run(tr("Checking"), false, [&](Progress &) { return FileStamps::matches(path, m_onDisk.stamp); });
 }
 
 void MonsterDocument::replaceFields(qsizetype row, const QList<QByteArray> &fields)
@@ -112,10 +123,11 @@ void MonsterDocument::deleteMonsters(const QList<qsizetype> &rows)
 
 bool MonsterDocument::sortMonsters(int column, Qt::SortOrder order)
 {
-    std::vector<quint32> sorted = sortedOrder(m_rows, column, order);
-    if (std::is_sorted(sorted.begin(), sorted.end()))
+    std::optional<std::vector<quint32>> sorted =
+        run(tr("Sorting"), true, [&](Progress &progress) { return sortedOrder(m_rows, column, order, progress); });
+    if (!sorted || std::is_sorted(sorted->begin(), sorted->end()))
         return false;
-    m_history.push(RowEdit::ofOrder(std::move(sorted)),
+    m_history.push(RowEdit::ofOrder(std::move(*sorted)),
                    tr("Sort by %1").arg(m_layout.layout.fields.value(column).name));
     return true;
 }

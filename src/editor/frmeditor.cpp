@@ -3,6 +3,7 @@
 #include "document/monsterdocument.h"
 #include "editor/itemnamehints.h"
 #include "editor/layoutform.h"
+#include "editor/fieldmeaning.h"
 #include "editor/okayrule.h"
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
@@ -56,6 +57,7 @@ frmEditor::frmEditor(MonsterDocument &document)
         buildDrawnWindow();
     else
         buildLayoutWindow();
+    m_meanings = FieldMeanings::attach(this, QList<QLineEdit *>(m_boxes.cbegin(), m_boxes.cend()), m_layout);
     connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
     for (int i = 0; i < int(btnItmBrowser.size()); ++i)
@@ -98,6 +100,7 @@ void frmEditor::showRowAnew()
             m_shown[size_t(k)] = {};
         }
     }
+    m_meanings->takeAsRead();
 }
 
 QString frmEditor::fieldText(int k) const
@@ -161,7 +164,7 @@ QLabel *frmEditor::makeGreeting()
     greeting->setObjectName(QStringLiteral("Label1"));
     greeting->setTextFormat(Qt::PlainText);
     QFont font = greeting->font();
-    font.setPointSize(12);
+    font.setPointSizeF(Twips::fontPoints(12));
     font.setBold(true);
     greeting->setFont(font);
     return greeting;
@@ -242,10 +245,13 @@ void frmEditor::buildButtons()
 void frmEditor::setFocusOrder()
 {
     QList<QWidget *> order = {m_boxes[0], btnOkay, btnCancel};
-    for (int k = 1; k < MonsterFields::Count; ++k)
+    // Each "..." button follows the item box it fills.
+    for (int k = 1; k < MonsterFields::Count; ++k) {
         order.append(m_boxes[size_t(k)]);
-    for (QPushButton *button : btnItmBrowser)
-        order.append(button);
+        for (size_t i = 0; i < btnItmBrowser.size(); ++i)
+            if (MonsterFields::itemFieldBoxes[i] == k)
+                order.append(btnItmBrowser[i]);
+    }
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -261,6 +267,7 @@ void frmEditor::Modify(qsizetype row)
     m_rowGone = RowGone::No;
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
+    m_meanings->takeAsRead();
     open();
 }
 
@@ -310,7 +317,7 @@ void frmEditor::btnOkay_Click()
         return;
     }
     const std::optional<QList<QByteArray>> bytes = encodedBoxes();
-    if (!bytes)
+    if (!bytes || !m_meanings->confirmWrite(this, windowTitleText()))
         return;
     QStringList texts;
     for (const QLineEdit *box : m_boxes)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class FieldMeanings;
 class ListStore;
 class MonsterDocument;
 class QLabel;
@@ -96,6 +97,7 @@ private:
     QPushButton *btnCancel;
 
     ItemNameHints *m_itemNames = nullptr;
+    FieldMeanings *m_meanings = nullptr;
     MonsterDocument &m_document;
     const ListStore &m_monsters;
     RecordLayout m_layout;

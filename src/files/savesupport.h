@@ -50,9 +50,6 @@ private:
 
 #ifdef Q_OS_UNIX
 
-QByteArray native(const QString &path);
-QString fromNative(const QByteArray &path);
-
 // The start of a file name of at most maxBytes, cut between characters of UTF-8, so that a
 // name made of it and a few ASCII letters stays within the 255 bytes a name may have.
 QByteArray nameStart(const QByteArray &name, qsizetype maxBytes);

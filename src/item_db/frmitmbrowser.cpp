@@ -1,6 +1,8 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
+#include "files/filestamp.h"
+#include "files/filekind.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
 #include "list_view/listview.h"
@@ -16,7 +18,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -196,7 +197,7 @@ bool ItemBrowserWindow::Form_Load()
         return false;
     }
     const QString &path = database.path;
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         fail(tr("Cannot find Item Database File!"),
              ConfigFile::missingFileDetails(path, tr("The configuration names no item database."),
                                             database.fromCommandLine));
@@ -302,12 +303,26 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
+    if (!database.error.isEmpty() || database.path.isEmpty())
+        return {};
+    // Kept until the file changes: reading it again at every opening of the editor cost
+    // most of the opening.
+    static struct {
+        QString path;
+        QString encodingName;
+        FileStamp stamp;
+        ItemNames names;
+    } read;
+    if (read.path == database.path && read.encodingName == database.encodingName
+        && FileStamps::matches(read.path, read.stamp))
+        return read.names;
     ListStore items(ItemLoader::ColumnCount);
     ItemLayout layout = ItemLayout::athena();
-    if (!database.error.isEmpty() || database.path.isEmpty()
-        || !General::LoadItemDatabase(database.path, items, database.encodingName, &layout).ok)
+    const DatabaseReader::LoadResult loaded = General::LoadItemDatabase(database.path, items, database.encodingName, &layout);
+    if (!loaded.ok)
         return {};
-    return ItemNames::fromList(items, layout.nameField);
+    read = {database.path, database.encodingName, loaded.stamp, ItemNames::fromList(items, layout.nameField)};
+    return read.names;
 }
 
 frmItmBrowser::~frmItmBrowser()

@@ -190,6 +190,10 @@ void tst_ConfigFile::readers_data()
         << QByteArray("MonsterDatabaseFile=E:\\m.txt\r\n") << int(Item) << true << QString();
     QTest::newRow("value verbatim") << QByteArray("MonsterDatabaseFile=  \"C:\\My Files\\mob db.txt\"\t \r\n")
                                     << int(Monster) << true << QStringLiteral("  \"C:\\My Files\\mob db.txt\"\t ");
+    // The name's bytes, which need not be UTF-8, kept for the file layer.
+    QTest::newRow("bytes that are no UTF-8") << QByteArray("MonsterDatabaseFile=/srv/mob_db\xff\x83.txt\r\n")
+                                             << int(Monster) << true
+                                             << QString::fromUtf16(u"/srv/mob_db\xDCFF\xDC83.txt");
     QTest::newRow("relative value not joined")
         << QByteArray("ItemDatabaseFile=db/item_db.txt") << int(Item) << true << QStringLiteral("db/item_db.txt");
     QTest::newRow("no key") << QByteArray("//Option\r\nSomethingElse=1\r\n") << int(Monster) << true << QString();

@@ -479,6 +479,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
 {
     auto window = startOn("1001\r\n" + record(1002, "B"));
     QVERIFY(window);
+    const QString open = window->document().mdbLoc();
     editCell(window->document(), 2, 1, "EDITED");
     QVERIFY(window->document().isModified());
 
@@ -492,7 +493,9 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(filter, QStringLiteral("Monster Database(*.txt)"));
-    QVERIFY(!window->document().isModified());
+    // The open file stays the open one, its edits unsaved: Reload reads it, not the copy.
+    QCOMPARE(window->document().mdbLoc(), open);
+    QVERIFY(window->document().isModified());
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     // The row not edited is written as it was read.

@@ -353,8 +353,11 @@ void tst_ItemButtons::itemNamesBesideIds()
     auto *hint = child<QLabel>(box, "lblItemName31");
     const QColor plain = box->palette().color(QPalette::Text);
     box->setText(typed);
-    // The hint shows what fits of the name beside a short ID; the tooltip all of it.
-    if (name.isEmpty())
+    // The hint shows what fits of the name beside a short ID; the tooltip all of it. An
+    // unknown ID is marked by more than colour: a question mark in the name's place.
+    if (marked)
+        QCOMPARE(hint->text(), QStringLiteral("?"));
+    else if (name.isEmpty())
         QVERIFY(hint->text().isEmpty());
     else
         QVERIFY2(name.startsWith(hint->text().remove(QChar(0x2026))), qPrintable(hint->text()));

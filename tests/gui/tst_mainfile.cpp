@@ -107,6 +107,13 @@ void tst_MainFile::commandLine_data()
                                  << "windows-31j";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--item-db" << none << none << none;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.1.0" << none << none << none;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "-style <style>" << none << none << none;
+    // Qt's own options are QApplication's to act on.
+    QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion"} << -1 << none << none << none << none;
+    QTest::newRow("Qt's -style=, and a file") << QStringList{"-style=Fusion", "m.txt"} << -1 << none << "m.txt" << none
+                                              << none;
+    QTest::newRow("Qt's --platform and -reverse")
+        << QStringList{"--platform", "offscreen", "-reverse", "m.txt"} << -1 << none << "m.txt" << none << none;
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "bogus" << none << none << none;
     QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << "one database" << none << none << none;
     QTest::newRow("an option without its value")
@@ -144,6 +151,7 @@ void tst_MainFile::programAnswersWithoutDisplay_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("--help") << "--help" << 0 << "Usage:";
     QTest::newRow("--version") << "--version" << 0 << "Zorvane 1.1.0";
+    QTest::newRow("--help-all") << "--help-all" << 0 << "-platform <name>";
     QTest::newRow("an unknown option") << "--bogus" << 2 << "Unknown option";
 }
 
@@ -343,9 +351,26 @@ void tst_MainFile::saveInPlaceAndSaveAs()
     QVERIFY(offered.isEmpty());
     QVERIFY(TestFiles::read(open).contains("IN_PLACE"));
 
-    // The button shows the dialog, on the open file; a name without extension gets ".txt".
-    editCell(window->document(), 1, 1, "SAVED_AS");
+    // The button writes a copy: its dialog starts at the open file, a name without
+    // extension gets ".txt", and the open file stays the open one.
+    editCell(window->document(), 1, 1, "COPIED");
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
+    QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
+    const QString copy = typed + QStringLiteral(".txt");
+    QVERIFY(TestFiles::read(copy).contains("COPIED"));
+    QCOMPARE(window->document().mdbLoc(), open);
+    QVERIFY(window->document().isModified());
+    m_fixture.answer = QMessageBox::Discard;
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
+    m_fixture.messages.clear();
+    QVERIFY(TestFiles::read(open).contains("IN_PLACE"));
+    QCOMPARE(window->document().rows().cellText(1, 1), QStringLiteral("IN_PLACE"));
+    offered.clear();
+
+    // Save As shows the dialog on the open file too, and makes the file it writes the open one.
+    typed = m_fixture.dir().filePath(QStringLiteral("out2"));
+    editCell(window->document(), 1, 1, "SAVED_AS");
+    action(*window, "actionSaveAs")->trigger();
     QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
     const QString written = typed + QStringLiteral(".txt");
     QVERIFY(TestFiles::read(written).contains("SAVED_AS"));
