@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Checks a monster database (mob_db.txt) without opening a window: prints each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 when there is none, 1 when there are some, 2 when a file cannot be read.</source>
+        <translation>ウィンドウを開かずにモンスターデータベース (mob_db.txt) を検査します。問題ごとに FILE:LINE: FIELD: message の形で出力し、最後に要約を出力します。終了コードは、問題がなければ 0、問題があれば 1、ファイルを読み込めなければ 2 です。</translation>
+    </message>
+    <message>
+        <source>The monster database to check.</source>
+        <translation>検査するモンスターデータベース。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The item database whose IDs the drops may name; without it item IDs are only read as numbers.</source>
+        <translation>ドロップが参照できるアイテム ID を持つアイテムデータベース。指定しない場合、アイテム ID は数値としてのみ検査されます。</translation>
+    </message>
+    <message>
+        <source>The record layout, in place of the one the file shows.</source>
+        <translation>ファイルから判別されるものの代わりに使うレコードレイアウト。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>The code page of both databases, such as windows-31j.</source>
+        <translation>両方のデータベースのコードページ（windows-31j など）。</translation>
+    </message>
+    <message>
+        <source>text (the default) or json.</source>
+        <translation>text（既定）または json。</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>--check takes one file: %1 is one too many.</source>
+        <translation>--check に指定できるファイルは 1 つだけです: %1 は余分です。</translation>
+    </message>
+    <message>
+        <source>--format is text or json, not %1.</source>
+        <translation>--format には text か json を指定します。%1 は指定できません。</translation>
+    </message>
+    <message>
+        <source>There is no record layout named %1; there are %2.</source>
+        <translation>%1 という名前のレコードレイアウトはありません。使えるのは %2 です。</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>%1: no problems in %2 records, %3 layout</source>
+        <translation>%1: %2 件のレコードに問題はありません（%3 レイアウト）</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems in %3 of %4 records, %5 layout</source>
+        <translation>%1: %4 件中 %3 件のレコードに %2 件の問題（%5 レイアウト）</translation>
+    </message>
+    <message>
+        <source>; item IDs not looked up (no --item-db)</source>
+        <translation>。アイテム ID は照合していません（--item-db なし）</translation>
+    </message>
+</context>
+<context>
     <name>CodePage</name>
     <message>
         <source>Unicode (UTF-8)</source>
@@ -72,11 +138,11 @@
         <translation>%1 で書かれており、8 ビットのコードページではありません</translation>
     </message>
     <message>
-        <source>the encoding "%1" is not known</source>
+        <source>the encoding &quot;%1&quot; is not known</source>
         <translation>エンコーディング「%1」は不明です</translation>
     </message>
     <message>
-        <source>the encoding "%1" cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
+        <source>the encoding &quot;%1&quot; cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
         <translation>エンコーディング「%1」は使えません: カンマや改行のバイトが別の文字の一部になったり、前にあるバイトによって読み方が変わったりするため、編集でフィールドやレコードが分かれるおそれがあります</translation>
     </message>
 </context>
@@ -103,7 +169,7 @@
         <translation>名前</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
         <translation>デスクトップの言語の代わりに使う言語: en、ja、zh_CN、pt_BR のいずれか。</translation>
     </message>
     <message>
@@ -115,7 +181,7 @@
         <translation>開くモンスターデータベース（設定ファイルで指定されたものの代わりに使います）。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane は「%1」に対応していません。対応している言語は en、ja、zh_CN、pt_BR です。
 </translation>
@@ -129,6 +195,10 @@
     <message>
         <source>The record layout to read the monster database in, such as eAthena; remembered for that file.</source>
         <translation>モンスターデータベースを読み込むレコードレイアウト（eAthena など）。そのファイルについて記憶されます。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, for the windows:</source>
+        <translation>ウィンドウ向けの Qt 自身のオプション:</translation>
     </message>
 </context>
 <context>
@@ -152,6 +222,227 @@
     <message>
         <source>MVP</source>
         <translation>MVP</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMeanings</name>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which %3.</source>
+        <translation>%1 の値「%2」は%3。</translation>
+    </message>
+    <message>
+        <source>Write it anyway?</source>
+        <translation>それでも書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Write them anyway?</source>
+        <translation>それでも書き込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>Small</source>
+        <translation>小型</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中型</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大型</translation>
+    </message>
+    <message>
+        <source>Formless</source>
+        <translation>無形</translation>
+    </message>
+    <message>
+        <source>Undead</source>
+        <translation>不死</translation>
+    </message>
+    <message>
+        <source>Brute</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>植物</translation>
+    </message>
+    <message>
+        <source>Insect</source>
+        <translation>昆虫</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>魚貝</translation>
+    </message>
+    <message>
+        <source>Demon</source>
+        <translation>悪魔</translation>
+    </message>
+    <message>
+        <source>Demi-Human</source>
+        <translation>人間</translation>
+    </message>
+    <message>
+        <source>Angel</source>
+        <translation>天使</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>竜</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>地</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>風</translation>
+    </message>
+    <message>
+        <source>Poison</source>
+        <translation>毒</translation>
+    </message>
+    <message>
+        <source>Holy</source>
+        <translation>聖</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>闇</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>念</translation>
+    </message>
+    <message>
+        <source>can move</source>
+        <translation>移動可能</translation>
+    </message>
+    <message>
+        <source>looter</source>
+        <translation>アイテムを拾う</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>アクティブ</translation>
+    </message>
+    <message>
+        <source>assist</source>
+        <translation>仲間を援護</translation>
+    </message>
+    <message>
+        <source>cast sensor (idle)</source>
+        <translation>詠唱感知（待機中）</translation>
+    </message>
+    <message>
+        <source>boss</source>
+        <translation>ボス</translation>
+    </message>
+    <message>
+        <source>plant</source>
+        <translation>植物型</translation>
+    </message>
+    <message>
+        <source>can attack</source>
+        <translation>攻撃可能</translation>
+    </message>
+    <message>
+        <source>detector</source>
+        <translation>ハイド看破</translation>
+    </message>
+    <message>
+        <source>cast sensor (chase)</source>
+        <translation>詠唱感知（追跡中）</translation>
+    </message>
+    <message>
+        <source>change chase</source>
+        <translation>追跡対象を変更</translation>
+    </message>
+    <message>
+        <source>angry</source>
+        <translation>怒り</translation>
+    </message>
+    <message>
+        <source>change target (melee)</source>
+        <translation>ターゲット変更（近接）</translation>
+    </message>
+    <message>
+        <source>change target (chase)</source>
+        <translation>ターゲット変更（追跡中）</translation>
+    </message>
+    <message>
+        <source>target weak</source>
+        <translation>弱い相手を狙う</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1属性 Lv%2</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>ビット %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldValue</name>
+    <message>
+        <source>is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>is not a whole number, in decimal or in hex after 0x</source>
+        <translation>整数ではありません（10 進数、または 0x に続く 16 進数で指定します）</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>整数ではありません</translation>
+    </message>
+    <message>
+        <source>is below %1</source>
+        <translation>%1 未満です</translation>
+    </message>
+    <message>
+        <source>is above 10,000, a chance of %1</source>
+        <translation>10,000 を超えています（確率 %1）</translation>
+    </message>
+    <message>
+        <source>is above 10,000</source>
+        <translation>10,000 を超えています</translation>
+    </message>
+    <message>
+        <source>is above %1</source>
+        <translation>%1 を超えています</translation>
+    </message>
+    <message>
+        <source>is no size: 0 Small, 1 Medium, 2 Large</source>
+        <translation>サイズではありません: 0 小型、1 中型、2 大型</translation>
+    </message>
+    <message>
+        <source>is no race: 0 Formless to 9 Dragon</source>
+        <translation>種族ではありません: 0 無形 ～ 9 竜</translation>
+    </message>
+    <message>
+        <source>is no element: element 0 to 9 plus 20 times its level, 1 to 4</source>
+        <translation>属性ではありません: 属性 0 ～ 9 に、レベル 1 ～ 4 の 20 倍を足した値です</translation>
+    </message>
+    <message>
+        <source>no flags</source>
+        <translation>フラグなし</translation>
     </message>
 </context>
 <context>
@@ -192,7 +483,7 @@
         <translation>指定元: %1</translation>
     </message>
     <message>
-        <source>Cannot save "%1": %2</source>
+        <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>「%1」を保存できません: %2</translation>
     </message>
     <message>
@@ -204,7 +495,7 @@
         <translation>その場で書き込む必要がありますが、先に元の内容のコピーを残せませんでした (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
         <translation>%1。元の内容の復元にも失敗しました (%2)。そのコピーは「%3」に残してあります</translation>
     </message>
     <message>
@@ -224,11 +515,11 @@
         <translation>ウィンドウで開いているファイルです。読み込んだ後に移動または削除されました。</translation>
     </message>
     <message>
-        <source>A save of "%1" was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in "%2".</source>
+        <source>A save of &quot;%1&quot; was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in &quot;%2&quot;.</source>
         <translation>「%1」の保存が途中で止まりました: ファイルの書き込み中にプログラムが終了しました。元の内容は「%2」に残したコピーから復元しました。</translation>
     </message>
     <message>
-        <source>A save of "%1" was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in "%3".</source>
+        <source>A save of &quot;%1&quot; was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in &quot;%3&quot;.</source>
         <translation>「%1」の保存が途中で止まりました: ファイルの書き込み中にプログラムが終了しました。%2 その保存より前の内容は「%3」に残してあります。</translation>
     </message>
     <message>
@@ -305,26 +596,26 @@
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop's Language</source>
+        <source>The Desktop&apos;s Language</source>
         <translation>デスクトップの言語</translation>
     </message>
 </context>
 <context>
     <name>LayoutFile</name>
     <message>
-        <source>Cannot read the layout "%1": %2</source>
+        <source>Cannot read the layout &quot;%1&quot;: %2</source>
         <translation>レイアウト「%1」を読み込めません: %2</translation>
     </message>
     <message>
-        <source>Cannot read the layout "%1", line %2: %3</source>
+        <source>Cannot read the layout &quot;%1&quot;, line %2: %3</source>
         <translation>レイアウト「%1」の %2 行目を読み込めません: %3</translation>
     </message>
     <message>
-        <source>"%1" is no KEY=VALUE line</source>
+        <source>&quot;%1&quot; is no KEY=VALUE line</source>
         <translation>「%1」は KEY=VALUE の行ではありません</translation>
     </message>
     <message>
-        <source>it has no field named "%1"</source>
+        <source>it has no field named &quot;%1&quot;</source>
         <translation>「%1」という名前のフィールドはありません</translation>
     </message>
     <message>
@@ -336,7 +627,7 @@
         <translation>フィールド %1 に名前がありません</translation>
     </message>
     <message>
-        <source>the field "%1" is named twice</source>
+        <source>the field &quot;%1&quot; is named twice</source>
         <translation>フィールド「%1」が 2 回指定されています</translation>
     </message>
     <message>
@@ -348,15 +639,15 @@
         <translation>フィールドが指定されていません (Fields=ID,...)</translation>
     </message>
     <message>
-        <source>"%1" is no kind of field</source>
+        <source>&quot;%1&quot; is no kind of field</source>
         <translation>「%1」はフィールドの種類ではありません</translation>
     </message>
     <message>
-        <source>"%1" is no key of a layout</source>
+        <source>&quot;%1&quot; is no key of a layout</source>
         <translation>「%1」はレイアウトのキーではありません</translation>
     </message>
     <message>
-        <source>"%1" is no item field</source>
+        <source>&quot;%1&quot; is no item field</source>
         <translation>「%1」はアイテムのフィールドではありません</translation>
     </message>
 </context>
@@ -373,6 +664,25 @@
     <message>
         <source>Columns</source>
         <translation>列</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>昇順で並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>降順で並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>並べ替えの基準:</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -454,6 +764,22 @@
     <message>
         <source>Sort by %1</source>
         <translation>%1 での並べ替え</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>並べ替え中</translation>
     </message>
 </context>
 <context>
@@ -710,16 +1036,58 @@
 <context>
     <name>OkayRule</name>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
         <translation>フィールド %1 にカンマか改行が含まれています。ファイルのモンスターのレコードが分かれてしまいます。何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>The field %1 holds characters that the database's code page (%2) cannot store: %3. Nothing was written.</source>
+        <source>The field %1 holds characters that the database&apos;s code page (%2) cannot store: %3. Nothing was written.</source>
         <translation>フィールド %1 に、データベースのコードページ (%2) で保存できない文字があります: %3。何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>In the field %1, what was typed next to bytes that the database's code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
+        <source>In the field %1, what was typed next to bytes that the database&apos;s code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
         <translation>フィールド %1 で、データベースのコードページ (%2) で読めないバイト（� と表示）の隣に入力した文字は、そのバイトと合わさって別の文字として読まれてしまいます。フィールドの別の場所に入力するか、先にそのバイトを削除してください。何も書き込まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>Line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemScan</name>
+    <message>
+        <source>item %1 is not in the item database</source>
+        <translation>アイテム %1 はアイテムデータベースにありません</translation>
+    </message>
+    <message>
+        <source>is missing: the record has %1 of the %2 layout&apos;s %3 fields</source>
+        <translation>ありません: レコードのフィールドは %2 レイアウトの %3 個のうち %1 個です</translation>
+    </message>
+    <message>
+        <source>is beyond the layout: the record has %1 fields, the %2 layout %3</source>
+        <translation>レイアウトの範囲外です: レコードのフィールドは %1 個、%2 レイアウトは %3 個です</translation>
+    </message>
+    <message>
+        <source>ID %1 is also on line %2</source>
+        <translation>ID %1 は %2 行目にもあります</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>フィールド %1</translation>
     </message>
 </context>
 <context>
@@ -757,10 +1125,6 @@
         <translation>終了(&amp;Q)</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>編集(&amp;E)</translation>
-    </message>
-    <message>
         <source>&amp;New Monster</source>
         <translation>新しいモンスター(&amp;N)</translation>
     </message>
@@ -775,10 +1139,6 @@
     <message>
         <source>M&amp;odify...</source>
         <translation>変更(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>検索(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Find</source>
@@ -868,11 +1228,170 @@ Overwrite it with the list?</source>
         <source>Reopen in Record &amp;Layout...</source>
         <translation>レコードレイアウトを指定して開き直す(&amp;L)...</translation>
     </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>編集(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>検索(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Problems</source>
+        <translation>問題(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending...</source>
+        <translation>昇順で並べ替え(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Descending...</source>
+        <translation>降順で並べ替え(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>列(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>QtOptions</name>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>The windowing system, such as xcb or wayland.</source>
+        <translation>ウィンドウシステム（xcb、wayland など）。</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Where the windowing system plugins lie.</source>
+        <translation>ウィンドウシステムのプラグインがある場所。</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>プラットフォームのテーマ。</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>プラグイン</translation>
+    </message>
+    <message>
+        <source>Another plugin to load; may come more than once.</source>
+        <translation>追加で読み込むプラグイン。複数回指定できます。</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>The look of the controls, such as Fusion.</source>
+        <translation>コントロールの外観（Fusion など）。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A style sheet for the controls, from the file.</source>
+        <translation>ファイルから読み込むコントロールのスタイルシート。</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>ジオメトリ</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place: 800x600+50+50.</source>
+        <translation>メインウィンドウの大きさと位置: 800x600+50+50。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry.</source>
+        <translation>-qwindowgeometry と同じです。</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>メインウィンドウのタイトル。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle.</source>
+        <translation>-qwindowtitle と同じです。</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>ウィンドウのアイコン。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowicon.</source>
+        <translation>-qwindowicon と同じです。</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>ウィンドウを右から左に配置します。</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <source>Restores a session of the session manager.</source>
+        <translation>セッションマネージャーのセッションを復元します。</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>The X11 display, in place of $DISPLAY.</source>
+        <translation>$DISPLAY の代わりに使う X11 ディスプレイ。</translation>
+    </message>
+    <message>
+        <source>The X11 instance name.</source>
+        <translation>X11 のインスタンス名。</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>The X11 visual to use.</source>
+        <translation>使用する X11 ビジュアル。</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse (for debuggers).</source>
+        <translation>マウスを一切つかみません（デバッガー用）。</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse even under a debugger.</source>
+        <translation>デバッガーの下でもマウスをつかみます。</translation>
+    </message>
+    <message>
+        <source>Counts the widgets left at the end.</source>
+        <translation>終了時に残っているウィジェットを数えます。</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
-        <source>Cannot keep a recovery copy in "%1"</source>
+        <source>Cannot keep a recovery copy in &quot;%1&quot;</source>
         <translation>「%1」に復旧用のコピーを残せません</translation>
     </message>
     <message>
@@ -946,6 +1465,10 @@ Overwrite it with the list?</source>
         <source>Total %1 results</source>
         <translation>合計 %1 件</translation>
     </message>
+    <message>
+        <source>Last result</source>
+        <translation>最後の結果</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -973,8 +1496,19 @@ Overwrite it with the list?</source>
         <translation>ファイルが %1 より大きいです</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>「%1」を読み込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueChooser</name>
+    <message>
+        <source>Choose the flags (Alt+Down)</source>
+        <translation>フラグを選択 (Alt+Down)</translation>
+    </message>
+    <message>
+        <source>Choose a value (Alt+Down)</source>
+        <translation>値を選択 (Alt+Down)</translation>
     </message>
 </context>
 <context>
@@ -1070,7 +1604,7 @@ Overwrite it with the list?</source>
         <translation>一度も保存していない一覧</translation>
     </message>
     <message>
-        <source>Zorvane ended on %1 without saving edits of %2. They were kept in "%3".
+        <source>Zorvane ended on %1 without saving edits of %2. They were kept in &quot;%3&quot;.
 Restore them?</source>
         <translation>Zorvane は %1 に、%2 の変更を保存しないまま終了しました。変更は「%3」に残してあります。
 復元しますか？</translation>
@@ -1086,6 +1620,29 @@ Restore them?</source>
     <message>
         <source>Reopen in Record Layout</source>
         <translation>レコードレイアウトを指定して開き直す</translation>
+    </message>
+</context>
+<context>
+    <name>frmProblems</name>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>問題はありません</translation>
+    </message>
+    <message>
+        <source>%1 problems in %2 records</source>
+        <translation>%2 件のレコードに %1 件の問題</translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2 records…</source>
+        <translation>%2 件中 %1 件のレコードを確認中…</translation>
     </message>
 </context>
 </TS>

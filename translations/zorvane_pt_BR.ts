@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Checks a monster database (mob_db.txt) without opening a window: prints each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 when there is none, 1 when there are some, 2 when a file cannot be read.</source>
+        <translation>Verifica um banco de dados de monstros (mob_db.txt) sem abrir nenhuma janela: imprime cada problema como FILE:LINE: FIELD: message e, por fim, um resumo. Sai com 0 quando não há nenhum, 1 quando há algum e 2 quando um arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The monster database to check.</source>
+        <translation>O banco de dados de monstros a verificar.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>The item database whose IDs the drops may name; without it item IDs are only read as numbers.</source>
+        <translation>O banco de dados de itens cujos IDs os drops podem usar; sem ele, os IDs de itens são lidos apenas como números.</translation>
+    </message>
+    <message>
+        <source>The record layout, in place of the one the file shows.</source>
+        <translation>O layout de registro, no lugar do que o arquivo indica.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>The code page of both databases, such as windows-31j.</source>
+        <translation>A página de código dos dois bancos de dados, como windows-31j.</translation>
+    </message>
+    <message>
+        <source>text (the default) or json.</source>
+        <translation>text (o padrão) ou json.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMATO</translation>
+    </message>
+    <message>
+        <source>--check takes one file: %1 is one too many.</source>
+        <translation>--check aceita um único arquivo: %1 é um a mais.</translation>
+    </message>
+    <message>
+        <source>--format is text or json, not %1.</source>
+        <translation>--format é text ou json, não %1.</translation>
+    </message>
+    <message>
+        <source>There is no record layout named %1; there are %2.</source>
+        <translation>Não há layout de registro chamado %1; existem %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>%1: no problems in %2 records, %3 layout</source>
+        <translation>%1: nenhum problema em %2 registros, layout %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems in %3 of %4 records, %5 layout</source>
+        <translation>%1: %2 problemas em %3 de %4 registros, layout %5</translation>
+    </message>
+    <message>
+        <source>; item IDs not looked up (no --item-db)</source>
+        <translation>; IDs de itens não consultados (sem --item-db)</translation>
+    </message>
+</context>
+<context>
     <name>CodePage</name>
     <message>
         <source>Unicode (UTF-8)</source>
@@ -72,12 +138,12 @@
         <translation>está escrito em %1, que não é uma página de código de 8 bits</translation>
     </message>
     <message>
-        <source>the encoding "%1" is not known</source>
-        <translation>a codificação "%1" é desconhecida</translation>
+        <source>the encoding &quot;%1&quot; is not known</source>
+        <translation>a codificação &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
-        <source>the encoding "%1" cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
-        <translation>a codificação "%1" não pode ser usada: nela uma vírgula ou uma quebra de linha pode ser um byte de outro caractere, ou um byte pode ser lido de outra forma conforme o que veio antes, então uma edição poderia dividir campos e registros</translation>
+        <source>the encoding &quot;%1&quot; cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
+        <translation>a codificação &quot;%1&quot; não pode ser usada: nela uma vírgula ou uma quebra de linha pode ser um byte de outro caractere, ou um byte pode ser lido de outra forma conforme o que veio antes, então uma edição poderia dividir campos e registros</translation>
     </message>
 </context>
 <context>
@@ -103,7 +169,7 @@
         <translation>NOME</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
         <translation>O idioma a usar em lugar do idioma da área de trabalho: en, ja, zh_CN ou pt_BR.</translation>
     </message>
     <message>
@@ -115,9 +181,9 @@
         <translation>O banco de dados de monstros a abrir, em lugar do indicado na configuração.</translation>
     </message>
     <message>
-        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
 </source>
-        <translation>O Zorvane não fala "%1"; ele fala en, ja, zh_CN e pt_BR.
+        <translation>O Zorvane não fala &quot;%1&quot;; ele fala en, ja, zh_CN e pt_BR.
 </translation>
     </message>
     <message>
@@ -129,6 +195,10 @@
     <message>
         <source>The record layout to read the monster database in, such as eAthena; remembered for that file.</source>
         <translation>O layout de registro em que ler o banco de dados de monstros, como eAthena; lembrado para esse arquivo.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, for the windows:</source>
+        <translation>Opções do próprio Qt, para as janelas:</translation>
     </message>
 </context>
 <context>
@@ -152,6 +222,227 @@
     <message>
         <source>MVP</source>
         <translation>MVP</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMeanings</name>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which %3.</source>
+        <translation>%1 contém &quot;%2&quot;, que %3.</translation>
+    </message>
+    <message>
+        <source>Write it anyway?</source>
+        <translation>Gravar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Write them anyway?</source>
+        <translation>Gravar mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Formless</source>
+        <translation>Amorfo</translation>
+    </message>
+    <message>
+        <source>Undead</source>
+        <translation>Morto-vivo</translation>
+    </message>
+    <message>
+        <source>Brute</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Insect</source>
+        <translation>Inseto</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Peixe</translation>
+    </message>
+    <message>
+        <source>Demon</source>
+        <translation>Demônio</translation>
+    </message>
+    <message>
+        <source>Demi-Human</source>
+        <translation>Humanoide</translation>
+    </message>
+    <message>
+        <source>Angel</source>
+        <translation>Anjo</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Dragão</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Água</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terra</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fogo</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <source>Poison</source>
+        <translation>Veneno</translation>
+    </message>
+    <message>
+        <source>Holy</source>
+        <translation>Sagrado</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombrio</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Fantasma</translation>
+    </message>
+    <message>
+        <source>can move</source>
+        <translation>pode se mover</translation>
+    </message>
+    <message>
+        <source>looter</source>
+        <translation>coleta itens</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>agressivo</translation>
+    </message>
+    <message>
+        <source>assist</source>
+        <translation>ajuda aliados</translation>
+    </message>
+    <message>
+        <source>cast sensor (idle)</source>
+        <translation>detecta conjuração (parado)</translation>
+    </message>
+    <message>
+        <source>boss</source>
+        <translation>chefe</translation>
+    </message>
+    <message>
+        <source>plant</source>
+        <translation>tipo planta</translation>
+    </message>
+    <message>
+        <source>can attack</source>
+        <translation>pode atacar</translation>
+    </message>
+    <message>
+        <source>detector</source>
+        <translation>detecta ocultos</translation>
+    </message>
+    <message>
+        <source>cast sensor (chase)</source>
+        <translation>detecta conjuração (perseguindo)</translation>
+    </message>
+    <message>
+        <source>change chase</source>
+        <translation>troca de perseguição</translation>
+    </message>
+    <message>
+        <source>angry</source>
+        <translation>furioso</translation>
+    </message>
+    <message>
+        <source>change target (melee)</source>
+        <translation>troca de alvo (corpo a corpo)</translation>
+    </message>
+    <message>
+        <source>change target (chase)</source>
+        <translation>troca de alvo (perseguindo)</translation>
+    </message>
+    <message>
+        <source>target weak</source>
+        <translation>mira nos fracos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>bit %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldValue</name>
+    <message>
+        <source>is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>is not a whole number, in decimal or in hex after 0x</source>
+        <translation>não é um número inteiro, em decimal ou em hexadecimal após 0x</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>is below %1</source>
+        <translation>está abaixo de %1</translation>
+    </message>
+    <message>
+        <source>is above 10,000, a chance of %1</source>
+        <translation>está acima de 10.000, uma chance de %1</translation>
+    </message>
+    <message>
+        <source>is above 10,000</source>
+        <translation>está acima de 10.000</translation>
+    </message>
+    <message>
+        <source>is above %1</source>
+        <translation>está acima de %1</translation>
+    </message>
+    <message>
+        <source>is no size: 0 Small, 1 Medium, 2 Large</source>
+        <translation>não é um tamanho: 0 Pequeno, 1 Médio, 2 Grande</translation>
+    </message>
+    <message>
+        <source>is no race: 0 Formless to 9 Dragon</source>
+        <translation>não é uma raça: de 0 Amorfo a 9 Dragão</translation>
+    </message>
+    <message>
+        <source>is no element: element 0 to 9 plus 20 times its level, 1 to 4</source>
+        <translation>não é um elemento: elemento de 0 a 9 mais 20 vezes o seu nível, de 1 a 4</translation>
+    </message>
+    <message>
+        <source>no flags</source>
+        <translation>nenhuma flag</translation>
     </message>
 </context>
 <context>
@@ -192,8 +483,8 @@
         <translation>Indicado em: %1</translation>
     </message>
     <message>
-        <source>Cannot save "%1": %2</source>
-        <translation>Não é possível salvar "%1": %2</translation>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Não é possível salvar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>there is no cache folder</source>
@@ -204,8 +495,8 @@
         <translation>é preciso gravá-lo no lugar, e não foi possível guardar antes uma cópia do conteúdo antigo (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
-        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em "%3"</translation>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
+        <translation>%1. Restaurar o conteúdo antigo também falhou (%2): uma cópia dele está guardada em &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Chosen in the Open dialog.</source>
@@ -224,12 +515,12 @@
         <translation>O arquivo aberto na janela; foi movido ou removido depois de ser lido.</translation>
     </message>
     <message>
-        <source>A save of "%1" was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in "%2".</source>
-        <translation>Um salvamento de "%1" foi interrompido: o programa terminou enquanto gravava o arquivo. O conteúdo antigo foi restaurado a partir da cópia guardada em "%2".</translation>
+        <source>A save of &quot;%1&quot; was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in &quot;%2&quot;.</source>
+        <translation>Um salvamento de &quot;%1&quot; foi interrompido: o programa terminou enquanto gravava o arquivo. O conteúdo antigo foi restaurado a partir da cópia guardada em &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>A save of "%1" was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in "%3".</source>
-        <translation>Um salvamento de "%1" foi interrompido: o programa terminou enquanto gravava o arquivo. %2 O conteúdo de antes desse salvamento está guardado em "%3".</translation>
+        <source>A save of &quot;%1&quot; was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in &quot;%3&quot;.</source>
+        <translation>Um salvamento de &quot;%1&quot; foi interrompido: o programa terminou enquanto gravava o arquivo. %2 O conteúdo de antes desse salvamento está guardado em &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The file has since been removed or replaced, so it was left as it is.</source>
@@ -305,27 +596,27 @@
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>The Desktop's Language</source>
+        <source>The Desktop&apos;s Language</source>
         <translation>Idioma da área de trabalho</translation>
     </message>
 </context>
 <context>
     <name>LayoutFile</name>
     <message>
-        <source>Cannot read the layout "%1": %2</source>
-        <translation>Não é possível ler o layout "%1": %2</translation>
+        <source>Cannot read the layout &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler o layout &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot read the layout "%1", line %2: %3</source>
-        <translation>Não é possível ler o layout "%1", linha %2: %3</translation>
+        <source>Cannot read the layout &quot;%1&quot;, line %2: %3</source>
+        <translation>Não é possível ler o layout &quot;%1&quot;, linha %2: %3</translation>
     </message>
     <message>
-        <source>"%1" is no KEY=VALUE line</source>
-        <translation>"%1" não é uma linha KEY=VALUE</translation>
+        <source>&quot;%1&quot; is no KEY=VALUE line</source>
+        <translation>&quot;%1&quot; não é uma linha KEY=VALUE</translation>
     </message>
     <message>
-        <source>it has no field named "%1"</source>
-        <translation>não há campo chamado "%1"</translation>
+        <source>it has no field named &quot;%1&quot;</source>
+        <translation>não há campo chamado &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a layout has at least %1 fields</source>
@@ -336,8 +627,8 @@
         <translation>o campo %1 não tem nome</translation>
     </message>
     <message>
-        <source>the field "%1" is named twice</source>
-        <translation>o campo "%1" foi indicado duas vezes</translation>
+        <source>the field &quot;%1&quot; is named twice</source>
+        <translation>o campo &quot;%1&quot; foi indicado duas vezes</translation>
     </message>
     <message>
         <source>it names no layout (Layout=NAME)</source>
@@ -348,16 +639,16 @@
         <translation>não indica nenhum campo (Fields=ID,...)</translation>
     </message>
     <message>
-        <source>"%1" is no kind of field</source>
-        <translation>"%1" não é um tipo de campo</translation>
+        <source>&quot;%1&quot; is no kind of field</source>
+        <translation>&quot;%1&quot; não é um tipo de campo</translation>
     </message>
     <message>
-        <source>"%1" is no key of a layout</source>
-        <translation>"%1" não é uma chave de layout</translation>
+        <source>&quot;%1&quot; is no key of a layout</source>
+        <translation>&quot;%1&quot; não é uma chave de layout</translation>
     </message>
     <message>
-        <source>"%1" is no item field</source>
-        <translation>"%1" não é um campo de item</translation>
+        <source>&quot;%1&quot; is no item field</source>
+        <translation>&quot;%1&quot; não é um campo de item</translation>
     </message>
 </context>
 <context>
@@ -373,6 +664,25 @@
     <message>
         <source>Columns</source>
         <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Ordenar em ordem crescente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Ordenar em ordem decrescente</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Ordenar por:</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -454,6 +764,22 @@
     <message>
         <source>Sort by %1</source>
         <translation>Ordenação por %1</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Salvando</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordenando</translation>
     </message>
 </context>
 <context>
@@ -710,16 +1036,58 @@
 <context>
     <name>OkayRule</name>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
         <translation>O campo %1 contém uma vírgula ou uma quebra de linha, que dividiria o registro do monstro no arquivo. Nada foi gravado.</translation>
     </message>
     <message>
-        <source>The field %1 holds characters that the database's code page (%2) cannot store: %3. Nothing was written.</source>
+        <source>The field %1 holds characters that the database&apos;s code page (%2) cannot store: %3. Nothing was written.</source>
         <translation>O campo %1 contém caracteres que a página de código do banco de dados (%2) não consegue armazenar: %3. Nada foi gravado.</translation>
     </message>
     <message>
-        <source>In the field %1, what was typed next to bytes that the database's code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
+        <source>In the field %1, what was typed next to bytes that the database&apos;s code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
         <translation>No campo %1, o que foi digitado junto a bytes que a página de código do banco de dados (%2) não consegue ler (mostrados como �) seria lido junto com eles como outro caractere. Digite em outro lugar do campo ou apague esses bytes antes. Nada foi gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemScan</name>
+    <message>
+        <source>item %1 is not in the item database</source>
+        <translation>o item %1 não está no banco de dados de itens</translation>
+    </message>
+    <message>
+        <source>is missing: the record has %1 of the %2 layout&apos;s %3 fields</source>
+        <translation>está faltando: o registro tem %1 dos %3 campos do layout %2</translation>
+    </message>
+    <message>
+        <source>is beyond the layout: the record has %1 fields, the %2 layout %3</source>
+        <translation>está além do layout: o registro tem %1 campos, o layout %2 tem %3</translation>
+    </message>
+    <message>
+        <source>ID %1 is also on line %2</source>
+        <translation>o ID %1 também está na linha %2</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>campo %1</translation>
     </message>
 </context>
 <context>
@@ -757,10 +1125,6 @@
         <translation>Sa&amp;ir</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
         <source>&amp;New Monster</source>
         <translation>&amp;Novo monstro</translation>
     </message>
@@ -775,10 +1139,6 @@
     <message>
         <source>M&amp;odify...</source>
         <translation>&amp;Modificar...</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Pesquisar</translation>
     </message>
     <message>
         <source>&amp;Find</source>
@@ -868,12 +1228,171 @@ Sobrescrevê-lo com a lista?</translation>
         <source>Reopen in Record &amp;Layout...</source>
         <translation>Reabrir em outro &amp;layout de registro...</translation>
     </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Problems</source>
+        <translation>&amp;Problemas</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending...</source>
+        <translation>Ordenar em ordem &amp;crescente...</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Descending...</source>
+        <translation>Ordenar em ordem &amp;decrescente...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>C&amp;olunas</translation>
+    </message>
+</context>
+<context>
+    <name>QtOptions</name>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>The windowing system, such as xcb or wayland.</source>
+        <translation>O sistema de janelas, como xcb ou wayland.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>caminho</translation>
+    </message>
+    <message>
+        <source>Where the windowing system plugins lie.</source>
+        <translation>Onde ficam os plugins do sistema de janelas.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>tema</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>O tema da plataforma.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Another plugin to load; may come more than once.</source>
+        <translation>Outro plugin a carregar; pode aparecer mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>The look of the controls, such as Fusion.</source>
+        <translation>A aparência dos controles, como Fusion.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>A style sheet for the controls, from the file.</source>
+        <translation>Uma folha de estilo para os controles, lida do arquivo.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place: 800x600+50+50.</source>
+        <translation>O tamanho e a posição da janela principal: 800x600+50+50.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry.</source>
+        <translation>O mesmo que -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>O título da janela principal.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle.</source>
+        <translation>O mesmo que -qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>ícone</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>O ícone das janelas.</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowicon.</source>
+        <translation>O mesmo que -qwindowicon.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispõe as janelas da direita para a esquerda.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>sessão</translation>
+    </message>
+    <message>
+        <source>Restores a session of the session manager.</source>
+        <translation>Restaura uma sessão do gerenciador de sessões.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>tela</translation>
+    </message>
+    <message>
+        <source>The X11 display, in place of $DISPLAY.</source>
+        <translation>A tela X11, no lugar de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>The X11 instance name.</source>
+        <translation>O nome da instância X11.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>The X11 visual to use.</source>
+        <translation>O visual X11 a usar.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse (for debuggers).</source>
+        <translation>Nunca captura o mouse (para depuradores).</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse even under a debugger.</source>
+        <translation>Captura o mouse mesmo sob um depurador.</translation>
+    </message>
+    <message>
+        <source>Counts the widgets left at the end.</source>
+        <translation>Conta os widgets que restam no fim.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
-        <source>Cannot keep a recovery copy in "%1"</source>
-        <translation>Não é possível guardar uma cópia de recuperação em "%1"</translation>
+        <source>Cannot keep a recovery copy in &quot;%1&quot;</source>
+        <translation>Não é possível guardar uma cópia de recuperação em &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it is no recovery copy</source>
@@ -946,6 +1465,10 @@ Sobrescrevê-lo com a lista?</translation>
         <source>Total %1 results</source>
         <translation>%1 resultados</translation>
     </message>
+    <message>
+        <source>Last result</source>
+        <translation>Último resultado</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -973,8 +1496,19 @@ Sobrescrevê-lo com a lista?</translation>
         <translation>o arquivo é maior que %1</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Não é possível ler "%1": %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueChooser</name>
+    <message>
+        <source>Choose the flags (Alt+Down)</source>
+        <translation>Escolher as flags (Alt+Down)</translation>
+    </message>
+    <message>
+        <source>Choose a value (Alt+Down)</source>
+        <translation>Escolher um valor (Alt+Down)</translation>
     </message>
 </context>
 <context>
@@ -1070,9 +1604,9 @@ Sobrescrevê-lo com a lista?</translation>
         <translation>uma lista nunca salva</translation>
     </message>
     <message>
-        <source>Zorvane ended on %1 without saving edits of %2. They were kept in "%3".
+        <source>Zorvane ended on %1 without saving edits of %2. They were kept in &quot;%3&quot;.
 Restore them?</source>
-        <translation>O Zorvane terminou em %1 sem salvar as alterações de %2. Elas foram guardadas em "%3".
+        <translation>O Zorvane terminou em %1 sem salvar as alterações de %2. Elas foram guardadas em &quot;%3&quot;.
 Restaurá-las?</translation>
     </message>
     <message>
@@ -1086,6 +1620,29 @@ Restaurá-las?</translation>
     <message>
         <source>Reopen in Record Layout</source>
         <translation>Reabrir em outro layout de registro</translation>
+    </message>
+</context>
+<context>
+    <name>frmProblems</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>Nenhum problema</translation>
+    </message>
+    <message>
+        <source>%1 problems in %2 records</source>
+        <translation>%1 problemas em %2 registros</translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2 records…</source>
+        <translation>Verificando %1 de %2 registros…</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Checks a monster database (mob_db.txt) without opening a window: prints each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 when there is none, 1 when there are some, 2 when a file cannot be read.</source>
+        <translation>不打开窗口检查怪物数据库 (mob_db.txt)：每个问题按 FILE:LINE: FIELD: message 的形式输出，最后输出摘要。没有问题时退出码为 0，有问题时为 1，文件无法读取时为 2。</translation>
+    </message>
+    <message>
+        <source>The monster database to check.</source>
+        <translation>要检查的怪物数据库。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The item database whose IDs the drops may name; without it item IDs are only read as numbers.</source>
+        <translation>掉落物品可引用其 ID 的物品数据库；不指定时，物品 ID 只按数字检查。</translation>
+    </message>
+    <message>
+        <source>The record layout, in place of the one the file shows.</source>
+        <translation>记录布局，代替从文件中检测到的布局。</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The code page of both databases, such as windows-31j.</source>
+        <translation>两个数据库的代码页，例如 windows-31j。</translation>
+    </message>
+    <message>
+        <source>text (the default) or json.</source>
+        <translation>text（默认）或 json。</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>--check takes one file: %1 is one too many.</source>
+        <translation>--check 只接受一个文件：%1 是多余的。</translation>
+    </message>
+    <message>
+        <source>--format is text or json, not %1.</source>
+        <translation>--format 只能是 text 或 json，不能是 %1。</translation>
+    </message>
+    <message>
+        <source>There is no record layout named %1; there are %2.</source>
+        <translation>没有名为 %1 的记录布局；可用的有 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>%1: no problems in %2 records, %3 layout</source>
+        <translation>%1: %2 条记录中没有问题，%3 布局</translation>
+    </message>
+    <message>
+        <source>%1: %2 problems in %3 of %4 records, %5 layout</source>
+        <translation>%1: %4 条记录中有 %3 条存在 %2 个问题，%5 布局</translation>
+    </message>
+    <message>
+        <source>; item IDs not looked up (no --item-db)</source>
+        <translation>；未查找物品 ID（未指定 --item-db）</translation>
+    </message>
+</context>
+<context>
     <name>CodePage</name>
     <message>
         <source>Unicode (UTF-8)</source>
@@ -72,11 +138,11 @@
         <translation>它以 %1 编写，而 %1 不是 8 位代码页</translation>
     </message>
     <message>
-        <source>the encoding "%1" is not known</source>
+        <source>the encoding &quot;%1&quot; is not known</source>
         <translation>未知的编码“%1”</translation>
     </message>
     <message>
-        <source>the encoding "%1" cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
+        <source>the encoding &quot;%1&quot; cannot be used: in it a comma or a line break can be a byte of another character, or a byte can read otherwise after what came before it, so an edit could split fields and records</source>
         <translation>无法使用编码“%1”：在该编码中，逗号或换行符可能是另一个字符的一个字节，或者某个字节的含义取决于它前面的内容，因此编辑可能会拆开字段和记录</translation>
     </message>
 </context>
@@ -103,7 +169,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR.</source>
+        <source>The language to speak in place of the desktop&apos;s: en, ja, zh_CN or pt_BR.</source>
         <translation>代替桌面语言所使用的语言：en、ja、zh_CN 或 pt_BR。</translation>
     </message>
     <message>
@@ -115,7 +181,7 @@
         <translation>要打开的怪物数据库，代替配置文件中指定的数据库。</translation>
     </message>
     <message>
-        <source>Zorvane does not speak "%1"; it speaks en, ja, zh_CN and pt_BR.
+        <source>Zorvane does not speak &quot;%1&quot;; it speaks en, ja, zh_CN and pt_BR.
 </source>
         <translation>Zorvane 不支持“%1”；支持的语言为 en、ja、zh_CN 和 pt_BR。
 </translation>
@@ -129,6 +195,10 @@
     <message>
         <source>The record layout to read the monster database in, such as eAthena; remembered for that file.</source>
         <translation>读取怪物数据库所用的记录布局，例如 eAthena；会针对该文件记住。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, for the windows:</source>
+        <translation>Qt 自身的窗口选项：</translation>
     </message>
 </context>
 <context>
@@ -152,6 +222,227 @@
     <message>
         <source>MVP</source>
         <translation>MVP</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMeanings</name>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which %3.</source>
+        <translation>%1 的值为“%2”，%3。</translation>
+    </message>
+    <message>
+        <source>Write it anyway?</source>
+        <translation>仍然写入吗？</translation>
+    </message>
+    <message>
+        <source>Write them anyway?</source>
+        <translation>仍然写入吗？</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>Small</source>
+        <translation>小型</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中型</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大型</translation>
+    </message>
+    <message>
+        <source>Formless</source>
+        <translation>无形</translation>
+    </message>
+    <message>
+        <source>Undead</source>
+        <translation>不死</translation>
+    </message>
+    <message>
+        <source>Brute</source>
+        <translation>动物</translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation>植物</translation>
+    </message>
+    <message>
+        <source>Insect</source>
+        <translation>昆虫</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>鱼贝</translation>
+    </message>
+    <message>
+        <source>Demon</source>
+        <translation>恶魔</translation>
+    </message>
+    <message>
+        <source>Demi-Human</source>
+        <translation>人形</translation>
+    </message>
+    <message>
+        <source>Angel</source>
+        <translation>天使</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>龙</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>地</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>风</translation>
+    </message>
+    <message>
+        <source>Poison</source>
+        <translation>毒</translation>
+    </message>
+    <message>
+        <source>Holy</source>
+        <translation>圣</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>念</translation>
+    </message>
+    <message>
+        <source>can move</source>
+        <translation>可移动</translation>
+    </message>
+    <message>
+        <source>looter</source>
+        <translation>拾取物品</translation>
+    </message>
+    <message>
+        <source>aggressive</source>
+        <translation>主动攻击</translation>
+    </message>
+    <message>
+        <source>assist</source>
+        <translation>协助同伴</translation>
+    </message>
+    <message>
+        <source>cast sensor (idle)</source>
+        <translation>感知咏唱（待机时）</translation>
+    </message>
+    <message>
+        <source>boss</source>
+        <translation>BOSS</translation>
+    </message>
+    <message>
+        <source>plant</source>
+        <translation>植物型</translation>
+    </message>
+    <message>
+        <source>can attack</source>
+        <translation>可攻击</translation>
+    </message>
+    <message>
+        <source>detector</source>
+        <translation>侦测隐身</translation>
+    </message>
+    <message>
+        <source>cast sensor (chase)</source>
+        <translation>感知咏唱（追击时）</translation>
+    </message>
+    <message>
+        <source>change chase</source>
+        <translation>变更追击目标</translation>
+    </message>
+    <message>
+        <source>angry</source>
+        <translation>愤怒</translation>
+    </message>
+    <message>
+        <source>change target (melee)</source>
+        <translation>变更目标（近战）</translation>
+    </message>
+    <message>
+        <source>change target (chase)</source>
+        <translation>变更目标（追击时）</translation>
+    </message>
+    <message>
+        <source>target weak</source>
+        <translation>攻击弱者</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1属性 Lv%2</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>第 %1 位</translation>
+    </message>
+</context>
+<context>
+    <name>FieldValue</name>
+    <message>
+        <source>is empty</source>
+        <translation>为空</translation>
+    </message>
+    <message>
+        <source>is not a whole number, in decimal or in hex after 0x</source>
+        <translation>不是整数（应为十进制数，或 0x 开头的十六进制数）</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>不是整数</translation>
+    </message>
+    <message>
+        <source>is below %1</source>
+        <translation>小于 %1</translation>
+    </message>
+    <message>
+        <source>is above 10,000, a chance of %1</source>
+        <translation>超过 10,000，即概率 %1</translation>
+    </message>
+    <message>
+        <source>is above 10,000</source>
+        <translation>超过 10,000</translation>
+    </message>
+    <message>
+        <source>is above %1</source>
+        <translation>超过 %1</translation>
+    </message>
+    <message>
+        <source>is no size: 0 Small, 1 Medium, 2 Large</source>
+        <translation>不是有效的体型：0 小型、1 中型、2 大型</translation>
+    </message>
+    <message>
+        <source>is no race: 0 Formless to 9 Dragon</source>
+        <translation>不是有效的种族：0 无形 至 9 龙</translation>
+    </message>
+    <message>
+        <source>is no element: element 0 to 9 plus 20 times its level, 1 to 4</source>
+        <translation>不是有效的属性：应为属性 0 至 9 加上其等级 1 至 4 的 20 倍</translation>
+    </message>
+    <message>
+        <source>no flags</source>
+        <translation>无标志</translation>
     </message>
 </context>
 <context>
@@ -192,7 +483,7 @@
         <translation>指定于：%1</translation>
     </message>
     <message>
-        <source>Cannot save "%1": %2</source>
+        <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>无法保存“%1”：%2</translation>
     </message>
     <message>
@@ -204,7 +495,7 @@
         <translation>必须原地写入，但无法事先保留其旧内容的副本 (%1)</translation>
     </message>
     <message>
-        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in "%3"</source>
+        <source>%1. Putting the old content back failed too (%2): a copy of it is kept in &quot;%3&quot;</source>
         <translation>%1。恢复旧内容也失败了 (%2)：其副本保存在“%3”中</translation>
     </message>
     <message>
@@ -224,11 +515,11 @@
         <translation>窗口中打开的文件；读取之后它已被移动或删除。</translation>
     </message>
     <message>
-        <source>A save of "%1" was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in "%2".</source>
+        <source>A save of &quot;%1&quot; was cut short: the program ended while it wrote the file. Its old content was put back, from the copy kept in &quot;%2&quot;.</source>
         <translation>“%1”的保存被中断：程序在写入文件时结束了。已从保存在“%2”中的副本恢复了旧内容。</translation>
     </message>
     <message>
-        <source>A save of "%1" was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in "%3".</source>
+        <source>A save of &quot;%1&quot; was cut short: the program ended while it wrote the file. %2 Its content from before that save is kept in &quot;%3&quot;.</source>
         <translation>“%1”的保存被中断：程序在写入文件时结束了。%2 该次保存之前的内容保存在“%3”中。</translation>
     </message>
     <message>
@@ -305,26 +596,26 @@
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>The Desktop's Language</source>
+        <source>The Desktop&apos;s Language</source>
         <translation>桌面语言</translation>
     </message>
 </context>
 <context>
     <name>LayoutFile</name>
     <message>
-        <source>Cannot read the layout "%1": %2</source>
+        <source>Cannot read the layout &quot;%1&quot;: %2</source>
         <translation>无法读取布局“%1”：%2</translation>
     </message>
     <message>
-        <source>Cannot read the layout "%1", line %2: %3</source>
+        <source>Cannot read the layout &quot;%1&quot;, line %2: %3</source>
         <translation>无法读取布局“%1”的第 %2 行：%3</translation>
     </message>
     <message>
-        <source>"%1" is no KEY=VALUE line</source>
+        <source>&quot;%1&quot; is no KEY=VALUE line</source>
         <translation>“%1”不是 KEY=VALUE 格式的行</translation>
     </message>
     <message>
-        <source>it has no field named "%1"</source>
+        <source>it has no field named &quot;%1&quot;</source>
         <translation>没有名为“%1”的字段</translation>
     </message>
     <message>
@@ -336,7 +627,7 @@
         <translation>字段 %1 没有名称</translation>
     </message>
     <message>
-        <source>the field "%1" is named twice</source>
+        <source>the field &quot;%1&quot; is named twice</source>
         <translation>字段“%1”被指定了两次</translation>
     </message>
     <message>
@@ -348,15 +639,15 @@
         <translation>未指定字段 (Fields=ID,...)</translation>
     </message>
     <message>
-        <source>"%1" is no kind of field</source>
+        <source>&quot;%1&quot; is no kind of field</source>
         <translation>“%1”不是字段类型</translation>
     </message>
     <message>
-        <source>"%1" is no key of a layout</source>
+        <source>&quot;%1&quot; is no key of a layout</source>
         <translation>“%1”不是布局的键</translation>
     </message>
     <message>
-        <source>"%1" is no item field</source>
+        <source>&quot;%1&quot; is no item field</source>
         <translation>“%1”不是物品字段</translation>
     </message>
 </context>
@@ -373,6 +664,25 @@
     <message>
         <source>Columns</source>
         <translation>列</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>升序排序</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>降序排序</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>排序依据：</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -454,6 +764,22 @@
     <message>
         <source>Sort by %1</source>
         <translation>按 %1 排序</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>正在排序</translation>
     </message>
 </context>
 <context>
@@ -710,16 +1036,58 @@
 <context>
     <name>OkayRule</name>
     <message>
-        <source>The field %1 holds a comma or a line break, which would split the monster's record in the file. Nothing was written.</source>
+        <source>The field %1 holds a comma or a line break, which would split the monster&apos;s record in the file. Nothing was written.</source>
         <translation>字段 %1 含有逗号或换行符，会把文件中该怪物的记录拆开。未写入任何内容。</translation>
     </message>
     <message>
-        <source>The field %1 holds characters that the database's code page (%2) cannot store: %3. Nothing was written.</source>
+        <source>The field %1 holds characters that the database&apos;s code page (%2) cannot store: %3. Nothing was written.</source>
         <translation>字段 %1 含有数据库代码页 (%2) 无法存储的字符：%3。未写入任何内容。</translation>
     </message>
     <message>
-        <source>In the field %1, what was typed next to bytes that the database's code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
+        <source>In the field %1, what was typed next to bytes that the database&apos;s code page (%2) cannot read (shown as �) would read together with them as another character. Type it elsewhere in the field, or delete those bytes first. Nothing was written.</source>
         <translation>在字段 %1 中，紧挨着数据库代码页 (%2) 无法读取的字节（显示为 �）输入的内容，会与这些字节一起被读成另一个字符。请在字段的其他位置输入，或先删除这些字节。未写入任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>Line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemScan</name>
+    <message>
+        <source>item %1 is not in the item database</source>
+        <translation>物品 %1 不在物品数据库中</translation>
+    </message>
+    <message>
+        <source>is missing: the record has %1 of the %2 layout&apos;s %3 fields</source>
+        <translation>缺失：该记录只有 %2 布局 %3 个字段中的 %1 个</translation>
+    </message>
+    <message>
+        <source>is beyond the layout: the record has %1 fields, the %2 layout %3</source>
+        <translation>超出布局：该记录有 %1 个字段，%2 布局只有 %3 个</translation>
+    </message>
+    <message>
+        <source>ID %1 is also on line %2</source>
+        <translation>ID %1 在第 %2 行也出现了</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>字段 %1</translation>
     </message>
 </context>
 <context>
@@ -757,10 +1125,6 @@
         <translation>退出(&amp;Q)</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
         <source>&amp;New Monster</source>
         <translation>新建怪物(&amp;N)</translation>
     </message>
@@ -775,10 +1139,6 @@
     <message>
         <source>M&amp;odify...</source>
         <translation>修改(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>搜索(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Find</source>
@@ -868,11 +1228,170 @@ Overwrite it with the list?</source>
         <source>Reopen in Record &amp;Layout...</source>
         <translation>以其他记录布局重新打开(&amp;L)...</translation>
     </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>编辑(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>搜索(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Problems</source>
+        <translation>问题(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending...</source>
+        <translation>升序排序(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Descending...</source>
+        <translation>降序排序(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>列(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>QtOptions</name>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The windowing system, such as xcb or wayland.</source>
+        <translation>窗口系统，例如 xcb 或 wayland。</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Where the windowing system plugins lie.</source>
+        <translation>窗口系统插件所在的位置。</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>平台主题。</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>Another plugin to load; may come more than once.</source>
+        <translation>要额外加载的插件；可多次指定。</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>The look of the controls, such as Fusion.</source>
+        <translation>控件的外观，例如 Fusion。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>A style sheet for the controls, from the file.</source>
+        <translation>从文件读取的控件样式表。</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place: 800x600+50+50.</source>
+        <translation>主窗口的大小和位置：800x600+50+50。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry.</source>
+        <translation>与 -qwindowgeometry 相同。</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>主窗口的标题。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle.</source>
+        <translation>与 -qwindowtitle 相同。</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>窗口的图标。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowicon.</source>
+        <translation>与 -qwindowicon 相同。</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>按从右到左的方向排列窗口。</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>Restores a session of the session manager.</source>
+        <translation>恢复会话管理器的会话。</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>The X11 display, in place of $DISPLAY.</source>
+        <translation>X11 显示，代替 $DISPLAY。</translation>
+    </message>
+    <message>
+        <source>The X11 instance name.</source>
+        <translation>X11 实例名称。</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>The X11 visual to use.</source>
+        <translation>要使用的 X11 视觉类型。</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse (for debuggers).</source>
+        <translation>从不捕获鼠标（用于调试器）。</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse even under a debugger.</source>
+        <translation>即使在调试器下也捕获鼠标。</translation>
+    </message>
+    <message>
+        <source>Counts the widgets left at the end.</source>
+        <translation>在结束时统计剩余的控件。</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryCopy</name>
     <message>
-        <source>Cannot keep a recovery copy in "%1"</source>
+        <source>Cannot keep a recovery copy in &quot;%1&quot;</source>
         <translation>无法在“%1”中保留恢复副本</translation>
     </message>
     <message>
@@ -946,6 +1465,10 @@ Overwrite it with the list?</source>
         <source>Total %1 results</source>
         <translation>共 %1 个结果</translation>
     </message>
+    <message>
+        <source>Last result</source>
+        <translation>最后一个结果</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -973,8 +1496,19 @@ Overwrite it with the list?</source>
         <translation>文件大于 %1</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>无法读取“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueChooser</name>
+    <message>
+        <source>Choose the flags (Alt+Down)</source>
+        <translation>选择标志 (Alt+Down)</translation>
+    </message>
+    <message>
+        <source>Choose a value (Alt+Down)</source>
+        <translation>选择一个值 (Alt+Down)</translation>
     </message>
 </context>
 <context>
@@ -1070,7 +1604,7 @@ Overwrite it with the list?</source>
         <translation>从未保存过的列表</translation>
     </message>
     <message>
-        <source>Zorvane ended on %1 without saving edits of %2. They were kept in "%3".
+        <source>Zorvane ended on %1 without saving edits of %2. They were kept in &quot;%3&quot;.
 Restore them?</source>
         <translation>Zorvane 于 %1 结束时未保存对 %2 的修改。这些修改保存在“%3”中。
 要恢复它们吗？</translation>
@@ -1086,6 +1620,29 @@ Restore them?</source>
     <message>
         <source>Reopen in Record Layout</source>
         <translation>以其他记录布局重新打开</translation>
+    </message>
+</context>
+<context>
+    <name>frmProblems</name>
+    <message>
+        <source>Problems</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>%1 problems in %2 records</source>
+        <translation>%2 条记录中有 %1 个问题</translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2 records…</source>
+        <translation>正在检查第 %1 条记录，共 %2 条…</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,33 @@ CommandLine refused(const QString &text)
 
 } // namespace
 
+QCommandLineOption CommandLine::languageOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine",
+                                    "The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR."),
+        QCoreApplication::translate("CommandLine", "CODE"));
+}
+
+QString CommandLine::languageAsked(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption language = languageOption();
+    parser.addOption(language);
+    // The other options are unknown here; the full parse judges them.
+    parser.parse(arguments);
+    return parser.value(language);
+}
+
+QString CommandLine::unspokenLanguage(const QString &asked)
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "Zorvane does not speak \"%1\"; it speaks en, ja, zh_CN and pt_BR.\n")
+        .arg(asked);
+}
+
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -45,11 +72,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                     "The record layout to read the monster database in, such as eAthena; remembered "
                                     "for that file."),
         QCoreApplication::translate("CommandLine", "NAME"));
-    const QCommandLineOption language(
-        QStringLiteral("language"),
-        QCoreApplication::translate("CommandLine",
-                                    "The language to speak in place of the desktop's: en, ja, zh_CN or pt_BR."),
-        QCoreApplication::translate("CommandLine", "CODE"));
+    const QCommandLineOption language = languageOption();
     parser.addOption(itemDatabase);
     parser.addOption(encoding);
     parser.addOption(layout);
@@ -68,9 +91,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(language)) {
         line.language = Language::codeFor(parser.value(language));
         if (line.language.isEmpty())
-            return refused(QCoreApplication::translate(
-                               "CommandLine", "Zorvane does not speak \"%1\"; it speaks en, ja, zh_CN and pt_BR.\n")
-                               .arg(parser.value(language)));
+            return refused(unspokenLanguage(parser.value(language)));
     }
     if (parser.isSet(help)) {
         line.output = parser.helpText();

@@ -2,6 +2,7 @@
 
 #include "app/frmmain.h"
 
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
@@ -19,4 +20,12 @@ struct CommandLine {
     bool exits() const { return !output.isEmpty(); }
 
     static CommandLine parse(const QStringList &arguments);
+
+    // --language CODE, which the window and the check take alike.
+    static QCommandLineOption languageOption();
+    // The code the arguments ask for with --language, read before the other options are
+    // judged so that what is said of them is said in that language; empty when none.
+    static QString languageAsked(const QStringList &arguments);
+    // What the program says to a --language it does not speak, ending in a line break.
+    static QString unspokenLanguage(const QString &asked);
 };

@@ -37,7 +37,7 @@ CommandLine readCommandLine(int argc, char *argv[])
     // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
     const QStringList arguments = FileName::arguments(argc, argv);
     // A translation that is not built in is told of once the window starts.
-    Language::install(Language::chosen(CommandLine::parse(arguments).language));
+    Language::install(Language::chosen(CommandLine::languageAsked(arguments)));
     return CommandLine::parse(arguments);
 }
 

@@ -387,7 +387,7 @@ void SearchBar::btnPrev_Click()
 void SearchBar::stepped(qsizetype found)
 {
     if (found > 0) {
-        Announce::tell(&m_view, found == m_state.LastRow ? QStringLiteral("Last result")
+        Announce::tell(&m_view, found == m_state.LastRow ? tr("Last result")
                                                          : countText(m_state.ResultCount));
         m_view.setFocus();
     }

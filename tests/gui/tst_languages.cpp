@@ -3,6 +3,7 @@
 #include "editor/frmeditor.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/recordlayout.h"
+#include "problems/frmproblems.h"
 #include "support/itembrowser.h"
 #include "support/mainwindowfixture.h"
 #include "support/tsfiles.h"
@@ -17,10 +18,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -66,13 +69,16 @@ namespace {
 
 // Twelve PORINGs, so that a search counts in two digits, in a file of six digits' size,
 // as on a real server.
+// One PORING's fields after its ID.
+const QByteArray Poring =
+    ",PORING,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,0,6,30,10,12,1,3,21,131,400,1872,672,480,909,7000,1202,100,"
+    "938,400,512,1000,713,1500,512,150,619,20,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+
 QByteArray monsters()
 {
     QByteArray lines = "//" + QByteArray(200000, '-') + "\r\n//ID,Name,JName\r\n";
     for (int id = 1002; id < 1014; ++id)
-        lines += QByteArray::number(id)
-            + ",PORING,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,0,6,30,10,12,1,3,21,131,400,1872,672,480,909,7000,1202,100,"
-              "938,400,512,1000,713,1500,512,150,619,20,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+        lines += QByteArray::number(id) + Poring;
     return lines;
 }
 const QByteArray Items = "501,Red_Potion,Red Potion,0,50,,70,,,,,,,,,,,,,{},{},{}\r\n"
@@ -231,6 +237,34 @@ bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
     return false;
 }
 
+// The Problems window once it has checked the list: its headings and a problem as it tells it.
+void addProblemTexts(frmProblems *problems, QMap<QString, QString> &texts)
+{
+    const QAbstractItemModel *model = problems->findChild<QTableView *>(QStringLiteral("lstProblems"))->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        insertText(texts, QStringLiteral("frmProblems/lstProblems:heading%1").arg(column),
+                   model->headerData(column, Qt::Horizontal).toString());
+    insertText(texts, QStringLiteral("frmProblems/lstProblems:message"), model->index(0, 2).data().toString());
+    insertText(texts, QStringLiteral("frmProblems/lstProblems:line"),
+               model->index(0, 0).data(Qt::ToolTipRole).toString());
+}
+
+frmProblems *openProblems(frmMain &window)
+{
+    window.findChild<QAction *>(QStringLiteral("actionProblems"))->trigger();
+    auto *problems = window.findChild<frmProblems *>(QStringLiteral("frmProblems"));
+    const bool checked = problems
+        && QTest::qWaitFor(
+                             [problems] {
+                                 return !problems->findChild<QProgressBar *>()->isVisible()
+                                     && problems->findChild<QTableView *>()->model()->rowCount() > 0;
+                             },
+                             10000);
+    if (!checked)
+        qFatal("the Problems window did not check the list");
+    return problems;
+}
+
 } // namespace
 
 void tst_Languages::initTestCase()
@@ -266,6 +300,10 @@ tst_Languages::Shown tst_Languages::openEveryWindow()
     window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->setText(QStringLiteral("PORING"));
     window->findChild<QPushButton *>(QStringLiteral("btnSearch"))->click();
     look(window.get());
+    frmProblems *problems = openProblems(*window);
+    look(problems);
+    addProblemTexts(problems, shown.texts);
+    problems->close();
     MainWindowFixture::monsterList(*window).selectRow(1);
     window->btnModify_Click();
     frmEditor *editor = window->editor();
@@ -497,6 +535,22 @@ void tst_Languages::programSpeaksChosenLanguage_data()
                                    << "ja_JP.UTF-8" << 0 << english;
     QTest::newRow("--language unknown") << QStringList{QStringLiteral("--language"), QStringLiteral("xx")} << "C" << 2
                                         << "Zorvane does not speak \"xx\"; it speaks en, ja, zh_CN and pt_BR.";
+    // The check, for a server's CI, speaks as the window would; FILE is a database of one
+    // sound record.
+    const QStringList check = {QStringLiteral("--check"), QStringLiteral("FILE")};
+    QTest::newRow("check, desktop ja") << check << "ja_JP.UTF-8" << 0 << "1 件のレコードに問題はありません";
+    QTest::newRow("check, desktop zh_CN") << check << "zh_CN.UTF-8" << 0 << "1 条记录中没有问题";
+    QTest::newRow("check, --language pt_BR")
+        << check + QStringList{QStringLiteral("--language"), QStringLiteral("pt_BR")} << "ja_JP.UTF-8" << 0
+        << "nenhum problema em 1 registros";
+    QTest::newRow("check, --language en")
+        << check + QStringList{QStringLiteral("--language=en")} << "zh_CN.UTF-8" << 0 << "no problems in 1 records";
+    QTest::newRow("check, --language unknown")
+        << check + QStringList{QStringLiteral("--language"), QStringLiteral("xx")} << "C" << 2
+        << "Zorvane does not speak \"xx\"; it speaks en, ja, zh_CN and pt_BR.";
+    QTest::newRow("check's help, desktop pt_BR")
+        << check + QStringList{QStringLiteral("--help")} << "pt_BR.UTF-8" << 0
+        << "Verifica um banco de dados de monstros (mob_db.txt) sem abrir nenhuma janela";
 }
 
 // The program as it starts: its help speaks the language its window would.
@@ -508,6 +562,11 @@ void tst_Languages::programSpeaksChosenLanguage()
     QFETCH(QString, output);
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    QFile database(home.filePath(QStringLiteral("mob_db.txt")));
+    QVERIFY(database.open(QIODevice::WriteOnly));
+    database.write("1002" + Poring);
+    database.close();
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), database.fileName());
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LANGUAGE"));
