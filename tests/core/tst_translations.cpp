@@ -35,9 +35,10 @@ void addLanguageRows()
         QTest::newRow(qPrintable(language)) << language;
 }
 
+// %1 to %9, and %n, the count of a message that counts.
 QSet<QString> placeholders(const QString &text)
 {
-    static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+    static const QRegularExpression marker(QStringLiteral("%[1-9n]"));
     QSet<QString> found;
     for (const QRegularExpressionMatch &match : marker.globalMatch(text))
         found.insert(match.captured());
@@ -99,7 +100,7 @@ void tst_Translations::noMessageUnfinished()
     QVERIFY(!messages.isEmpty());
     QStringList unfinished;
     for (const TsFiles::Message &message : messages)
-        if (!message.type.isEmpty() || message.translation.isEmpty())
+        if (!message.type.isEmpty() || message.forms.contains(QString()))
             unfinished.append(message.context + QStringLiteral(": ") + message.source);
     QVERIFY2(
         unfinished.isEmpty(),
@@ -120,14 +121,16 @@ void tst_Translations::placeholdersAndAccessKeysKept()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList faults;
     for (const TsFiles::Message &message : messages) {
-        if (message.translation.isEmpty())
-            continue;
-        if (placeholders(message.source) != placeholders(message.translation))
-            faults.append(QStringLiteral("placeholders differ: ") + message.source);
-        if (accessKeyMarks(message.source) != accessKeyMarks(message.translation))
-            faults.append(QStringLiteral("access key differs: ") + message.source);
-        if (message.source.endsWith(QLatin1Char('\n')) != message.translation.endsWith(QLatin1Char('\n')))
-            faults.append(QStringLiteral("line end differs: ") + message.source);
+        for (const QString &translation : message.forms) {
+            if (translation.isEmpty())
+                continue;
+            if (placeholders(message.source) != placeholders(translation))
+                faults.append(QStringLiteral("placeholders differ: ") + message.source);
+            if (accessKeyMarks(message.source) != accessKeyMarks(translation))
+                faults.append(QStringLiteral("access key differs: ") + message.source);
+            if (message.source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')))
+                faults.append(QStringLiteral("line end differs: ") + message.source);
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

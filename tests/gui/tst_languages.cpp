@@ -228,6 +228,9 @@ bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
         if (message.translation != message.source)
             continue;
         QStringList pieces = message.source.split(QRegularExpression(QStringLiteral("%[1-9]")));
+        // A message of placeholders alone ("%1 %2") would stand for any text.
+        if (!pieces.join(QString()).contains(letter))
+            continue;
         for (QString &piece : pieces)
             piece = QRegularExpression::escape(piece);
         const QString pattern = QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*")));
