@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the four windows on the bundled sample database, into docs/, as a virtual
+# Pictures of the windows on the bundled sample database, into docs/, as a virtual
 # X server shows them. "screenshots.sh LANGUAGE" (ja, zh_CN, pt_BR) shows them in that
 # language, into docs/LANGUAGE/.
 set -euo pipefail

@@ -601,6 +601,13 @@
     </message>
 </context>
 <context>
+    <name>LayoutDetection</name>
+    <message>
+        <source>Header (%1 fields)</source>
+        <translation>Cabeçalho (%1 campos)</translation>
+    </message>
+</context>
+<context>
     <name>LayoutFile</name>
     <message>
         <source>Cannot read the layout &quot;%1&quot;: %2</source>

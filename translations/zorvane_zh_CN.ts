@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1属性 Lv%2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>bit %1</source>
@@ -598,6 +598,13 @@
     <message>
         <source>The Desktop&apos;s Language</source>
         <translation>桌面语言</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDetection</name>
+    <message>
+        <source>Header (%1 fields)</source>
+        <translation>文件头（%1 个字段）</translation>
     </message>
 </context>
 <context>

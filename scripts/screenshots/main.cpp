@@ -8,6 +8,7 @@
 #include "widgets/language.h"
 #include "widgets/programsetup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -108,6 +109,12 @@ int main(int argc, char *argv[])
     control<QPushButton>(&window, "btnNext")->click();
     waitFor(700);
     shoot(&window, QStringLiteral("main-window.png"));
+
+    control<QAction>(&window, "actionProblems")->trigger();
+    auto *problems = control<QWidget>(&window, "frmProblems");
+    waitFor(1500);
+    shoot(problems, QStringLiteral("problems.png"));
+    problems->close();
 
     control<QPushButton>(&window, "btnModify")->click();
     frmEditor *editor = window.editor();
