@@ -3,6 +3,7 @@
 #include "app/checkreport.h"
 #include "app/commandline.h"
 #include "checks/numberset.h"
+#include "files/filename.h"
 #include "item_db/itemloader.h"
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
@@ -184,11 +185,13 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 int runProgram(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
+    const QStringList arguments = FileName::arguments(argc, argv);
     // The check speaks the language the window would.
-    Language::install(Language::chosen(CommandLine::languageAsked(QCoreApplication::arguments())));
+    Language::install(Language::chosen(CommandLine::languageAsked(arguments)));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return run(QCoreApplication::arguments(), out, err);
+    return run(arguments, out, err);
 }
 
 } // namespace CheckCommand
