@@ -1,6 +1,7 @@
 #include "editor/layoutform.h"
 
 #include "editor/fieldgroups.h"
+#include "editor/itemnamehints.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,13 @@ namespace {
 
 using FieldGroups::Group;
 
-// Room for an item's ID and its name beside it in the box.
-constexpr int ItemBoxWidth = 190;
 constexpr int BoxWidth = 90;
+
+// Room for an item's ID of five digits and its name beside it in the box.
+int itemBoxWidth(const QLineEdit *box)
+{
+    return box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + ItemNameHints::nameRoom(box) + 16;
+}
 
 // Caption, box and picker make one cell of a group's grid.
 constexpr int CellColumns = 3;
@@ -29,38 +34,6 @@ constexpr int CellColumns = 3;
 int cellsPerRow(Group group)
 {
     return group == Group::Stats ? 3 : 2;
-}
-
-QLineEdit *makeBox(QWidget *parent, const RecordLayout &layout, int k)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("txtProperty%1").arg(k));
-    // A field may be of any length; the box's own limit would cut it.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setMinimumWidth(layout.isItemField(k) ? ItemBoxWidth : BoxWidth);
-    if (layout.isLocked(k))
-        ::Controls::lock(box);
-    return box;
-}
-
-QLabel *makeCaption(QWidget *parent, const LayoutField &field, int k, QLineEdit *box)
-{
-    auto *label = new QLabel(field.name, parent);
-    label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
-    label->setTextFormat(Qt::PlainText);
-    label->setToolTip(field.tooltip);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ::Controls::tieCaption(label, box);
-    return label;
-}
-
-QPushButton *makePicker(QWidget *parent, const LayoutField &field, int index)
-{
-    QPushButton *button =
-        ::Controls::button(parent, QStringLiteral("btnItmBrowser%1").arg(index), QStringLiteral("..."));
-    button->setAccessibleName(QCoreApplication::translate("frmEditor", "Pick item for %1").arg(field.name));
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-    return button;
 }
 
 int itemIndexOf(const RecordLayout &layout, int k)
@@ -87,13 +60,16 @@ QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, 
             ++row;
             cell = 0;
         }
-        QLineEdit *box = makeBox(frame, layout, k);
+        QLineEdit *box = makeBox(frame, k, layout.isLocked(k));
+        box->setMinimumWidth(layout.isItemField(k) ? itemBoxWidth(box) : BoxWidth);
         controls.boxes[size_t(k)] = box;
-        grid->addWidget(makeCaption(frame, layout.fields[k], k, box), row, cell * CellColumns);
+        const LayoutField &field = layout.fields[k];
+        grid->addWidget(makeCaption(frame, k, field.name, field.tooltip, box), row, cell * CellColumns);
         grid->addWidget(box, row, cell * CellColumns + 1);
         controls.focusOrder.append(box);
         if (item >= 0) {
-            QPushButton *picker = makePicker(frame, layout.fields[k], item);
+            QPushButton *picker = makePicker(frame, item, field.name);
+            picker->setFixedWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
             controls.itemButtons[size_t(item)] = picker;
             controls.focusOrder.append(picker);
             grid->addWidget(picker, row, cell * CellColumns + 2);
@@ -104,6 +80,36 @@ QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, 
 }
 
 } // namespace
+
+QLineEdit *makeBox(QWidget *parent, int k, bool locked)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("txtProperty%1").arg(k));
+    // A field may be of any length; the box's own limit would cut it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    if (locked)
+        ::Controls::lock(box);
+    return box;
+}
+
+QLabel *makeCaption(QWidget *parent, int k, const QString &text, const QString &tooltip, QLineEdit *box)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
+    label->setTextFormat(Qt::PlainText);
+    label->setToolTip(tooltip);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ::Controls::tieCaption(label, box);
+    return label;
+}
+
+QPushButton *makePicker(QWidget *parent, int index, const QString &fieldName)
+{
+    QPushButton *button =
+        ::Controls::button(parent, QStringLiteral("btnItmBrowser%1").arg(index), QStringLiteral("..."));
+    button->setAccessibleName(QCoreApplication::translate("frmEditor", "Pick item for %1").arg(fieldName));
+    return button;
+}
 
 Controls build(QWidget *window, const RecordLayout &layout, QLabel *greeting, QPushButton *okay, QPushButton *cancel)
 {
@@ -129,6 +135,7 @@ Controls build(QWidget *window, const RecordLayout &layout, QLabel *greeting, QP
     grid->addLayout(right, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    controls.focusOrder << okay << cancel;
     return controls;
 }
 
