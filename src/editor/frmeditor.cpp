@@ -122,8 +122,7 @@ void frmEditor::buildControls()
     std::vector<QLineEdit *> itemBoxes;
     for (const ItemField &item : m_layout.itemFields)
         itemBoxes.push_back(m_boxes[size_t(item.id)]);
-    m_itemNames = controls.itemNames.empty() ? new ItemNameHints(itemBoxes, this)
-                                             : new ItemNameHints(itemBoxes, controls.itemNames, this);
+    m_itemNames = new ItemNameHints(itemBoxes, controls.itemNames, this);
     for (qsizetype i = 1; i < controls.focusOrder.size(); ++i)
         QWidget::setTabOrder(controls.focusOrder[i - 1], controls.focusOrder[i]);
 }

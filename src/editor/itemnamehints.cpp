@@ -22,20 +22,7 @@ QString labelName(const QLineEdit *box)
     return QStringLiteral("lblItemName%1").arg(box->objectName().mid(int(qstrlen("txtProperty"))));
 }
 
-std::vector<QLabel *> labelsInside(const std::vector<QLineEdit *> &boxes)
-{
-    std::vector<QLabel *> labels;
-    for (QLineEdit *box : boxes)
-        labels.push_back(BoxHint::make(box, labelName(box)));
-    return labels;
-}
-
 } // namespace
-
-ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *parent)
-    : ItemNameHints(boxes, labelsInside(boxes), parent)
-{
-}
 
 ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, const std::vector<QLabel *> &labels,
                              QObject *parent)
@@ -123,10 +110,6 @@ void ItemNameHints::show(size_t i)
     box->setPalette(palette);
     box->setToolTip(tip);
     box->setAccessibleDescription(tip);
-    if (label->parentWidget() == box) {
-        BoxHint::show(label, box, name);
-    } else {
-        label->setToolTip(tip);
-        BoxHint::showWithin(label, box, name);
-    }
+    label->setToolTip(tip);
+    BoxHint::showWithin(label, box, name);
 }

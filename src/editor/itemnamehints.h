@@ -12,8 +12,7 @@ class QLabel;
 class QLineEdit;
 
 // The item's name beside the ID in each of the editor's item boxes, as the user types:
-// in the box's right part, or in a label of the window placed for it, the whole name in
-// the box's tooltip. An ID the item database lacks
+// in a label of the window placed for it, the whole name in its tooltip and the box's. An ID the item database lacks
 // is marked by the colour of its text and a question mark in the name's place, and says
 // so in its tooltip. The names are read
 // anew by `load` when asked, and again whenever the item database's file changes.
@@ -24,9 +23,9 @@ class ItemNameHints : public QObject
 public:
     using Loader = std::function<ItemNames(QString *path)>;
 
-    // The names show in the boxes, or, where labels are given (one a box), in those.
-    ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *parent = nullptr);
-    ItemNameHints(const std::vector<QLineEdit *> &boxes, const std::vector<QLabel *> &labels, QObject *parent);
+    // The names show in the labels, one a box, made by makeLabel and placed beside them.
+    ItemNameHints(const std::vector<QLineEdit *> &boxes, const std::vector<QLabel *> &labels,
+                  QObject *parent = nullptr);
 
     // A name label for the box, of the hints' look, to place beside it.
     static QLabel *makeLabel(QLineEdit *box);

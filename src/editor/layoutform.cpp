@@ -22,12 +22,6 @@ using FieldGroups::Group;
 
 constexpr int BoxWidth = 90;
 
-// Room for an item's ID of five digits and its name beside it in the box.
-int itemBoxWidth(const QLineEdit *box)
-{
-    return box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + ItemNameHints::nameRoom(box) + 16;
-}
-
 // Caption, box and picker make one cell of a group's grid.
 constexpr int CellColumns = 3;
 
@@ -45,7 +39,7 @@ int itemIndexOf(const RecordLayout &layout, int k)
 }
 
 // The group's fields in a grid, row by row; an item field begins a row, so that it
-// stands beside its chance.
+// stands beside its chance, and has the row under it for its item's name.
 QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, Controls &controls)
 {
     auto *frame = new QGroupBox(FieldGroups::title(group), window);
@@ -54,14 +48,16 @@ QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, 
     const int perRow = cellsPerRow(group);
     int row = 0;
     int cell = 0;
+    int rowsTaken = 1;
     for (int k : FieldGroups::fieldsOf(layout, group)) {
         const int item = itemIndexOf(layout, k);
         if ((cell == perRow) || (item >= 0 && cell > 0)) {
-            ++row;
+            row += rowsTaken;
+            rowsTaken = 1;
             cell = 0;
         }
         QLineEdit *box = makeBox(frame, k, layout.isLocked(k));
-        box->setMinimumWidth(layout.isItemField(k) ? itemBoxWidth(box) : BoxWidth);
+        box->setMinimumWidth(BoxWidth);
         controls.boxes[size_t(k)] = box;
         const LayoutField &field = layout.fields[k];
         grid->addWidget(makeCaption(frame, k, field.name, field.tooltip, box), row, cell * CellColumns);
@@ -73,6 +69,11 @@ QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, 
             controls.itemButtons[size_t(item)] = picker;
             controls.focusOrder.append(picker);
             grid->addWidget(picker, row, cell * CellColumns + 2);
+            QLabel *name = ItemNameHints::makeLabel(box);
+            name->setMinimumWidth(ItemNameHints::nameRoom(box));
+            controls.itemNames[size_t(item)] = name;
+            grid->addWidget(name, row + 1, cell * CellColumns + 1, 1, perRow * CellColumns - 1 - cell * CellColumns);
+            rowsTaken = 2;
         }
         ++cell;
     }
@@ -116,6 +117,7 @@ Controls build(QWidget *window, const RecordLayout &layout, QLabel *greeting, QP
     Controls controls;
     controls.boxes.resize(size_t(layout.count()));
     controls.itemButtons.resize(size_t(layout.itemFields.size()));
+    controls.itemNames.resize(size_t(layout.itemFields.size()));
     auto *left = new QVBoxLayout;
     for (Group group : {Group::Identity, Group::Stats, Group::Attributes})
         left->addWidget(buildGroup(window, layout, group, controls));

@@ -13,13 +13,14 @@ class QWidget;
 
 // The editor's controls for a record layout other than Athena's, whose window is drawn
 // by hand: every field at once in groups (identity, stats, attributes, drops, MVP), its
-// caption beside its box, a "..." picker beside each item field, all in Qt layouts.
+// caption beside its box, a "..." picker beside each item field and its item's name under
+// it, all in Qt layouts.
 namespace LayoutForm {
 
 struct Controls {
     std::vector<QLineEdit *> boxes;         // box k shows field k ("txtProperty<k>")
     std::vector<QPushButton *> itemButtons; // one a layout's item field, in its order
-    std::vector<QLabel *> itemNames;        // where the items' names go; none: in the boxes
+    std::vector<QLabel *> itemNames;        // beside each item box, for its item's name
     QList<QWidget *> focusOrder;            // boxes, pickers, Okay and Cancel in the Tab order
 };
 

@@ -271,7 +271,7 @@ void tst_FontLayout::itemNamesShowWhole()
     if (names.isEmpty())
         QSKIP("the real item database is not here");
     // Longer than any real name: it ends in "…", whole in the box's tooltip.
-    const QString overlong = QStringLiteral("Free_Ticket_for_Kafra_Transportation_and_the_Cart_Service_for_Ever");
+    const QString overlong = QStringLiteral("Free_Ticket_for_Kafra_Transportation_").repeated(5);
     QByteArray items = "9999," + overlong.toLatin1() + ",x,0\n";
     for (const auto &[id, name] : names)
         items += id.toLatin1() + ',' + name.toLatin1() + ",x,0\n";
