@@ -201,7 +201,7 @@ void addTexts(QWidget *window, QMap<QString, QString> &texts)
     }
 }
 
-// Texts that are the same in every language: the file's own field names, the program's
+// Texts that are the same in every language: the files' own field and item names, the program's
 // and the record layouts' names, what holds no word, and what a translation leaves as it is on purpose.
 bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
 {
@@ -222,6 +222,9 @@ bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
         same << choice.name;
     for (const RecordLayout &layout : RecordLayout::builtIn())
         same << layout.name;
+    // The item database's names, shown under the item boxes.
+    for (const QByteArray &item : Items.split('\n'))
+        same << QString::fromUtf8(item).section(QLatin1Char(','), 1, 2).split(QLatin1Char(','));
     if (same.contains(text.trimmed()))
         return true;
     for (const TsFiles::Message &message : messages) {
