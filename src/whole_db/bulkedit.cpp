@@ -1,0 +1,174 @@
+#include "whole_db/bulkedit.h"
+
+#include "editor/fieldedit.h"
+#include "rows/liststore.h"
+#include "rows/rowsort.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool breaksTheLine(QStringView text)
+{
+    return text.contains(u',') || text.contains(u'\n') || text.contains(u'\r');
+}
+
+// Where the number of a cell lies, blanks and tabs around it left out.
+struct NumberSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+NumberSpan numberSpan(QByteArrayView cell)
+{
+    NumberSpan span{0, cell.size()};
+    while (span.begin < span.end && (cell[span.begin] == ' ' || cell[span.begin] == '\t'))
+        ++span.begin;
+    while (span.end > span.begin && (cell[span.end - 1] == ' ' || cell[span.end - 1] == '\t'))
+        --span.end;
+    return span;
+}
+
+std::optional<qint64> computed(qint64 number, const BulkChange &change)
+{
+    const long double value = change.kind == BulkChange::Kind::Add ? (long double)number + change.operand
+                                                                   : (long double)number * change.operand;
+    const long double rounded = std::round(value);
+    if (!std::isfinite(rounded) || std::fabs(rounded) >= (long double)std::numeric_limits<qint64>::max())
+        return std::nullopt;
+    return qint64(rounded);
+}
+
+class BulkEditor
+{
+public:
+    BulkEditor(ListStore &list, const BulkChange &change, const QString &fieldName)
+        : m_list(list)
+        , m_change(change)
+        , m_fieldName(fieldName)
+    {
+    }
+
+    BulkResult run(const std::vector<qsizetype> &rows);
+
+private:
+    // The cell's new bytes; nullopt when it stays as it is.
+    std::optional<QByteArray> newCell(QByteArrayView cell);
+    std::optional<QByteArray> arithmetic(QByteArrayView cell);
+    std::optional<QByteArray> textEdit(QByteArrayView cell, const QString &text);
+    QString refusal(const char *why) const
+    {
+        return QCoreApplication::translate("BulkEdit", why).arg(m_fieldName);
+    }
+
+    ListStore &m_list;
+    const BulkChange &m_change;
+    const QString &m_fieldName;
+    BulkResult m_result;
+};
+
+std::optional<QByteArray> BulkEditor::arithmetic(QByteArrayView cell)
+{
+    const NumberSpan span = numberSpan(cell);
+    const std::optional<qint64> number = wholeNumber(cell);
+    const std::optional<qint64> value = number ? computed(*number, m_change) : std::nullopt;
+    if (!value) {
+        ++m_result.skippedCells;
+        return std::nullopt;
+    }
+    const QByteArray digits = QByteArray::number(*value);
+    if (isAscii(cell) && m_list.codec().isAsciiCompatible())
+        return cell.first(span.begin).toByteArray() + digits + cell.sliced(span.end).toByteArray();
+    const QString text = m_list.codec().decode(cell.first(span.begin)) + QString::fromLatin1(digits)
+                       + m_list.codec().decode(cell.sliced(span.end));
+    return textEdit(cell, text);
+}
+
+std::optional<QByteArray> BulkEditor::textEdit(QByteArrayView cell, const QString &text)
+{
+    const std::optional<QByteArray> bytes = FieldEdit::bytesFor(FieldEdit::show(cell, m_list.codec()), text,
+                                                                m_list.codec());
+    if (!bytes) {
+        m_result.error = refusal("%1 cannot hold a character of this text in the file's code page.");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> BulkEditor::newCell(QByteArrayView cell)
+{
+    switch (m_change.kind) {
+    case BulkChange::Kind::Add:
+    case BulkChange::Kind::Multiply:
+        return arithmetic(cell);
+    case BulkChange::Kind::Set:
+        return textEdit(cell, m_change.text);
+    case BulkChange::Kind::Replace: {
+        const QString before = m_list.codec().decode(cell);
+        QString after = before;
+        after.replace(m_change.find, m_change.text, m_change.cs);
+        if (after == before)
+            return std::nullopt;
+        return textEdit(cell, after);
+    }
+    }
+    return std::nullopt;
+}
+
+BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
+{
+    const bool writesText = m_change.kind == BulkChange::Kind::Set || m_change.kind == BulkChange::Kind::Replace;
+    if (writesText && breaksTheLine(m_change.text)) {
+        m_result.error = refusal("%1 cannot hold a comma or a line break.");
+        return std::move(m_result);
+    }
+    if (m_change.kind == BulkChange::Kind::Replace && m_change.find.isEmpty()) {
+        m_result.error = refusal("Say what to find in %1.");
+        return std::move(m_result);
+    }
+    std::vector<RowEdit::Splice> splices;
+    for (qsizetype row : rows) {
+        const QByteArrayView cell = m_list.cell(row, m_change.column);
+        const std::optional<QByteArray> bytes = newCell(cell);
+        if (!m_result.ok())
+            return std::move(m_result);
+        if (!bytes || *bytes == cell)
+            continue;
+        QList<QByteArrayView> fields;
+        const int count = m_list.subItemCount(row) + 1;
+        fields.reserve(qMax(count, m_list.columnCount()));
+        for (int k = 0; k < count; ++k)
+            fields.append(m_list.cell(row, k));
+        if (m_change.column >= count)
+            fields.resize(m_list.columnCount());
+        fields[m_change.column] = *bytes;
+        RowEdit::Splice splice;
+        splice.at = row - 1;
+        splice.removed.push_back(m_list.storedRow(row));
+        splice.inserted.push_back(m_list.rowWithFields(row, fields));
+        splices.push_back(std::move(splice));
+    }
+    m_result.changedRows = qsizetype(splices.size());
+    m_result.edit = RowEdit::ofSplices(std::move(splices));
+    return std::move(m_result);
+}
+
+} // namespace
+
+BulkResult bulkEdit(ListStore &list, const std::vector<qsizetype> &rows, const BulkChange &change,
+                    const QString &fieldName)
+{
+    return BulkEditor(list, change, fieldName).run(rows);
+}
