@@ -300,6 +300,7 @@ void joinFields(const QList<QByteArrayView> &fields, QByteArray &line, std::vect
     for (const QByteArrayView field : fields)
         size += field.size();
     line.reserve(size);
+    bounds.reserve(size_t(qMax<qsizetype>(fields.size() - 1, 0)));
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             line.append(FieldScan::Separator);

@@ -1,6 +1,7 @@
 #include "whole_db/bulkedit.h"
 
 #include "editor/fieldedit.h"
+#include "whole_db/linefields.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
 
@@ -89,8 +90,12 @@ std::optional<QByteArray> BulkEditor::arithmetic(QByteArrayView cell)
         return std::nullopt;
     }
     const QByteArray digits = QByteArray::number(*value);
-    if (isAscii(cell) && m_list.codec().isAsciiCompatible())
-        return cell.first(span.begin).toByteArray() + digits + cell.sliced(span.end).toByteArray();
+    if (isAscii(cell) && m_list.codec().isAsciiCompatible()) {
+        QByteArray bytes;
+        bytes.reserve(cell.size() - (span.end - span.begin) + digits.size());
+        bytes.append(cell.first(span.begin)).append(digits).append(cell.sliced(span.end));
+        return bytes;
+    }
     const QString text = m_list.codec().decode(cell.first(span.begin)) + QString::fromLatin1(digits)
                        + m_list.codec().decode(cell.sliced(span.end));
     return textEdit(cell, text);
@@ -139,6 +144,7 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
         return std::move(m_result);
     }
     std::vector<RowEdit::Splice> splices;
+    QList<QByteArrayView> fields;
     for (qsizetype row : rows) {
         const QByteArrayView cell = m_list.cell(row, m_change.column);
         const std::optional<QByteArray> bytes = newCell(cell);
@@ -146,12 +152,9 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
             return std::move(m_result);
         if (!bytes || *bytes == cell)
             continue;
-        QList<QByteArrayView> fields;
-        const int count = m_list.subItemCount(row) + 1;
-        fields.reserve(qMax(count, m_list.columnCount()));
-        for (int k = 0; k < count; ++k)
-            fields.append(m_list.cell(row, k));
-        if (m_change.column >= count)
+        // One walk over the line: a cell at a time would scan it again for each.
+        splitLine(m_list.line(row), m_list.subItemCount(row) + 1, fields);
+        if (m_change.column >= fields.size())
             fields.resize(m_list.columnCount());
         fields[m_change.column] = *bytes;
         RowEdit::Splice splice;

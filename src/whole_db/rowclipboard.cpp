@@ -3,6 +3,7 @@
 #include "codepages/textcodec.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
+#include "whole_db/linefields.h"
 
 #include <QCoreApplication>
 
@@ -11,20 +12,6 @@
 
 namespace RowClipboard {
 namespace {
-
-QList<QByteArrayView> fieldsOf(QByteArrayView line)
-{
-    QList<QByteArrayView> fields;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == ',') {
-            fields.append(line.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-    fields.append(line.sliced(start));
-    return fields;
-}
 
 qint64 idOf(QByteArrayView line)
 {
@@ -167,7 +154,7 @@ Paste pasteEdit(ListStore &list, qsizetype after, const Records &records, Clash 
             ++paste.skipped;
             continue;
         }
-        QList<QByteArrayView> fields = fieldsOf(line);
+        QList<QByteArrayView> fields = fieldsOfLine(line);
         if (clashes && clash == Clash::Replace) {
             RowEdit::Splice &splice = spliceAt(splices, taken.row[i] - 1);
             splice.removed.push_back(list.storedRow(taken.row[i]));

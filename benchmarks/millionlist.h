@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ListStore;
+
+// The generated database of 1,000,000 records, as the program's list and as the plain
+// list of a floor, for the jobs that edit or arrange a whole large list.
+namespace MillionList {
+
+constexpr int Records = 1000000;
+constexpr int HpField = 4;
+
+const QByteArray &file();
+// Loaded once; each job leaves it as it found it. A failed load ends the program.
+ListStore &list();
+// One string a record line, comments left out.
+std::vector<std::string> plainLines();
+
+// The field of a plain line (empty beyond its last), found by its commas.
+std::string_view field(std::string_view line, int field);
+long long idOf(std::string_view line);
+
+} // namespace MillionList
