@@ -6,6 +6,7 @@
 #include "whole_db/linefields.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 
 #include <algorithm>
 #include <map>
@@ -122,6 +123,36 @@ Records readRecords(QByteArrayView bytes, int fieldCount)
         records.lines.push_back(line.toByteArray());
     }
     return records;
+}
+
+QMimeData *mimeDataOf(const ListStore &list, const std::vector<qsizetype> &rows)
+{
+    const QByteArray lines = linesOf(list, rows);
+    auto *data = new QMimeData;
+    data->setData(QLatin1StringView(LinesMimeType), lines);
+    data->setData(QLatin1StringView(CodePageMimeType), list.codec().name().toUtf8());
+    data->setText(list.codec().decode(lines));
+    return data;
+}
+
+Records recordsFrom(const QMimeData &data, const TextCodec &codec, int fieldCount)
+{
+    const QString lines = QLatin1StringView(LinesMimeType);
+    std::optional<QByteArray> bytes;
+    if (data.hasFormat(lines)) {
+        const TextCodec from = TextCodec::forName(QString::fromUtf8(data.data(QLatin1StringView(CodePageMimeType))));
+        bytes = from.isValid() ? recoded(data.data(lines), from, codec) : std::nullopt;
+    } else {
+        bytes = codec.encode(data.text());
+    }
+    if (!bytes) {
+        Records records;
+        records.error = QCoreApplication::translate(
+            "RowClipboard", "The pasted text holds a character that the file's code page %1 cannot store.")
+                            .arg(codec.name());
+        return records;
+    }
+    return readRecords(*bytes, fieldCount);
 }
 
 std::optional<QByteArray> recoded(QByteArrayView bytes, const TextCodec &from, const TextCodec &to)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class ListStore;
+class QMimeData;
 class TextCodec;
 
 // Rows copied as the lines of their file and pasted back as new rows, into the same list
@@ -31,6 +32,13 @@ struct Records {
     QString error;
 };
 Records readRecords(QByteArrayView bytes, int fieldCount);
+
+// The rows for the clipboard: their lines' bytes with the name of their code page, and
+// the lines as text for other programs.
+QMimeData *mimeDataOf(const ListStore &list, const std::vector<qsizetype> &rows);
+// What the clipboard holds, as records of a list of that code page and field count: our
+// own lines (in another file's code page they are written in this one's), or else text.
+Records recordsFrom(const QMimeData &data, const TextCodec &codec, int fieldCount);
 
 // Bytes of one code page in another; the same bytes when both are the same page, nothing
 // when a character has no place in the other page.

@@ -4,7 +4,10 @@
 #include "support/listfiles.h"
 #include "support/records.h"
 
+#include <QMimeData>
 #include <QtTest>
+
+#include <memory>
 
 // Rows copied as their file's lines and pasted as new rows.
 class tst_RowClipboard : public QObject
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void paste();
     void pasteIsUndone();
     void recodedBetweenPages();
+    void throughTheClipboardsData();
 };
 
 namespace {
@@ -159,6 +163,34 @@ void tst_RowClipboard::recodedBetweenPages()
     QVERIFY(!RowClipboard::recoded(kana, sjis, latin));
     // Bytes a page cannot decode go as they are within the same page.
     QCOMPARE(*RowClipboard::recoded("\x83\xFF", sjis, sjis), QByteArray("\x83\xFF"));
+}
+
+// From a Shift-JIS file into a Shift-JIS file byte for byte, into a UTF-8 one as its
+// characters; other programs get text, and text from them is pasted too.
+void tst_RowClipboard::throughTheClipboardsData()
+{
+    const TextCodec sjis = TextCodec::forName(u"windows-31j"_qs);
+    const QByteArray kana = *sjis.encode(u"ポリン"_qs);
+    const QByteArray record = line("1002", "PORING", {{2, kana + "\xFF"}}); // a byte Shift-JIS lacks, kept
+    ListStore from(MonsterFields::Count);
+    QVERIFY(ListFiles::load(from, record + "\n", u"windows-31j"_qs).ok);
+    std::unique_ptr<QMimeData> data(RowClipboard::mimeDataOf(from, {1}));
+    QCOMPARE(data->data(QLatin1StringView(RowClipboard::LinesMimeType)), record + "\n");
+    QVERIFY(data->text().contains(u"ポリン"_qs));
+
+    RowClipboard::Records same = RowClipboard::recordsFrom(*data, sjis, MonsterFields::Count);
+    QCOMPARE(same.lines, std::vector<QByteArray>{record});
+    const TextCodec utf8;
+    const RowClipboard::Records other = RowClipboard::recordsFrom(*data, utf8, MonsterFields::Count);
+    QVERIFY(other.lines.size() == 1 && other.lines[0].contains(u"ポリン"_qs.toUtf8()));
+
+    QMimeData text;
+    text.setText(QString::fromUtf8(line("1003", "ポリン")));
+    QCOMPARE(RowClipboard::recordsFrom(text, sjis, MonsterFields::Count).lines,
+             std::vector<QByteArray>{line("1003", kana)});
+    const TextCodec latin = TextCodec::forName(u"windows-1252"_qs);
+    QCOMPARE(RowClipboard::recordsFrom(text, latin, MonsterFields::Count).error,
+             u"The pasted text holds a character that the file's code page windows-1252 cannot store."_qs);
 }
 
 QTEST_GUILESS_MAIN(tst_RowClipboard)
