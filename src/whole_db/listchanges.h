@@ -29,4 +29,9 @@ struct Change {
 // that only moved is no change here.
 std::vector<Change> between(const ListStore &loaded, const ListStore &current);
 
+// How each row of the list (index row - 1) stands against the file: as loaded, edited,
+// added, or moved (it no longer follows the rows it followed in the file).
+enum class Mark : quint8 { None, Edited, Added, Moved };
+std::vector<Mark> marks(const ListStore &loaded, const ListStore &current);
+
 } // namespace ListChanges

@@ -1,5 +1,6 @@
 #include "rows/liststore.h"
 #include "whole_db/listchanges.h"
+#include "whole_db/loadedfile.h"
 #include "monster_db/monsterrows.h"
 #include "support/listfiles.h"
 #include "support/records.h"
@@ -15,6 +16,9 @@ private Q_SLOTS:
     void unchangedListHasNone();
     void eachKindOfChange();
     void sameIdsPairInOrder();
+    void marks_data();
+    void marks();
+    void loadedFileFollowsSaves();
 };
 
 namespace {
@@ -103,6 +107,57 @@ void tst_ListChanges::sameIdsPairInOrder()
     QCOMPARE(changes[0].fields.size(), size_t(1));
     QCOMPARE(changes[0].fields[0].before, u"B"_qs);
     QCOMPARE(changes[0].fields[0].after, u"C"_qs);
+}
+
+void tst_ListChanges::marks_data()
+{
+    QTest::addColumn<QByteArrayList>("now"); // the rows' IDs, and an * for an edited one
+    QTest::addColumn<QString>("marks");      // . as loaded, E edited, A added, M moved
+    QTest::newRow("as loaded") << QByteArrayList{"1", "2", "3", "4"} << u"...."_qs;
+    QTest::newRow("one moved up: only it") << QByteArrayList{"4", "1", "2", "3"} << u"M..."_qs;
+    QTest::newRow("one moved down") << QByteArrayList{"2", "3", "1", "4"} << u"..M."_qs;
+    QTest::newRow("edited and added, one deleted") << QByteArrayList{"1", "2*", "9", "4"} << u".EA."_qs;
+    QTest::newRow("reversed: all but one moved") << QByteArrayList{"4", "3", "2", "1"} << u"MMM."_qs;
+    QTest::newRow("edited counts over moved") << QByteArrayList{"4*", "1", "2", "3"} << u"E..."_qs;
+}
+
+void tst_ListChanges::marks()
+{
+    QFETCH(QByteArrayList, now);
+    QFETCH(QString, marks);
+    ListStore loaded(MonsterFields::Count);
+    ListStore current(MonsterFields::Count);
+    load(loaded, line("1", "A") + "\n" + line("2", "B") + "\n" + line("3", "C") + "\n" + line("4", "D") + "\n");
+    QByteArray file;
+    for (const QByteArray &id : now) {
+        const QByteArray plain = QByteArray(id).replace('*', "");
+        file += line(plain, id.endsWith('*') ? "EDITED" : QByteArray(1, char('A' + plain.toInt() - 1))) + "\n";
+    }
+    load(current, file);
+    QString shown;
+    for (ListChanges::Mark mark : ListChanges::marks(loaded, current))
+        shown += QString(u".EAM"_qs[int(mark)]);
+    QCOMPARE(shown, marks);
+}
+
+// What the file holds is taken at a load and again at each save, in the list's code page.
+void tst_ListChanges::loadedFileFollowsSaves()
+{
+    ListStore list(MonsterFields::Count);
+    const QByteArray sjisName = "\x83\x7C\x83\x8A\x83\x93"; // ポリン
+    load(list, "//c\n" + line("1002", sjisName) + "\n");
+    QVERIFY(ListFiles::load(list, "//c\n" + line("1002", sjisName) + "\n", u"windows-31j"_qs).ok);
+    LoadedFile file(MonsterFields::Count);
+    file.take(list);
+    RowEdit added = MonsterRows::appendNew(list);
+    list.apply(added);
+    QVERIFY(file.hasId("1002"));
+    QVERIFY(!file.hasId("1003"));
+    QCOMPARE(ListChanges::between(file.rows(), list).size(), size_t(1));
+    QCOMPARE(file.rows().cellText(1, 1), u"ポリン"_qs);
+    file.take(list); // saved
+    QVERIFY(file.hasId("1003"));
+    QVERIFY(ListChanges::between(file.rows(), list).empty());
 }
 
 QTEST_GUILESS_MAIN(tst_ListChanges)
