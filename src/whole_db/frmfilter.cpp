@@ -68,12 +68,12 @@ frmFilter::frmFilter(QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 }
 
-void frmFilter::setFields(const QStringList &names, const QList<int> &dropFields)
+void frmFilter::setFields(const QStringList &names, const std::vector<int> &dropFields)
 {
     const QString chosen = cmbFilterField->currentText();
     m_dropFields = dropFields;
     cmbFilterField->clear();
-    if (!dropFields.isEmpty())
+    if (!dropFields.empty())
         cmbFilterField->addItem(tr("any drop"), AnyDrop);
     for (int k = 0; k < names.size(); ++k)
         cmbFilterField->addItem(names[k], k);
@@ -91,7 +91,7 @@ FilterCondition frmFilter::condition() const
     const int field = cmbFilterField->currentData().toInt();
     std::vector<int> columns;
     if (field == AnyDrop)
-        columns.assign(m_dropFields.begin(), m_dropFields.end());
+        columns = m_dropFields;
     else
         columns.push_back(field);
     return FilterCondition::byField(std::move(columns),

@@ -23,7 +23,7 @@ public:
     explicit frmFilter(QWidget *parent = nullptr);
 
     // The fields to choose from, in line order, and those "any drop" looks at.
-    void setFields(const QStringList &names, const QList<int> &dropFields);
+    void setFields(const QStringList &names, const std::vector<int> &dropFields);
     // "N of M monsters"; empty while nothing is filtered.
     void showCount(qsizetype shown, qsizetype all);
 
@@ -42,7 +42,7 @@ private:
     QPushButton *btnFilter;
     QPushButton *btnShowAll;
     QLabel *lblFilterCount;
-    QList<int> m_dropFields;
+    std::vector<int> m_dropFields;
 };
 
 // The words of the count of a filtered list.

@@ -178,3 +178,12 @@ std::vector<qsizetype> matchingRows(const FilterCondition &condition, const List
     RowFilter(condition, list).appendMatches(1, list.count(), rows);
     return rows;
 }
+
+std::vector<int> dropFields(const RecordLayout &layout)
+{
+    std::vector<int> fields;
+    for (const ItemField &item : layout.itemFields)
+        if (!layout.fields[item.id].name.startsWith(u"MVP", Qt::CaseInsensitive))
+            fields.push_back(item.id);
+    return fields;
+}

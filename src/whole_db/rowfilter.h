@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monster_db/recordlayout.h"
 #include "search/keywordfinder.h"
 
 #include <QString>
@@ -58,6 +59,9 @@ private:
     struct Search;
     std::unique_ptr<Search> m_search;
 };
+
+// The fields "any drop" looks at: every item field of the layout but the MVP rewards.
+std::vector<int> dropFields(const RecordLayout &layout);
 
 // The rows, from 1 and in order, that match the condition.
 std::vector<qsizetype> matchingRows(const FilterCondition &condition, const ListStore &list);

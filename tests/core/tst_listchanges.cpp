@@ -145,7 +145,6 @@ void tst_ListChanges::loadedFileFollowsSaves()
 {
     ListStore list(MonsterFields::Count);
     const QByteArray sjisName = "\x83\x7C\x83\x8A\x83\x93"; // ポリン
-    load(list, "//c\n" + line("1002", sjisName) + "\n");
     QVERIFY(ListFiles::load(list, "//c\n" + line("1002", sjisName) + "\n", u"windows-31j"_qs).ok);
     LoadedFile file(MonsterFields::Count);
     file.take(list);

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void bySearch();
     void rowByRowAsInOneWalk();
     void shiftJisContains();
+    void dropFieldsOfEachLayout_data();
+    void dropFieldsOfEachLayout();
 };
 
 namespace {
@@ -188,6 +190,32 @@ void tst_RowFilter::shiftJisContains()
     };
     QCOMPARE(rows(u"リン"_qs), QList<qsizetype>{1});
     QCOMPARE(rows(u"|"_qs), QList<qsizetype>{});
+}
+
+void tst_RowFilter::dropFieldsOfEachLayout_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("drops");
+    QTest::newRow("Athena: eight drops and the two boss items")
+        << u"Athena"_qs
+        << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id", "Drop6id", "Drop7id", "Drop8id",
+                       "Item1", "Item2"};
+    QTest::newRow("eAthena: nine drops and the card")
+        << u"eAthena"_qs
+        << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id", "Drop6id", "Drop7id", "Drop8id",
+                       "Drop9id", "DropCardid"};
+}
+
+void tst_RowFilter::dropFieldsOfEachLayout()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, drops);
+    const std::optional<RecordLayout> found = RecordLayout::find(layout, RecordLayout::builtIn());
+    QVERIFY(found);
+    QStringList names;
+    for (int field : dropFields(*found))
+        names.append(found->fields[field].name);
+    QCOMPARE(names, drops);
 }
 
 QTEST_GUILESS_MAIN(tst_RowFilter)
