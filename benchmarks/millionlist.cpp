@@ -8,7 +8,10 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <charconv>
+#include <numeric>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +55,14 @@ std::vector<std::string> plainLines()
         start = end + 1;
     }
     return lines;
+}
+
+std::vector<quint32> shuffledOrder()
+{
+    std::vector<quint32> order(Records);
+    std::iota(order.begin(), order.end(), 0u);
+    std::shuffle(order.begin(), order.end(), std::mt19937(20261221));
+    return order;
 }
 
 std::string_view field(std::string_view line, int field)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ const QByteArray &file();
 ListStore &list();
 // One string a record line, comments left out.
 std::vector<std::string> plainLines();
+
+// The list's rows in an order of their own, the same for a job and its floor.
+std::vector<quint32> shuffledOrder();
 
 // The field of a plain line (empty beyond its last), found by its commas.
 std::string_view field(std::string_view line, int field);

@@ -1,7 +1,7 @@
 // Editing the list as a table on 1,000,000 records: a monster copied below its row with a
 // new ID, the undoing of the deletion of 1,000 selected rows, and a sort by ID, each
 // against a plain C++ list of lines (a std::vector of std::string) doing the same work.
-#include "databasegenerator.h"
+#include "millionlist.h"
 
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
@@ -25,56 +25,12 @@
 
 namespace {
 
-constexpr int Records = 1000000;
+constexpr int Records = MillionList::Records;
 constexpr int Deleted = 1000;
 
-const QByteArray &file()
-{
-    static const QByteArray bytes = DatabaseGenerator::monsterDatabase(Records);
-    return bytes;
-}
-
-// The program's list of the records, loaded once; each job leaves it as it found it.
-ListStore &list()
-{
-    static ListStore *loaded = [] {
-        auto *store = new ListStore(MonsterFields::Count);
-        QBuffer buffer;
-        buffer.setData(file());
-        buffer.open(QIODevice::ReadOnly);
-        const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), *store);
-        if (!result.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(result.error));
-            std::exit(1);
-        }
-        return store;
-    }();
-    return *loaded;
-}
-
-// The plain list: one string a record line.
-std::vector<std::string> plainLines()
-{
-    std::vector<std::string> lines;
-    const QByteArray &bytes = file();
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        if (end > start && !(bytes.at(start) == '/' && end - start > 1 && bytes.at(start + 1) == '/'))
-            lines.emplace_back(bytes.constData() + start, size_t(end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-long long idOf(std::string_view line)
-{
-    long long id = 0;
-    std::from_chars(line.data(), line.data() + line.find(','), id);
-    return id;
-}
+using MillionList::idOf;
+using MillionList::list;
+using MillionList::plainLines;
 
 // Rows spread over the whole list, as a user's selection of many may be.
 std::vector<qsizetype> deletedRows()
@@ -86,13 +42,7 @@ std::vector<qsizetype> deletedRows()
 }
 
 // The list's rows in an order of their own, the same for the job and its floor.
-std::vector<quint32> shuffledOrder()
-{
-    std::vector<quint32> order(Records);
-    std::iota(order.begin(), order.end(), 0u);
-    std::shuffle(order.begin(), order.end(), std::mt19937(20261221));
-    return order;
-}
+using MillionList::shuffledOrder;
 
 void DuplicateRow(benchmark::State &state)
 {

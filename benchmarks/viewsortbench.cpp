@@ -16,13 +16,7 @@
 
 namespace {
 
-std::vector<quint32> shuffledOrder()
-{
-    std::vector<quint32> order(MillionList::Records);
-    std::iota(order.begin(), order.end(), 0u);
-    std::shuffle(order.begin(), order.end(), std::mt19937(20261221));
-    return order;
-}
+using MillionList::shuffledOrder;
 
 void SortViewById(benchmark::State &state)
 {
