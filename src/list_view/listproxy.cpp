@@ -289,6 +289,28 @@ int ListProxy::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_model.columnCount();
 }
 
+void ListProxy::setMarks(std::vector<quint8> marks)
+{
+    const bool changed = marks != m_marks;
+    m_marks = std::move(marks);
+    if (changed && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {MarkRole, Qt::ToolTipRole});
+}
+
+QVariant ListProxy::data(const QModelIndex &index, int role) const
+{
+    if (role != MarkRole && role != Qt::ToolTipRole)
+        return QAbstractProxyModel::data(index, role);
+    const qsizetype row = listRow(index.row() + 1);
+    const quint8 mark = row > 0 && size_t(row) <= m_marks.size() ? m_marks[size_t(row - 1)] : AsLoaded;
+    if (role == MarkRole)
+        return int(mark);
+    static const char *const told[] = {"", QT_TR_NOOP("Edited since the file was loaded or saved"),
+                                       QT_TR_NOOP("Added since the file was loaded or saved"),
+                                       QT_TR_NOOP("Moved since the file was loaded or saved")};
+    return mark == AsLoaded || mark > Moved ? QVariant() : QVariant(tr(told[mark]));
+}
+
 QVariant ListProxy::headerData(int section, Qt::Orientation orientation, int role) const
 {
     return m_model.headerData(section, orientation, role);

@@ -31,6 +31,12 @@ public:
     void clearFilter();
     bool isFiltered() const { return m_filtered; }
 
+    // How each list row (index row - 1) stands against its file, told by MarkRole and the
+    // tooltip. Rows past the end are as loaded.
+    enum Mark : quint8 { AsLoaded, Edited, Added, Moved };
+    static constexpr int MarkRole = Qt::UserRole + 1;
+    void setMarks(std::vector<quint8> marks);
+
     // Rows from 1; 0 for a list row the view does not show.
     qsizetype viewRow(qsizetype listRow) const;
     qsizetype listRow(qsizetype viewRow) const;
@@ -42,6 +48,7 @@ public:
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
@@ -59,4 +66,5 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_resetting = false;
+    std::vector<quint8> m_marks;
 };
