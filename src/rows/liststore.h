@@ -105,6 +105,10 @@ public:
     StoredRow storedRow(qsizetype row) const { return m_rows[size_t(row - 1)]; }
     StoredRow newRow(const QList<QByteArrayView> &fields);
     StoredRow rowWithFields(qsizetype row, const QList<QByteArrayView> &fields);
+    // Row n with one field's bytes replaced, the rest of its line as it is: one copy of the
+    // line, where rowWithFields splits and joins it. The row must carry the field, in its
+    // line (a padded row read from a file lacks the commas of the fields it pads).
+    StoredRow rowWithCell(qsizetype row, int column, QByteArrayView bytes);
     // The edit that takes out the rows (1-based, any order): the lines before each go to
     // the next row that stays, or after the last row.
     RowEdit removal(QList<qsizetype> rows);

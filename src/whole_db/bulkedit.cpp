@@ -69,6 +69,7 @@ private:
     std::optional<QByteArray> newCell(QByteArrayView cell);
     std::optional<QByteArray> arithmetic(QByteArrayView cell);
     std::optional<QByteArray> textEdit(QByteArrayView cell, const QString &text);
+    StoredRow changedRow(qsizetype row, QByteArrayView bytes, QList<QByteArrayView> &fields);
     QString refusal(const char *why) const
     {
         return QCoreApplication::translate("BulkEdit", why).arg(m_fieldName);
@@ -132,6 +133,22 @@ std::optional<QByteArray> BulkEditor::newCell(QByteArrayView cell)
     return std::nullopt;
 }
 
+// The row with the field's new bytes: spliced into its line where the line holds the
+// field; else the row's fields anew, a field beyond a short row making it a full record.
+StoredRow BulkEditor::changedRow(qsizetype row, QByteArrayView bytes, QList<QByteArrayView> &fields)
+{
+    const StoredRow stored = m_list.storedRow(row);
+    const int column = m_change.column;
+    // A cell that holds bytes lies in the line; an empty one may lie past its end.
+    const bool inLine = !m_list.cell(row, column).isEmpty() || column <= m_list.subItemCount(row);
+    if ((stored.isEdited() || !stored.isPadded()) && inLine)
+        return m_list.rowWithCell(row, column, bytes);
+    splitLine(m_list.line(row), m_list.subItemCount(row) + 1, fields);
+    fields.resize(qMax(fields.size(), qsizetype(m_list.columnCount())));
+    fields[column] = bytes;
+    return m_list.rowWithFields(row, fields);
+}
+
 BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
 {
     const bool writesText = m_change.kind == BulkChange::Kind::Set || m_change.kind == BulkChange::Kind::Replace;
@@ -152,15 +169,10 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
             return std::move(m_result);
         if (!bytes || *bytes == cell)
             continue;
-        // One walk over the line: a cell at a time would scan it again for each.
-        splitLine(m_list.line(row), m_list.subItemCount(row) + 1, fields);
-        if (m_change.column >= fields.size())
-            fields.resize(m_list.columnCount());
-        fields[m_change.column] = *bytes;
         RowEdit::Splice splice;
         splice.at = row - 1;
         splice.removed.push_back(m_list.storedRow(row));
-        splice.inserted.push_back(m_list.rowWithFields(row, fields));
+        splice.inserted.push_back(changedRow(row, *bytes, fields));
         splices.push_back(std::move(splice));
     }
     m_result.changedRows = qsizetype(splices.size());
