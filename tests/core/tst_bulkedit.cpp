@@ -17,6 +17,7 @@ private Q_SLOTS:
     void refused();
     void undoneInOneStep();
     void keepsUndecodableBytes();
+    void editedRowsEditedAgain();
 };
 
 namespace {
@@ -167,6 +168,29 @@ void tst_BulkEdit::keepsUndecodableBytes()
     QCOMPARE(list.cell(1, 1), QByteArrayView("\x83\x7C\xFF" "ORIN"));
     result = bulkEdit(list, {1}, arithmetic(Kind::Add, 5), u"HP"_qs);
     QCOMPARE(result.skippedCells, 1); // "ポ 10" is no number
+}
+
+// A second change of rows the first one made: every field stays where it was, those
+// after the changed one included, and a field that was empty takes its bytes.
+void tst_BulkEdit::editedRowsEditedAgain()
+{
+    ListStore list(MonsterFields::Count);
+    QVERIFY(ListFiles::load(list, fixture() + line("1300", "LONG", {{Hp, "7"}}) + ",surplus,x\n").ok);
+    BulkResult first = bulkEdit(list, {1, 2, 5}, arithmetic(Kind::Multiply, 10), u"HP"_qs);
+    list.apply(first.edit);
+    BulkResult second = bulkEdit(list, {1, 2, 5}, text(Kind::Set, 3, {}, u"9"_qs), u"LV"_qs);
+    list.apply(second.edit);
+    QCOMPARE(second.changedRows, 3);
+    QCOMPARE(list.cell(1, 3), QByteArrayView("9"));
+    QCOMPARE(list.cell(1, Hp), QByteArrayView("550"));
+    QCOMPARE(list.cell(1, 2), QByteArrayView("Poring"));
+    QCOMPARE(list.cell(5, Hp), QByteArrayView("70"));
+    QCOMPARE(list.surplus(5), QByteArrayView(",surplus,x"));
+    QCOMPARE(list.subItemCount(5), MonsterFields::Count - 1);
+    QCOMPARE(ListFiles::save(list).split('\n').at(6), line("1300", "LONG", {{3, "9"}, {Hp, "70"}}) + ",surplus,x");
+    list.apply(second.edit);
+    list.apply(first.edit);
+    QCOMPARE(ListFiles::save(list), fixture() + line("1300", "LONG", {{Hp, "7"}}) + ",surplus,x\n");
 }
 
 QTEST_GUILESS_MAIN(tst_BulkEdit)
