@@ -43,7 +43,7 @@ QByteArrayView trimmed(QByteArrayView cell)
 }
 
 // Plain digits, as nearly every number cell is; anything else goes the long way.
-std::optional<qint64> plainDigits(QByteArrayView cell)
+inline std::optional<qint64> plainDigits(QByteArrayView cell)
 {
     if (cell.isEmpty() || cell.size() > 18)
         return std::nullopt;
@@ -165,11 +165,33 @@ void RowFilter::appendMatches(qsizetype first, qsizetype last, std::vector<qsize
                 rows.push_back(row);
         return;
     }
-    m_list.forEachCell(m_condition.columns.front(), first, last, [&](qsizetype row, QByteArrayView cell) {
-        if (cellMatches(cell))
-            rows.push_back(row);
-        return true;
-    });
+    const int column = m_condition.columns.front();
+    const auto walk = [&](auto test) {
+        m_list.forEachCell(column, first, last, [&](qsizetype row, QByteArrayView cell) {
+            if (test(cell))
+                rows.push_back(row);
+            return true;
+        });
+    };
+    // A number compared with plain digits, as nearly every number cell is, in a loop made
+    // for its comparison; any other cell the long way.
+    using Comparison = FilterCondition::Comparison;
+    const auto numeric = [&](auto compare) {
+        walk([&, n = *m_number](QByteArrayView cell) {
+            const std::optional<qint64> digits = plainDigits(cell);
+            return digits ? compare(*digits, n) : cellMatches(cell);
+        });
+    };
+    if (m_number && m_condition.comparison == Comparison::Greater)
+        numeric([](qint64 a, qint64 b) { return a > b; });
+    else if (m_number && m_condition.comparison == Comparison::Less)
+        numeric([](qint64 a, qint64 b) { return a < b; });
+    else if (m_number && m_condition.comparison == Comparison::Equal)
+        numeric([](qint64 a, qint64 b) { return a == b; });
+    else if (m_number && m_condition.comparison == Comparison::NotEqual)
+        numeric([](qint64 a, qint64 b) { return a != b; });
+    else
+        walk([this](QByteArrayView cell) { return cellMatches(cell); });
 }
 
 std::vector<qsizetype> matchingRows(const FilterCondition &condition, const ListStore &list)
