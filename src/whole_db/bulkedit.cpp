@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -69,7 +70,7 @@ private:
     std::optional<QByteArray> newCell(QByteArrayView cell);
     std::optional<QByteArray> arithmetic(QByteArrayView cell);
     std::optional<QByteArray> textEdit(QByteArrayView cell, const QString &text);
-    StoredRow changedRow(qsizetype row, QByteArrayView bytes, QList<QByteArrayView> &fields);
+    StoredRow changedRow(qsizetype row, QByteArrayView cell, QByteArrayView bytes, QList<QByteArrayView> &fields);
     QString refusal(const char *why) const
     {
         return QCoreApplication::translate("BulkEdit", why).arg(m_fieldName);
@@ -90,14 +91,15 @@ std::optional<QByteArray> BulkEditor::arithmetic(QByteArrayView cell)
         ++m_result.skippedCells;
         return std::nullopt;
     }
-    const QByteArray digits = QByteArray::number(*value);
+    char buffer[24];
+    const QByteArrayView digits(buffer, std::to_chars(buffer, buffer + sizeof buffer, *value).ptr - buffer);
     if (isAscii(cell) && m_list.codec().isAsciiCompatible()) {
         QByteArray bytes;
         bytes.reserve(cell.size() - (span.end - span.begin) + digits.size());
         bytes.append(cell.first(span.begin)).append(digits).append(cell.sliced(span.end));
         return bytes;
     }
-    const QString text = m_list.codec().decode(cell.first(span.begin)) + QString::fromLatin1(digits)
+    const QString text = m_list.codec().decode(cell.first(span.begin)) + QString::fromLatin1(digits.data(), digits.size())
                        + m_list.codec().decode(cell.sliced(span.end));
     return textEdit(cell, text);
 }
@@ -135,12 +137,13 @@ std::optional<QByteArray> BulkEditor::newCell(QByteArrayView cell)
 
 // The row with the field's new bytes: spliced into its line where the line holds the
 // field; else the row's fields anew, a field beyond a short row making it a full record.
-StoredRow BulkEditor::changedRow(qsizetype row, QByteArrayView bytes, QList<QByteArrayView> &fields)
+StoredRow BulkEditor::changedRow(qsizetype row, QByteArrayView cell, QByteArrayView bytes,
+                                 QList<QByteArrayView> &fields)
 {
     const StoredRow stored = m_list.storedRow(row);
     const int column = m_change.column;
     // A cell that holds bytes lies in the line; an empty one may lie past its end.
-    const bool inLine = !m_list.cell(row, column).isEmpty() || column <= m_list.subItemCount(row);
+    const bool inLine = !cell.isEmpty() || column <= m_list.subItemCount(row);
     if ((stored.isEdited() || !stored.isPadded()) && inLine)
         return m_list.rowWithCell(row, column, bytes);
     splitLine(m_list.line(row), m_list.subItemCount(row) + 1, fields);
@@ -172,7 +175,7 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
         RowEdit::Splice splice;
         splice.at = row - 1;
         splice.removed.push_back(m_list.storedRow(row));
-        splice.inserted.push_back(changedRow(row, *bytes, fields));
+        splice.inserted.push_back(changedRow(row, cell, *bytes, fields));
         splices.push_back(std::move(splice));
     }
     m_result.changedRows = qsizetype(splices.size());
