@@ -5,8 +5,7 @@
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
-
-#include <QBuffer>
+#include "support/listfiles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,10 +27,7 @@ ListStore &list()
 {
     static ListStore *loaded = [] {
         auto *store = new ListStore(MonsterFields::Count);
-        QBuffer buffer;
-        buffer.setData(file());
-        buffer.open(QIODevice::ReadOnly);
-        const General::LoadResult result = General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), *store);
+        const General::LoadResult result = ListFiles::load(*store, file());
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(result.error));
             std::exit(1);

@@ -4,12 +4,11 @@
 #include "loadedmonsters.h"
 #include "rawfile.h"
 
-#include "rows/liststore.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
+#include "support/listfiles.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QBuffer>
 
 namespace {
 
@@ -30,14 +29,13 @@ void SaveMonsters(benchmark::State &state)
 void SaveMonstersFloor(benchmark::State &state)
 {
     const ListStore &list = LoadedMonsters::list();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    QByteArray written;
     QString reason;
-    if (!General::WriteMonsterDatabase(buffer, list, &reason)) {
+    if (!ListFiles::write(list, &written, &reason)) {
         state.SkipWithError(qPrintable(reason));
         return;
     }
-    const std::string bytes = buffer.data().toStdString();
+    const std::string bytes = written.toStdString();
     const std::string target = BenchFiles::current().savePath(QStringLiteral("floor_mob_db.txt")).toStdString();
     for (auto _ : state) {
         if (!RawFile::replace(target, bytes)) {

@@ -3,13 +3,12 @@
 // against a plain C++ list of lines (a std::vector of std::string) doing the same work.
 #include "millionlist.h"
 
-#include "rows/liststore.h"
-#include "rows/rowsort.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterrows.h"
-
-#include <QBuffer>
+#include "rows/liststore.h"
+#include "rows/rowsort.h"
+#include "support/listfiles.h"
 
 #include <benchmark/benchmark.h>
 

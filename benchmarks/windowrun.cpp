@@ -41,7 +41,7 @@ bool WindowRun::run(const QString &database, QString *error)
     }
     m_figures = {{QStringLiteral("database"), database},
                  {QStringLiteral("bytes"), QFileInfo(database).size()},
-                 {QStringLiteral("records"), qint64(m_window.monsters().count())},
+                 {QStringLiteral("records"), qint64(m_document.rows().count())},
                  {QStringLiteral("form_load_ms"), msecs(m_clock)},
                  {QStringLiteral("accessibility_at_load"), accessibleAtLoad}};
     m_window.show();

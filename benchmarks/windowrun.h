@@ -3,6 +3,7 @@
 #include "firstpaintwatcher.h"
 
 #include "app/frmmain.h"
+#include "document/monsterdocument.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -32,7 +33,8 @@ private:
 
     const int m_idleSeconds;
     const QElapsedTimer &m_sinceMain;
-    frmMain m_window;
+    MonsterDocument m_document;
+    frmMain m_window{m_document};
     QElapsedTimer m_clock;
     FirstPaintWatcher m_watcher;
     QElapsedTimer m_idleClock;

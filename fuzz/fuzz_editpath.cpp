@@ -12,9 +12,9 @@
 
 #include "editor/fieldedit.h"
 #include "editor/okayrule.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,13 +34,7 @@ const char16_t *const Typed[] = {u"7",  u"a",      u" ",          u"PORING", u"ã
 
 using Record = FuzzSupport::Record;
 
-QList<QByteArray> fieldsOf(const ListStore &list, qsizetype row)
-{
-    QList<QByteArray> fields;
-    for (int k = 0; k <= list.subItemCount(row); ++k)
-        fields.append(list.cell(row, k).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 qsizetype commonPrefix(QStringView a, QStringView b)
 {
@@ -111,15 +105,11 @@ bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Re
         FUZZ_CHECK(codec.decode(*encoded) == texts[k]);
         bytes.append(*encoded);
     }
-    const QList<QByteArray> current = fieldsOf(list, row);
+    const QList<QByteArray> current = rowFields(list, row);
     const QList<QByteArray> fields = OkayRule::rowAfterOkay(current, bytes, OkayRule::writtenFieldCount(texts, pCount));
     if (fields == current)
         return true;
-    RowEdit::Splice splice;
-    splice.at = row - 1;
-    splice.removed.push_back(list.storedRow(row));
-    splice.inserted.push_back(list.rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
-    RowEdit edit = RowEdit::ofSplices({std::move(splice)});
+    RowEdit edit = list.replacement(row, QList<QByteArrayView>(fields.cbegin(), fields.cend()));
     list.apply(edit);
     record.fields = fields;
     record.edited = true;
@@ -151,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<Record> records;
     for (qsizetype row = 1; row <= list.count(); ++row) {
         Record record;
-        record.fields = fieldsOf(list, row);
+        record.fields = rowFields(list, row);
         record.surplus = list.surplus(row).toByteArray();
         records.append(record);
     }
@@ -160,8 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int box = plan.box % MonsterFields::Count;
         Record before = records[row - 1];
         if (!okay(list, row, box, input, records[row - 1]))
-            FUZZ_CHECK(fieldsOf(list, row) == before.fields); // refused: nothing written
-        FUZZ_CHECK(fieldsOf(list, row) == records[row - 1].fields);
+            FUZZ_CHECK(rowFields(list, row) == before.fields); // refused: nothing written
+        FUZZ_CHECK(rowFields(list, row) == records[row - 1].fields);
     }
 
     const QByteArray saved = save(list);
@@ -176,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // An edited row without sub-items is written with one comma: it comes back with one.
         if (records[row - 1].edited && expected.size() == 1)
             expected.append(QByteArray());
-        FUZZ_CHECK(fieldsOf(again, row) == expected);
+        FUZZ_CHECK(rowFields(again, row) == expected);
     }
     FUZZ_CHECK(save(again) == saved);
     return 0;

@@ -15,9 +15,10 @@
 #include "fuzzsupport.h"
 #include "monsterfile.h"
 
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
+#include "support/storeedits.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -85,7 +86,7 @@ void applyEdit(ListStore &list, QList<Row> &rows, QByteArrayView file, const Edi
     const qsizetype r = edit.row % rows.size();
     const int column = 1 + edit.column % (MonsterFields::Count - 1);
     const QByteArray value = editValue(file, edit);
-    list.setSubItem(r + 1, column, value);
+    StoreEdits::setCell(list, r + 1, column, value);
     QList<QByteArray> &fields = rows[r].fields;
     while (fields.size() <= column)
         fields.append(QByteArray());

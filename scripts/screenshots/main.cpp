@@ -3,6 +3,7 @@
 
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "widgets/programsetup.h"
 
@@ -90,7 +91,8 @@ int main(int argc, char *argv[])
     config.close();
     General::SetProgramFolder(programFolder.path());
 
-    frmMain window;
+    MonsterDocument document;
+    frmMain window(document);
     if (!window.Form_Load())
         return 1;
     window.show();

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
+#include "document/monsterdocument.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
 
@@ -40,7 +41,9 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();
 
-    frmMain window;
+    // Made before the window and ended after it, which shows it.
+    MonsterDocument document;
+    frmMain window(document);
     window.setStartOptions(line.options);
     if (!window.Form_Load())
         return 1;

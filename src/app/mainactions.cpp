@@ -1,5 +1,8 @@
 #include "app/mainactions.h"
 
+#include "document/edithistory.h"
+
+#include <QAbstractItemView>
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -23,7 +26,7 @@ QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination usual)
 
 } // namespace
 
-MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
+MainActions MainActions::build(QMenuBar *bar)
 {
     MainActions a;
     QMenu *file = bar->addMenu(QObject::tr("&File"));
@@ -42,14 +45,9 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
 
     QMenu *edit = bar->addMenu(QObject::tr("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    a.undo = undo;
-    a.undo->setObjectName(QStringLiteral("actionUndo"));
-    a.undo->setShortcut(QKeySequence::Undo);
-    a.redo = redo;
-    a.redo->setObjectName(QStringLiteral("actionRedo"));
+    a.undo = addAction(edit, "actionUndo", QObject::tr("&Undo"), QKeySequence::Undo);
+    a.redo = addAction(edit, "actionRedo", QObject::tr("&Redo"));
     a.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(QKeySequence::Redo)});
-    edit->addAction(a.undo);
-    edit->addAction(a.redo);
     edit->addSeparator();
     a.newRow = addAction(edit, "actionNew", QObject::tr("&New Monster"), QKeySequence::New);
     // Insert and Delete act on the list only (see listKeys): in the menu they are shown.
@@ -69,6 +67,23 @@ MainActions MainActions::build(QMenuBar *bar, QAction *undo, QAction *redo)
     return a;
 }
 
+void MainActions::follow(EditHistory &history) const
+{
+    const auto show = [this, &history] {
+        const auto name = [](const QString &verb, const QString &what) {
+            return what.isEmpty() ? verb : verb + QLatin1Char(' ') + what;
+        };
+        undo->setEnabled(history.canUndo());
+        undo->setText(name(QObject::tr("&Undo"), history.undoText()));
+        redo->setEnabled(history.canRedo());
+        redo->setText(name(QObject::tr("&Redo"), history.redoText()));
+    };
+    QObject::connect(undo, &QAction::triggered, &history, &EditHistory::undo);
+    QObject::connect(redo, &QAction::triggered, &history, &EditHistory::redo);
+    QObject::connect(&history, &EditHistory::changed, undo, show);
+    show();
+}
+
 void MainActions::addListKeys(QWidget *list) const
 {
     const auto add = [list](QAction *action, const char *name, const QKeySequence &key) {
@@ -81,4 +96,16 @@ void MainActions::addListKeys(QWidget *list) const
     };
     add(duplicateRow, "keyDuplicate", QKeySequence(Qt::Key_Insert));
     add(deleteRows, "keyDelete", QKeySequence::Delete);
+}
+
+void MainActions::addListMenu(QAbstractItemView *list) const
+{
+    auto *menu = new QMenu(list);
+    menu->setObjectName(QStringLiteral("listMenu"));
+    menu->addActions({modify, newRow, duplicateRow, deleteRows});
+    menu->addSeparator();
+    menu->addActions({undo, redo});
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, menu,
+                     [list, menu](const QPoint &at) { menu->popup(list->viewport()->mapToGlobal(at)); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+class EditHistory;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QAbstractItemView;
 class QWidget;
 
 // The main window's menus: every action of the window in its usual place, with its
@@ -26,9 +28,13 @@ struct MainActions {
     QAction *findPrevious = nullptr;
     QAction *about = nullptr;
 
-    // Fills the window's menu bar. Undo and Redo are the given actions (a history's).
-    static MainActions build(QMenuBar *bar, QAction *undo, QAction *redo);
+    // Fills the window's menu bar.
+    static MainActions build(QMenuBar *bar);
+    // Undo and Redo call the history, and show whether they can and what they would do.
+    void follow(EditHistory &history) const;
     // Insert and Delete, which act only while the list has the focus: elsewhere they
     // belong to the box being typed in.
     void addListKeys(QWidget *list) const;
+    // The list's own menu: Modify, New, Duplicate, Delete, Undo and Redo.
+    void addListMenu(QAbstractItemView *list) const;
 };

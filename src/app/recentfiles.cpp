@@ -2,7 +2,10 @@
 
 #include "widgets/usersettings.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 
 namespace RecentFiles {
 namespace {
@@ -23,6 +26,21 @@ void add(const QString &path)
     while (files.size() > Kept)
         files.removeLast();
     userSettings()->setValue(Key, files);
+}
+
+void fillMenu(QMenu *menu, const std::function<void(const QString &)> &open)
+{
+    menu->clear();
+    const QStringList files = list();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+        action->setObjectName(QStringLiteral("actionRecent%1").arg(i));
+        const QString file = files[i];
+        QObject::connect(action, &QAction::triggered, menu, [open, file] { open(file); });
+    }
+    menu->setEnabled(true);
+    if (files.isEmpty())
+        menu->addAction(QObject::tr("No files yet"))->setEnabled(false);
 }
 
 } // namespace RecentFiles

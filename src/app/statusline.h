@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rows/liststore.h"
+#include "rows/lineendstyle.h"
 
 #include <QStatusBar>
 

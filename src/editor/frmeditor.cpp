@@ -1,5 +1,6 @@
 #include "editor/frmeditor.h"
 
+#include "document/monsterdocument.h"
 #include "editor/itemnamehints.h"
 #include "editor/okayrule.h"
 #include "rows/liststore.h"
@@ -31,11 +32,12 @@ QString windowTitleText()
 
 } // namespace
 
-frmEditor::frmEditor(ListStore &monsters)
+frmEditor::frmEditor(MonsterDocument &document)
     : QWidget(nullptr, Qt::Window)
     , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
     , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
-    , m_monsters(monsters)
+    , m_document(document)
+    , m_monsters(document.rows())
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(windowTitleText());
@@ -195,10 +197,7 @@ void frmEditor::buildButtons()
         QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
         button->setAccessibleName(tr("Pick item for %1").arg(QLatin1String(field.name)));
         Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            if (onItemButton)
-                onItemButton(i);
-        });
+        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT itemButtonClicked(i); });
         btnItmBrowser[size_t(i)] = button;
     }
 }
@@ -214,10 +213,9 @@ void frmEditor::setFocusOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void frmEditor::Modify()
+void frmEditor::Modify(qsizetype row)
 {
-    const qsizetype row = m_monsters.selectedRow();
-    if (row < 1)
+    if (row < 1 || row > m_monsters.count())
         return;
     Index = row;
     // A row of the 55-column list carries at most 54 sub-items; more would have no box.
@@ -283,18 +281,8 @@ void frmEditor::btnOkay_Click()
     const QList<QByteArray> fields =
         OkayRule::rowAfterOkay(current, *bytes, OkayRule::writtenFieldCount(texts, pCount));
     // An Okay that changes nothing must not mark the list as changed.
-    if (fields != current) {
-        RowEdit::Splice splice;
-        splice.at = Index - 1;
-        splice.removed.push_back(m_monsters.storedRow(Index));
-        splice.inserted.push_back(
-            m_monsters.rowWithFields(Index, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
-        RowEdit edit = RowEdit::ofSplices({std::move(splice)});
-        if (applyEdit)
-            applyEdit(std::move(edit));
-        else
-            m_monsters.apply(edit);
-    }
+    if (fields != current)
+        m_document.replaceFields(Index, fields);
     close();
 }
 
@@ -339,8 +327,8 @@ std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
 QList<QByteArray> frmEditor::currentFields() const
 {
     QList<QByteArray> fields;
-    for (int column = 0; column <= m_monsters.subItemCount(Index); ++column)
-        fields.append(m_monsters.cell(Index, column).toByteArray());
+    for (const QByteArrayView field : m_monsters.fields(Index))
+        fields.append(field.toByteArray());
     return fields;
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/fieldedit.h"
 #include "editor/itemnamehints.h"
-#include "rows/rowedit.h"
 #include "monster_db/monsterfields.h"
 
 #include <QByteArray>
@@ -12,10 +11,10 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class ListStore;
+class MonsterDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +28,8 @@ class frmEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmEditor(ListStore &monsters);
+    // Okay writes into the document, which outlives the window.
+    explicit frmEditor(MonsterDocument &document);
 
     // The row Modify read (1-based, 0 before the first Modify) and its sub-item count then.
     qsizetype Index = 0;
@@ -39,20 +39,19 @@ public:
     QString fieldText(int k) const;
     void setFieldText(int k, const QString &text);
 
-    // Called with the button's index when a "..." button is clicked.
-    std::function<void(int)> onItemButton;
-    // Applies Okay's edit of the row; when unset, Okay applies it to the list itself.
-    std::function<void(RowEdit &&)> applyEdit;
-
     // Where the names beside the item IDs come from.
     void setItemNamesLoader(ItemNameHints::Loader load);
 
     // True while the window is open with a box whose text Okay has not written.
     bool hasUnwrittenEdits() const;
 
-    // Fills the boxes from the list's selected row and shows the window, or brings it to
-    // the front when it is open already. Does nothing when the list is empty.
-    void Modify();
+    // Fills the boxes from the row (the list's selected row) and shows the window, or
+    // brings it to the front when it is open already. Does nothing for no row.
+    void Modify(qsizetype row);
+
+Q_SIGNALS:
+    // A "..." button was clicked: its index, 0 to 12.
+    void itemButtonClicked(int index);
 
 public Q_SLOTS:
     // Writes the boxes into row Index and closes. Writes nothing and stays open, with a
@@ -87,7 +86,8 @@ private:
     QPushButton *btnCancel;
 
     ItemNameHints *m_itemNames = nullptr;
-    ListStore &m_monsters;
+    MonsterDocument &m_document;
+    const ListStore &m_monsters;
     std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
     // What Modify put into each box: the row's bytes and the text the box showed for them.
     std::array<FieldEdit::Shown, MonsterFields::Count> m_shown;

@@ -7,10 +7,11 @@
 
 namespace ItemButtons {
 
-void attach(frmEditor &editor)
+void attach(frmEditor &editor, const ItemSource &source)
 {
-    editor.onItemButton = [&editor](int index) { btnItmBrowser_Click(editor, itemBrowser(), index); };
-    editor.setItemNamesLoader([](QString *path) { return itemBrowser().itemNames(path); });
+    QObject::connect(&editor, &frmEditor::itemButtonClicked, &editor,
+                     [&editor, source](int index) { btnItmBrowser_Click(editor, itemBrowser(), index, source); });
+    editor.setItemNamesLoader([source](QString *path) { return frmItmBrowser::itemNames(source, path); });
 }
 
 frmItmBrowser &itemBrowser()
@@ -19,7 +20,7 @@ frmItmBrowser &itemBrowser()
     return browser;
 }
 
-void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index)
+void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index, const ItemSource &source)
 {
     Q_ASSERT(index >= 0 && size_t(index) < MonsterFields::itemFieldBoxes.size());
     const int box = MonsterFields::itemFieldBoxes[size_t(index)];
@@ -27,9 +28,13 @@ void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index)
     if (const std::optional<qint16> id = TextNumber::toInt16(editor.fieldText(box)))
         browser.ItemID = *id;
     browser.txtIndex = box;
-    browser.writeBox = [&editor](int k, const QString &id) { editor.setFieldText(k, id); };
+    // Heard only while the browser is open over this editor.
+    const QMetaObject::Connection toBox =
+        QObject::connect(&browser, &frmItmBrowser::itemChosen, &editor,
+                         [&editor](int k, const QString &id) { editor.setFieldText(k, id); });
     // A browser that closed itself while opening has already told the user why.
-    browser.show(&editor);
+    browser.show(&editor, source);
+    QObject::disconnect(toBox);
 }
 
 } // namespace ItemButtons

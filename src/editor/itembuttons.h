@@ -1,15 +1,17 @@
 #pragma once
 
+#include "item_db/frmitmbrowser.h"
+
 class frmEditor;
-class frmItmBrowser;
 
 // The editor's thirteen "..." buttons: each opens the item browser on its item-ID box,
 // and the browser's Okay writes the chosen item's ID into that box. The only code that
 // knows both the editor and the browser.
 namespace ItemButtons {
 
-// Routes the editor's "..." buttons to the program's one item browser.
-void attach(frmEditor &editor);
+// Routes the editor's "..." buttons to the program's one item browser, which reads the
+// item database the source names.
+void attach(frmEditor &editor, const ItemSource &source = {});
 
 // The program's one item browser, made at its first use and kept until the program ends.
 frmItmBrowser &itemBrowser();
@@ -17,6 +19,6 @@ frmItmBrowser &itemBrowser();
 // A click on button index (0 to 12): the browser's ItemID becomes the number in the
 // button's box when the box holds a 16-bit number, else keeps the previous one; then the
 // browser opens over the editor, aimed at that box.
-void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index);
+void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index, const ItemSource &source = {});
 
 } // namespace ItemButtons

@@ -3,14 +3,14 @@
 #include "config/configfile.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
-#include "rows/liststore.h"
 #include "list_view/listview.h"
+#include "list_view/windowstate.h"
+#include "rows/liststore.h"
 #include "search/searchbar.h"
 #include "search/searchengine.h"
 #include "widgets/anchorlayout.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
-#include "widgets/usersettings.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -34,11 +34,6 @@ constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 6975;
 constexpr qint16 FirstItemID = 501;
 
-QLineEdit *makeLockedBox(QWidget *parent, const QString &name, int left, int width)
-{
-    return Controls::lockedBox(parent, name, left, 6000, width, 285);
-}
-
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, int left)
 {
     return Controls::button(parent, name, text, left, 6480, 855, 375);
@@ -50,7 +45,8 @@ class ItemBrowserWindow : public QDialog
     Q_OBJECT
 
 public:
-    ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent);
+    // The item list outlives the window, which shows it.
+    ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, const ItemSource &source, QWidget *parent);
     ~ItemBrowserWindow() override;
 
     // The opening; false, after a message, when the window must close unshown.
@@ -72,7 +68,8 @@ private:
     void fail(const QString &text, const QString &details = {});
 
     frmItmBrowser &m_browser;
-    ListStore m_items{General::ItemColumnCount};
+    const ItemSource m_source;
+    ListStore &m_items;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;
@@ -84,9 +81,12 @@ private:
     SearchBar *searchBar = nullptr;
 };
 
-ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
+ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, const ItemSource &source,
+                                     QWidget *parent)
     : QDialog(parent)
     , m_browser(browser)
+    , m_items(items)
+    , m_source(source)
 {
     setObjectName(QStringLiteral("frmItmBrowser"));
     setWindowTitle(QStringLiteral("Item Browser"));
@@ -106,11 +106,7 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, QWidget *parent)
 ItemBrowserWindow::~ItemBrowserWindow()
 {
     m_browser.searchState = searchBar->state();
-    const std::unique_ptr<QSettings> settings = userSettings();
-    settings->setValue(QStringLiteral("itemBrowser/geometry"), saveGeometry());
-    settings->setValue(QStringLiteral("itemBrowser/columns"), lstItem->saveColumns());
-    // The view must go before the item list it shows.
-    delete lstItem;
+    WindowState::save(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
 void ItemBrowserWindow::buildLayout()
@@ -128,15 +124,15 @@ void ItemBrowserWindow::buildLayout()
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
-    QLabel *idCaption = Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Item ID"), 240, 5760);
-    QLabel *nameCaption = Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Name"), 1440, 5760);
-    QLabel *jnameCaption = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("JName"), 3120, 5760);
-    txtItmID = makeLockedBox(this, QStringLiteral("txtItmID"), 240, 1095);
-    txtItmName = makeLockedBox(this, QStringLiteral("txtItmName"), 1440, 1575);
-    txtItmJName = makeLockedBox(this, QStringLiteral("txtItmJName"), 3120, 1695);
-    Controls::tieCaption(idCaption, txtItmID);
-    Controls::tieCaption(nameCaption, txtItmName);
-    Controls::tieCaption(jnameCaption, txtItmJName);
+    const auto boxes = Controls::rowBoxes(
+        this,
+        {{{QStringLiteral("Label2"), QStringLiteral("Item ID"), QStringLiteral("txtItmID"), 240, 1095},
+          {QStringLiteral("Label3"), QStringLiteral("Name"), QStringLiteral("txtItmName"), 1440, 1575},
+          {QStringLiteral("Label4"), QStringLiteral("JName"), QStringLiteral("txtItmJName"), 3120, 1695}}},
+        5760, 6000);
+    txtItmID = boxes[0];
+    txtItmName = boxes[1];
+    txtItmJName = boxes[2];
 
     btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
@@ -162,9 +158,7 @@ void ItemBrowserWindow::anchorControls()
             anchors = A::GrowWidth;
         layout->anchor(control, anchors);
     }
-    const std::unique_ptr<QSettings> settings = userSettings();
-    restoreGeometry(settings->value(QStringLiteral("itemBrowser/geometry")).toByteArray());
-    lstItem->restoreColumns(settings->value(QStringLiteral("itemBrowser/columns")).toByteArray());
+    WindowState::restore(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
 void ItemBrowserWindow::showEvent(QShowEvent *event)
@@ -176,8 +170,8 @@ void ItemBrowserWindow::showEvent(QShowEvent *event)
 
 void ItemBrowserWindow::buildSearchBar()
 {
-    searchBar =
-        new SearchBar(this, Frame1, m_items, {txtItmID, txtItmName, txtItmJName}, SearchBarLayout::itemBrowser());
+    searchBar = new SearchBar(this, Frame1, m_items, *lstItem, {txtItmID, txtItmName, txtItmJName},
+                              SearchBarLayout::itemBrowser());
     searchBar->addShortcuts(this);
 }
 
@@ -193,7 +187,7 @@ bool ItemBrowserWindow::Form_Load()
     state.FirstRow = state.ResultCount = 0;
     searchBar->setState(state);
 
-    const frmItmBrowser::ItemDatabase database = m_browser.itemDatabase();
+    const frmItmBrowser::ItemDatabase database = frmItmBrowser::itemDatabase(m_source);
     if (!database.warning.isEmpty())
         DialogHooks::warning(parentWidget(), Caption, database.warning);
     if (!database.error.isEmpty()) {
@@ -247,9 +241,9 @@ void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
 
 void ItemBrowserWindow::btnOK_Click()
 {
-    const qsizetype row = m_items.selectedRow();
-    if (row > 0 && m_browser.writeBox)
-        m_browser.writeBox(m_browser.txtIndex, m_items.cellText(row, 0));
+    const qsizetype row = lstItem->selectedRow();
+    if (row > 0)
+        Q_EMIT m_browser.itemChosen(m_browser.txtIndex, m_items.cellText(row, 0));
     accept();
 }
 
@@ -265,11 +259,11 @@ frmItmBrowser::frmItmBrowser(QObject *parent)
 {
 }
 
-frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
+frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source)
 {
     ItemDatabase database;
-    database.path = itemDatabaseFile;
-    database.encodingName = encodingName;
+    database.path = source.path;
+    database.encodingName = source.encodingName;
     if (database.path.isEmpty()) {
         const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
         database.warning = config.warning;
@@ -289,9 +283,9 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase() const
     return database;
 }
 
-ItemNames frmItmBrowser::itemNames(QString *path) const
+ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
 {
-    const ItemDatabase database = itemDatabase();
+    const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
     ListStore items(General::ItemColumnCount);
@@ -306,10 +300,12 @@ frmItmBrowser::~frmItmBrowser()
     delete m_window;
 }
 
-bool frmItmBrowser::show(QWidget *parent)
+bool frmItmBrowser::show(QWidget *parent, const ItemSource &source)
 {
-    // A guard, because the caller may be destroyed while the modal loop runs.
-    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, parent);
+    // The items live while the window is open, and outlive it. A guard, because the caller
+    // may be destroyed while the modal loop runs.
+    ListStore items(General::ItemColumnCount);
+    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, items, source, parent);
     if (!window->Form_Load()) {
         delete window;
         return false;

@@ -7,9 +7,14 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 class QWidget;
+
+// The item database and code page the caller names (from the command line); an empty one
+// is the configuration's, read anew at each opening.
+struct ItemSource {
+    QString path;
+    QString encodingName;
+};
 
 // The item browser: a modal window listing item_db.txt, with a search bar over it, for
 // picking the ID that goes into one item box of the caller. The program keeps one of
@@ -27,17 +32,9 @@ public:
     qint16 ItemID = 0;
     // Which of the caller's boxes Okay writes into.
     int txtIndex = 0;
-    // Writes the chosen ID into the caller's box number k: the browser reaches the
-    // caller's boxes only through this.
-    std::function<void(int k, const QString &id)> writeBox;
 
-    // The item database and code page given on the command line; when empty, the
-    // configuration's are read at each opening.
-    QString itemDatabaseFile;
-    QString encodingName;
-
-    // Where the item database lies and its code page: from the command line, else from
-    // the configuration (read anew at each call).
+    // Where the item database lies and its code page: the source's, else the
+    // configuration's (read anew at each call).
     struct ItemDatabase {
         QString path;
         QString encodingName;
@@ -45,9 +42,9 @@ public:
         QString error;               // the configuration cannot be read
         QString warning;             // the default configuration could not be written
     };
-    ItemDatabase itemDatabase() const;
+    static ItemDatabase itemDatabase(const ItemSource &source);
     // The names of its items, nothing when it cannot be read; *path tells which file.
-    ItemNames itemNames(QString *path = nullptr) const;
+    static ItemNames itemNames(const ItemSource &source, QString *path = nullptr);
 
     // The search bar's state as the last opening left it; each opening sets it afresh.
     SearchState searchState{0, 0, 0, 0, 0};
@@ -55,10 +52,15 @@ public:
     // Opens the window over parent and waits until it closes. Returns false, after a
     // message, when the opening closed it before it was shown: the item database is
     // missing, or it or the configuration cannot be read.
-    bool show(QWidget *parent);
+    bool show(QWidget *parent, const ItemSource &source = {});
 
     // The window while it is open, else nullptr.
     QDialog *window() const { return m_window; }
+
+Q_SIGNALS:
+    // Okay chose the item: its ID goes into the caller's box number txtIndex. The browser
+    // reaches the caller's boxes only through this.
+    void itemChosen(int box, const QString &id);
 
 private:
     QPointer<QDialog> m_window;

@@ -18,15 +18,19 @@ constexpr int ColumnWidthPixels = 1440 / 15;
 ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent)
     : QTreeView(parent)
     , m_store(store)
-    , m_model(new ListModel(store, headers, this))
 {
+    // Heard before the model tells the edit, while the selection is still where it was.
+    connect(&store, &ListStore::aboutToEdit, this, [this] {
+        m_editing = true;
+        m_selectedBeforeEdit = selectedRow();
+    });
+    m_model = new ListModel(store, headers, this);
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true); // keeps a list of any length fast
     setAllColumnsShowFocus(true);
-    // Several rows can be selected, for deleting them; the store's selected row is the
-    // current one.
+    // Several rows can be selected, for deleting them; the selected row is the current one.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -39,23 +43,21 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header(), &QWidget::customContextMenuRequested, this, &ListView::showHeaderMenu);
 
-    connect(&store, &ListStore::selectionChanged, this, &ListView::showStoreSelection);
-    // An edit of many rows resets the model, which drops the view's selection.
-    connect(&store, &ListStore::edited, this, [this] { showStoreSelection(m_store.selectedRow()); });
-    connect(&store, &ListStore::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { takeViewSelection(current); });
+    connect(&store, &ListStore::edited, this, &ListView::keepSelection);
+    // Rows arriving in an empty list: the first is selected. Heard from the store, after
+    // every view over the model (the frozen columns too) has taken the model's reset.
+    connect(&store, &ListStore::rowsAppended, this, &ListView::selectFirstRowIfNone);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListView::showSelectedRow);
     // A list that holds rows always has a selected row, even after a Ctrl+click.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_syncing && !selectionModel()->hasSelection() && m_store.selectedRow() > 0)
-            showStoreSelection(m_store.selectedRow());
+        if (!selectionModel()->hasSelection() && currentIndex().isValid())
+            selectionModel()->select(currentIndex(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     });
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         if (index.isValid())
             Q_EMIT rowActivated(index.row() + 1);
     });
-    if (store.selectedRow() > 0)
-        showStoreSelection(store.selectedRow());
+    selectFirstRowIfNone();
 }
 
 ListView::~ListView() = default;
@@ -80,14 +82,27 @@ void ListView::offerSorting(bool offer)
     m_offerSorting = offer;
 }
 
+qsizetype ListView::selectedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+}
+
+void ListView::selectRow(qsizetype row)
+{
+    if (row < 1 || row > m_model->rowCount())
+        return;
+    selectionModel()->setCurrentIndex(m_model->index(int(row - 1), 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 QList<qsizetype> ListView::selectedRows() const
 {
     QList<qsizetype> rows;
     for (const QModelIndex &index : selectionModel()->selectedRows())
         rows.append(index.row() + 1);
     std::sort(rows.begin(), rows.end());
-    if (rows.isEmpty() && m_store.selectedRow() > 0)
-        rows.append(m_store.selectedRow());
+    if (rows.isEmpty() && selectedRow() > 0)
+        rows.append(selectedRow());
     return rows;
 }
 
@@ -165,31 +180,37 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
     return owned;
 }
 
-void ListView::showStoreSelection(qsizetype row)
+void ListView::selectFirstRowIfNone()
 {
-    if (m_syncing || row < 1 || row > m_model->rowCount())
-        return;
-    m_syncing = true;
-    const QModelIndex index = m_model->index(int(row - 1), 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // The row the program selects is the one the user is to see, amid its neighbours when
-    // it lay out of sight; the columns stay as the user scrolled them.
-    const QRect shown = visualRect(index);
-    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1) {
-        const int across = horizontalScrollBar()->value();
-        scrollTo(index, QAbstractItemView::PositionAtCenter);
-        horizontalScrollBar()->setValue(across);
-    }
-    m_syncing = false;
+    if (!m_editing && !currentIndex().isValid())
+        selectRow(1);
 }
 
-void ListView::takeViewSelection(const QModelIndex &current)
+// The row selected is the one the user is to see, amid its neighbours when it lay out of
+// sight, with the columns as the user scrolled them.
+void ListView::showSelectedRow()
 {
-    // While an edit is told the view moves its current row on its own; the store knows
-    // where its selection goes.
-    if (m_syncing || m_store.isApplying() || !current.isValid())
+    if (m_editing || !currentIndex().isValid())
         return;
-    m_syncing = true;
-    m_store.setSelected(current.row() + 1);
-    m_syncing = false;
+    const QRect shown = visualRect(currentIndex());
+    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1) {
+        const int across = horizontalScrollBar()->value();
+        scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        horizontalScrollBar()->setValue(across);
+    }
+}
+
+// The selection follows its record; a record that goes passes it to the row that comes in
+// its place, or to the last row.
+void ListView::keepSelection(const RowMap &map)
+{
+    m_editing = false;
+    const qsizetype before = m_selectedBeforeEdit;
+    qsizetype selected = 0;
+    for (qsizetype row = before; row >= 1 && row <= map.oldCount() && selected == 0; ++row)
+        selected = map.map(row);
+    if (selected == 0)
+        selected = before > 0 ? m_model->rowCount() : 1;
+    selectRow(selected);
+    showSelectedRow();
 }

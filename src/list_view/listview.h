@@ -9,10 +9,12 @@
 class FrozenColumns;
 class ListModel;
 class ListStore;
+class RowMap;
 
 // A report-style list over a ListStore: one row a record, columns 1440 twips wide and
-// left-aligned. The store's selected row and the view's current row are kept the same
-// both ways, and a row the program selects is scrolled into view. The first columns can
+// left-aligned. Its current row is the list's selected row: a list that holds rows always
+// has one, it follows its record through edits, and a row selected out of sight is
+// scrolled into view. The first columns can
 // stay in place when the list scrolls sideways; the header's menu shows and hides
 // columns and asks for a sort.
 class ListView : public QTreeView
@@ -30,8 +32,12 @@ public:
     // Shows the "Sort" entries in the header's menu.
     void offerSorting(bool offer);
 
-    // The rows selected in the view, from 1, in order; the store's selected row when the
-    // view selects none.
+    // The selected row, from 1; 0 when the list is empty.
+    qsizetype selectedRow() const;
+    // Selects the row in place of the rows selected before.
+    void selectRow(qsizetype row);
+    // The rows selected in the view, from 1, in order; the selected row when the view
+    // selects none.
     QList<qsizetype> selectedRows() const;
 
     // The header's menu for a column (-1 for none): sorting by it when offered, and the
@@ -53,13 +59,16 @@ protected:
     void updateGeometries() override;
 
 private:
-    void showStoreSelection(qsizetype row);
-    void takeViewSelection(const QModelIndex &current);
+    void selectFirstRowIfNone();
+    void showSelectedRow();
+    void keepSelection(const RowMap &map);
     void showHeaderMenu(const QPoint &at);
 
     ListStore &m_store;
-    ListModel *m_model;
+    ListModel *m_model = nullptr;
     FrozenColumns *m_frozen = nullptr;
     bool m_offerSorting = false;
-    bool m_syncing = false;
+    // The selected row before the edit being told, 0 when no edit is told.
+    qsizetype m_selectedBeforeEdit = 0;
+    bool m_editing = false;
 };

@@ -1,8 +1,8 @@
 #include "monster_db/monsterrows.h"
 
+#include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
-#include "monster_db/monsterfields.h"
 
 #include <limits>
 
@@ -10,14 +10,6 @@ namespace MonsterRows {
 namespace {
 
 constexpr qint64 FirstId = 1001;
-
-RowEdit insertAt(qsizetype at, StoredRow row)
-{
-    RowEdit::Splice splice;
-    splice.at = at;
-    splice.inserted.push_back(row);
-    return RowEdit::ofSplices({std::move(splice)});
-}
 
 } // namespace
 
@@ -36,12 +28,10 @@ QByteArray nextId(const ListStore &list)
 
 RowEdit duplicate(ListStore &list, qsizetype row)
 {
-    QList<QByteArrayView> fields;
-    for (int k = 0; k <= list.subItemCount(row); ++k)
-        fields.append(list.cell(row, k));
+    QList<QByteArrayView> fields = list.fields(row);
     const QByteArray id = nextId(list);
     fields[0] = id;
-    return insertAt(row, list.newRow(fields));
+    return RowEdit::ofSplice(row, {}, {list.newRow(fields)});
 }
 
 RowEdit appendNew(ListStore &list)
@@ -49,7 +39,7 @@ RowEdit appendNew(ListStore &list)
     const QByteArray id = nextId(list);
     QList<QByteArrayView> fields(MonsterFields::Count);
     fields[0] = id;
-    return insertAt(list.count(), list.newRow(fields));
+    return RowEdit::ofSplice(list.count(), {}, {list.newRow(fields)});
 }
 
 } // namespace MonsterRows

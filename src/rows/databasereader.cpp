@@ -1,9 +1,9 @@
 #include "rows/databasereader.h"
 
-#include "rows/liststore.h"
 #include "codepages/codepage.h"
 #include "files/general.h"
 #include "files/linereader.h"
+#include "rows/liststore.h"
 
 #include <limits>
 
@@ -27,7 +27,8 @@ LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, List
     static_assert(TextFile::MaxSize <= std::numeric_limits<quint32>::max());
     result.size = read.bytes.size();
     RowBlock rows(std::move(read.bytes), list.columnCount());
-    LineReader::forEachLine(rows.bytes(), [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
+    LineReader::forEachLine(rows.bytes(),
+                            [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
     result.count = rows.count();
     result.stamp = read.stamp;
     list.setCodec(*codec);

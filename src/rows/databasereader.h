@@ -15,7 +15,6 @@ struct LoadResult {
     FileStamp stamp;     // of the bytes loaded, when ok: to tell later whether the file changed
 };
 
-
 // What the two database loaders share: the code page, the size, one call of addLine for
 // each line (line end left out) and the rows joining the list only when all went well.
 using AddLine = void (*)(RowBlock &rows, qsizetype begin, qsizetype end);

@@ -28,17 +28,7 @@ void ListStore::clear()
     m_head.clear();
     m_tail.clear();
     m_lineEnd = LineEnd::CrLf;
-    m_selected = 0;
     Q_EMIT cleared();
-}
-
-qsizetype ListStore::add(QByteArrayView text)
-{
-    const qsizetype oldCount = count();
-    m_rows.push_back(newRow({text}));
-    Q_EMIT rowsAppended(count(), count());
-    selectFirstRowOfEmptyList(oldCount);
-    return count();
 }
 
 void ListStore::add(RowBlock &&block)
@@ -73,7 +63,6 @@ void ListStore::add(RowBlock &&block)
     }
     if (count() > oldCount)
         Q_EMIT rowsAppended(oldCount + 1, count());
-    selectFirstRowOfEmptyList(oldCount);
 }
 
 void ListStore::take(ListStore &other)
@@ -90,13 +79,6 @@ void ListStore::take(ListStore &other)
     other.clear();
     if (count() > 0)
         Q_EMIT rowsAppended(1, count());
-    selectFirstRowOfEmptyList(0);
-}
-
-void ListStore::selectFirstRowOfEmptyList(qsizetype oldCount)
-{
-    if (oldCount == 0 && count() > 0)
-        setSelected(1);
 }
 
 const StoredRow &ListStore::rowAt(qsizetype row) const
@@ -270,7 +252,7 @@ QByteArrayView ListStore::lead(qsizetype row) const
     return leadOf(rowAt(row));
 }
 
-QList<QByteArrayView> ListStore::fieldsOf(qsizetype row) const
+QList<QByteArrayView> ListStore::fields(qsizetype row) const
 {
     const int fields = fieldCount(rowAt(row));
     QList<QByteArrayView> views;
@@ -394,26 +376,10 @@ StoredRow ListStore::withLead(const StoredRow &row, const QByteArray &lead)
     return pooled(std::move(poolRow), row);
 }
 
-void ListStore::setCell(qsizetype row, int column, QByteArrayView bytes)
+RowEdit ListStore::replacement(qsizetype row, const QList<QByteArrayView> &cells)
 {
-    Q_ASSERT(column >= 0);
-    QList<QByteArrayView> fields = fieldsOf(row);
-    if (fields.size() <= column)
-        fields.resize(column + 1);
-    fields[column] = bytes;
-    replaceRow(row, rowWithFields(row, fields));
-}
-
-void ListStore::setFields(qsizetype row, const QList<QByteArray> &fields)
-{
-    Q_ASSERT(!fields.isEmpty());
-    replaceRow(row, rowWithFields(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())));
-}
-
-void ListStore::replaceRow(qsizetype row, const StoredRow &stored)
-{
-    m_rows[size_t(row - 1)] = stored;
-    Q_EMIT rowsChanged(row, row);
+    const StoredRow replaced = rowWithFields(row, cells);
+    return RowEdit::ofSplice(row - 1, {storedRow(row)}, {replaced});
 }
 
 RowEdit ListStore::removal(QList<qsizetype> rows)
@@ -453,10 +419,6 @@ RowEdit ListStore::removal(QList<qsizetype> rows)
 void ListStore::apply(RowEdit &edit)
 {
     const RowMap map = edit.map(count());
-    // Views move their current row on their own while rows go; the selection follows the
-    // rule below, from where it was before the edit.
-    const qsizetype oldSelected = m_selected;
-    m_applying = true;
     Q_EMIT aboutToEdit(map);
     if (!edit.m_order.empty())
         applyOrder(edit);
@@ -464,14 +426,6 @@ void ListStore::apply(RowEdit &edit)
         applySplices(edit);
     if (edit.m_tail)
         std::swap(*edit.m_tail, m_tail);
-
-    qsizetype selected = 0;
-    // A selected row that goes passes the selection to the row that comes in its place.
-    for (qsizetype row = oldSelected; row >= 1 && row <= map.oldCount() && selected == 0; ++row)
-        selected = map.map(row);
-    if (selected == 0 && oldSelected > 0)
-        selected = count();
-    m_selected = selected;
     Q_EMIT edited(map);
     // The rows a run kept have new cells, as after setFields.
     qsizetype shift = 0;
@@ -482,9 +436,6 @@ void ListStore::apply(RowEdit &edit)
             Q_EMIT rowsChanged(first, first + kept - 1);
         shift += run.inserted - run.removed;
     }
-    m_applying = false;
-    if (m_selected != oldSelected && m_selected > 0)
-        Q_EMIT selectionChanged(m_selected);
 }
 
 void ListStore::applySplices(RowEdit &edit)
@@ -547,47 +498,6 @@ void ListStore::applyOrder(RowEdit &edit)
     order.swap(inverse);
 }
 
-namespace {
-
-// Adds the line ends of the bytes to the set of kinds seen, one bit a kind.
-void noteLineEnds(QByteArrayView bytes, unsigned &seen)
-{
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const LineEnd end = lineEndAt(bytes.sliced(i));
-        if (end == LineEnd::None)
-            continue;
-        seen |= 1u << unsigned(end);
-        i += lineEndBytes(end).size() - 1;
-    }
-}
-
-} // namespace
-
-LineEndStyle ListStore::lineEndStyle() const
-{
-    unsigned seen = 0;
-    noteLineEnds(m_head, seen);
-    for (const StoredRow &row : m_rows) {
-        if (row.lineEnd != LineEnd::None)
-            seen |= 1u << unsigned(row.lineEnd);
-        if (row.lead > 0 || row.inPool())
-            noteLineEnds(leadOf(row), seen);
-    }
-    noteLineEnds(m_tail, seen);
-    switch (seen) {
-    case 0:
-        return LineEndStyle::None;
-    case 1u << unsigned(LineEnd::Lf):
-        return LineEndStyle::Lf;
-    case 1u << unsigned(LineEnd::CrLf):
-        return LineEndStyle::CrLf;
-    case 1u << unsigned(LineEnd::Cr):
-        return LineEndStyle::Cr;
-    default:
-        return LineEndStyle::Mixed;
-    }
-}
-
 QString ListStore::cellText(qsizetype row, int column) const
 {
     return m_codec.decode(cell(row, column));
@@ -598,17 +508,4 @@ void ListStore::setCodec(const TextCodec &codec)
     m_codec = codec;
     if (count() > 0)
         Q_EMIT rowsChanged(1, count());
-}
-
-void ListStore::setSelected(qsizetype row)
-{
-    if (row < 1 || row > count() || row == m_selected)
-        return;
-    m_selected = row;
-    Q_EMIT selectionChanged(row);
-}
-
-void ListStore::setFocus()
-{
-    Q_EMIT focusRequested();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "codepages/textcodec.h"
 #include "rows/rowblock.h"
 #include "rows/rowedit.h"
 #include "rows/storedrow.h"
-#include "codepages/textcodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,11 +13,8 @@
 
 #include <vector>
 
-// Which line ends a file uses: one kind, several, or none at all.
-enum class LineEndStyle { None, Lf, CrLf, Cr, Mixed };
-
-// The rows of a report-style list: row text (column 0), sub-items (columns 1 and up) and
-// the selected row. Rows are numbered from 1; 0 means no row. A row carries only the
+// The rows of a report-style list: row text (column 0) and sub-items (columns 1 and up).
+// Rows are numbered from 1; 0 means no row. A row carries only the
 // sub-items that were set. Cells are kept as the exact bytes of the file they came from
 // and turned into text by the list's code page; so are the lines between the records
 // (comments, empty lines) and each line's end, so that an unedited list is written back
@@ -31,10 +28,8 @@ public:
 
     int columnCount() const { return m_columnCount; }
 
-    // ListItems.Clear: no rows and no selected row.
+    // ListItems.Clear: no rows.
     void clear();
-    // ListItems.Add with the text only: appends a row, returns its number.
-    qsizetype add(QByteArrayView text);
     // Appends the rows of a loader in one step.
     void add(RowBlock &&block);
     // Replaces the rows, the code page and all by those of other, which is left empty: a
@@ -45,11 +40,8 @@ public:
 
     // ListItem.Text
     QByteArrayView text(qsizetype row) const { return cell(row, 0); }
-    void setText(qsizetype row, QByteArrayView text) { setCell(row, 0, text); }
-    // ListItem.SubItems(j), j >= 1: empty for a sub-item the row does not carry. Setting
-    // one beyond the row's count adds the missing ones, empty.
+    // ListItem.SubItems(j), j >= 1: empty for a sub-item the row does not carry.
     QByteArrayView subItem(qsizetype row, int j) const { return cell(row, j); }
-    void setSubItem(qsizetype row, int j, QByteArrayView text) { setCell(row, j, text); }
     // ListItem.ListSubItems.Count
     int subItemCount(qsizetype row) const;
     bool hasSubItems(qsizetype row) const;
@@ -72,9 +64,8 @@ public:
             if (!visit(row, cellOf(rows[row - 1], file, column)))
                 return;
     }
-    void setCell(qsizetype row, int column, QByteArrayView bytes);
-    // Replaces the whole row by the given fields: text first, then the sub-items.
-    void setFields(qsizetype row, const QList<QByteArray> &fields);
+    // The row's fields: its text, then each sub-item it carries.
+    QList<QByteArrayView> fields(qsizetype row) const;
     // Text after the last column's field that a longer line held; written back on save.
     QByteArrayView surplus(qsizetype row) const;
     // The row's bytes as one line: its fields joined by commas, surplus included.
@@ -89,8 +80,6 @@ public:
     QByteArrayView tail() const { return m_tail; }
     // The line end of new lines: the file's first, or CR LF.
     LineEnd defaultLineEnd() const { return m_lineEnd; }
-    // The line ends the list holds, in its records and the lines around them.
-    LineEndStyle lineEndStyle() const;
     // True for a row that the writer writes from its fields; false for one still as it
     // was read, which is written as its line was.
     bool isEdited(qsizetype row) const { return m_rows[size_t(row - 1)].isEdited(); }
@@ -112,24 +101,16 @@ public:
     // The edit that takes out the rows (1-based, any order): the lines before each go to
     // the next row that stays, or after the last row.
     RowEdit removal(QList<qsizetype> rows);
-    // Applies the edit and turns it into the one that undoes it. The selected row follows
-    // its row; a removed selected row passes the selection to the row now in its place.
-    // Rows the edit replaced are told as changed too.
+    // The edit that gives row n the fields, its lead and line end kept.
+    RowEdit replacement(qsizetype row, const QList<QByteArrayView> &fields);
+    // Applies the edit and turns it into the one that undoes it. Rows the edit replaced are
+    // told as changed too.
     void apply(RowEdit &edit);
-    // True while apply runs and tells what it did.
-    bool isApplying() const { return m_applying; }
 
     // The cell as characters of the list's code page.
     QString cellText(qsizetype row, int column) const;
     const TextCodec &codec() const { return m_codec; }
     void setCodec(const TextCodec &codec);
-
-    // SelectedItem: the selected row, 0 when none.
-    qsizetype selectedRow() const { return m_selected; }
-    // ListItem.Selected = True: selects the row in place of the one before.
-    void setSelected(qsizetype row);
-    // SetFocus: asks the view that shows the list to take the keyboard focus.
-    void setFocus();
 
 Q_SIGNALS:
     void aboutToClear();
@@ -139,8 +120,6 @@ Q_SIGNALS:
     // Around an applied edit: where its rows go. Between the two the rows are changing.
     void aboutToEdit(const RowMap &map);
     void edited(const RowMap &map);
-    void selectionChanged(qsizetype row);
-    void focusRequested();
 
 private:
     // A row that does not lie in the file: its lead and line, and for an edited row where
@@ -176,13 +155,10 @@ private:
     QByteArrayView anyCell(const StoredRow &row, int column) const;
     QByteArrayView surplusOf(const StoredRow &row) const;
     QByteArrayView leadOf(const StoredRow &row) const;
-    QList<QByteArrayView> fieldsOf(qsizetype row) const;
     StoredRow pooled(PoolRow &&poolRow, const StoredRow &like);
     StoredRow withLead(const StoredRow &row, const QByteArray &lead);
     void applySplices(RowEdit &edit);
     void applyOrder(RowEdit &edit);
-    void replaceRow(qsizetype row, const StoredRow &stored);
-    void selectFirstRowOfEmptyList(qsizetype oldCount);
 
     int m_columnCount;
     QByteArray m_file;
@@ -193,7 +169,5 @@ private:
     QByteArray m_head;
     QByteArray m_tail;
     LineEnd m_lineEnd = LineEnd::CrLf;
-    qsizetype m_selected = 0;
-    bool m_applying = false;
     TextCodec m_codec;
 };

@@ -52,6 +52,11 @@ RowEdit RowEdit::ofSplices(std::vector<Splice> splices, std::optional<QByteArray
     return edit;
 }
 
+RowEdit RowEdit::ofSplice(qsizetype at, std::vector<StoredRow> removed, std::vector<StoredRow> inserted)
+{
+    return ofSplices({Splice{at, std::move(removed), std::move(inserted)}});
+}
+
 RowEdit RowEdit::ofOrder(std::vector<quint32> order)
 {
     RowEdit edit;

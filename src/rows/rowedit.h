@@ -58,6 +58,8 @@ public:
     RowEdit() = default;
     // The splices, and the lines after the last record that the list has once applied.
     static RowEdit ofSplices(std::vector<Splice> splices, std::optional<QByteArray> tail = {});
+    // One splice: at 0-based row `at`, the rows removed give way to the rows inserted.
+    static RowEdit ofSplice(qsizetype at, std::vector<StoredRow> removed, std::vector<StoredRow> inserted);
     // New row i is old row order[i] (0-based); order is a permutation of the rows.
     static RowEdit ofOrder(std::vector<quint32> order);
 

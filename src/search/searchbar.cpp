@@ -83,7 +83,7 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     return layout;
 }
 
-SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
+SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, QAbstractItemView &view,
                      std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes, const SearchBarLayout &layout)
     : QObject(window)
     , Label1(Controls::make<QLabel>(frame, QStringLiteral("Label1")))
@@ -96,6 +96,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
     , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
     , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
     , m_list(list)
+    , m_view(view)
     , m_boxes(boxes)
     , m_methods(layout.methods)
 {
@@ -139,7 +140,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
     connect(btnPrev, &QPushButton::clicked, this, &SearchBar::btnPrev_Click);
     connect(cmbMethod, &QComboBox::currentTextChanged, this, &SearchBar::requestTick);
     connect(txtKeyword, &QLineEdit::textChanged, this, &SearchBar::requestTick);
-    connect(&list, &ListStore::selectionChanged, this, &SearchBar::requestTick);
+    connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SearchBar::requestTick);
     connect(&list, &ListStore::rowsChanged, this, &SearchBar::requestTick);
     connect(&list, &ListStore::rowsAppended, this, &SearchBar::requestTick);
     connect(&list, &ListStore::cleared, this, &SearchBar::requestTick);
@@ -332,8 +333,8 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
         s.LastRow = found.lastRow;
         s.CurrentRow = s.FirstRow;
         if (feedback == Feedback::Announce)
-            m_list.setFocus();
-        m_list.setSelected(s.FirstRow);
+            m_view.setFocus();
+        selectRow(s.FirstRow);
         if (feedback == Feedback::Announce)
             showCount(countText(s.ResultCount));
     } else {
@@ -346,16 +347,32 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
 
 void SearchBar::btnNext_Click()
 {
-    m_state.CurrentRow = SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                  m_state.LastRow, m_list, caseSensitivity());
-    requestTick();
+    const qsizetype found =
+        SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_state.LastRow, m_list,
+                                 *m_view.selectionModel(), caseSensitivity());
+    stepped(found);
 }
 
 void SearchBar::btnPrev_Click()
 {
-    m_state.CurrentRow = SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                      m_list, caseSensitivity());
+    const qsizetype found = SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
+                                                         m_list, *m_view.selectionModel(), caseSensitivity());
+    stepped(found);
+}
+
+// A step that found a row gives the list the focus; one that found none changes nothing.
+void SearchBar::stepped(qsizetype found)
+{
+    if (found > 0)
+        m_view.setFocus();
+    m_state.CurrentRow = found;
     requestTick();
+}
+
+void SearchBar::selectRow(qsizetype row)
+{
+    m_view.selectionModel()->setCurrentIndex(m_view.model()->index(int(row - 1), 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void SearchBar::tButton_Timer()
@@ -395,7 +412,8 @@ void SearchBar::readMethod()
 
 void SearchBar::copySelectedRow()
 {
-    const qsizetype row = m_list.selectedRow();
+    const QModelIndex current = m_view.selectionModel()->currentIndex();
+    const qsizetype row = current.isValid() ? current.row() + 1 : 0;
     for (int column = 0; column < SearchEngine::SearchedColumns; ++column)
         setTextIfChanged(m_boxes[size_t(column)], row > 0 ? m_list.cellText(row, column) : QString());
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ListStore;
+class QAbstractItemView;
 class RowMap;
 class QCheckBox;
 class QComboBox;
@@ -57,7 +58,8 @@ class SearchBar : public QObject
 
 public:
     // Builds the controls in the frame (the arrows on the window when the layout says so).
-    SearchBar(QWidget *window, QGroupBox *frame, ListStore &list,
+    // The view shows the list, and holds its selection and the focus a search gives it.
+    SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, QAbstractItemView &view,
               std::array<QLineEdit *, SearchEngine::SearchedColumns> boxes, const SearchBarLayout &layout);
 
     const SearchState &state() const { return m_state; }
@@ -107,6 +109,8 @@ private:
     void updateButtons();
     void readMethod();
     void copySelectedRow();
+    void selectRow(qsizetype row);
+    void stepped(qsizetype found);
 
     QLabel *Label1;
     QComboBox *cmbMethod;
@@ -125,7 +129,8 @@ private:
         QString keyword;
         Qt::CaseSensitivity cs = Qt::CaseSensitive;
     } m_lastSearch;
-    ListStore &m_list;
+    const ListStore &m_list;
+    QAbstractItemView &m_view;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;
     QPoint m_countPosition; // where the count label stands when its text fits

@@ -3,13 +3,15 @@
 #include "rows/liststore.h"
 #include "search/rowmatcher.h"
 
+#include <QItemSelectionModel>
+
 namespace SearchEngine {
 namespace {
 
-qsizetype selectFound(ListStore &list, qsizetype row)
+qsizetype selectFound(QItemSelectionModel &selection, qsizetype row)
 {
-    list.setFocus();
-    list.setSelected(row);
+    selection.setCurrentIndex(selection.model()->index(int(row - 1), 0),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return row;
 }
 
@@ -55,8 +57,8 @@ qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype
     return result;
 }
 
-qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, ListStore &list,
-                     Qt::CaseSensitivity cs)
+qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, const ListStore &list,
+                     QItemSelectionModel &selection, Qt::CaseSensitivity cs)
 {
     const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
@@ -66,17 +68,18 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
         next = row;
         return false;
     });
-    return next > 0 ? selectFound(list, next) : 0;
+    return next > 0 ? selectFound(selection, next) : 0;
 }
 
-qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list, Qt::CaseSensitivity cs)
+qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, const ListStore &list,
+                         QItemSelectionModel &selection, Qt::CaseSensitivity cs)
 {
     const RowMatcher matcher(method, keyword, list, cs);
     if (!matcher.isValid())
         return 0;
     for (qsizetype row = qMin(current - 1, list.count()); row >= 1; --row)
         if (matcher.matches(row))
-            return selectFound(list, row);
+            return selectFound(selection, row);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 class ListStore;
+class QItemSelectionModel;
 
 // Stateless searches over a list whose first three columns are an ID, a Name and a
 // JName. Method 0 compares the ID column as whole numbers, 1 and 2 look for the keyword
@@ -13,7 +14,6 @@ class ListStore;
 // examines no row: every procedure returns 0 and changes nothing. Rows are numbered from
 // 1; 0 means no row.
 namespace SearchEngine {
-
 
 // The columns every searched list begins with: ID, Name and JName.
 constexpr int SearchedColumns = 3;
@@ -39,13 +39,14 @@ struct MatchSummary {
 MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list,
                               Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-// The first match below current, up to lastRow (and no further than the last row); it is
-// selected and the list asks for the focus. 0, with nothing changed, when there is none.
-qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, ListStore &list,
-                     Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// The first match below current, up to lastRow (and no further than the last row); it
+// becomes the selected row of the view's selection, whose view the caller then gives the
+// focus. 0, with nothing changed, when there is none.
+qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, const ListStore &list,
+                     QItemSelectionModel &selection, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-// The first match above current, up to row 1; selected and focused as above.
-qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, ListStore &list,
-                         Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// The first match above current, up to row 1; selected as above.
+qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, const ListStore &list,
+                         QItemSelectionModel &selection, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 } // namespace SearchEngine

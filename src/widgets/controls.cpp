@@ -206,4 +206,16 @@ QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, in
     return box;
 }
 
+std::array<QLineEdit *, 3> rowBoxes(QWidget *parent, const std::array<RowBox, 3> &boxes, int captionTop, int boxTop)
+{
+    std::array<QLineEdit *, 3> made{};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const RowBox &b = boxes[i];
+        QLabel *caption = label(parent, b.captionName, b.caption, b.left, captionTop);
+        made[i] = lockedBox(parent, b.boxName, b.left, boxTop, b.width, 285);
+        tieCaption(caption, made[i]);
+    }
+    return made;
+}
+
 } // namespace Controls

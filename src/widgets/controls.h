@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+
 class QColor;
 class QFrame;
 class QLabel;
@@ -75,5 +77,16 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, i
 // changes.
 void lock(QLineEdit *box);
 QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+
+// The three locked boxes under a list that show its selected row's ID, Name and JName,
+// each under its caption, the captions' top at captionTop and the boxes' at boxTop.
+struct RowBox {
+    QString captionName;
+    QString caption;
+    QString boxName;
+    int left = 0;
+    int width = 0;
+};
+std::array<QLineEdit *, 3> rowBoxes(QWidget *parent, const std::array<RowBox, 3> &boxes, int captionTop, int boxTop);
 
 } // namespace Controls

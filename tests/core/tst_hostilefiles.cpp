@@ -1,14 +1,15 @@
 #include "config/configfile.h"
+#include "files/textfile.h"
 #include "item_db/itemloader.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
-#include "files/textfile.h"
+#include "rows/liststore.h"
 #include "support/childprocess.h"
 #include "support/faildevice.h"
 #include "support/files.h"
 #include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -620,7 +621,7 @@ void tst_HostileFiles::readBreaksOff()
     FailDevice device(file, failAfter, chunk, sequential);
     QVERIFY(device.open(QIODevice::ReadOnly));
     ListStore list(reader == Reader::Monster ? MonsterFields::Count : 3);
-    list.add("kept");
+    StoreEdits::add(list, "kept");
     QSignalSpy appended(&list, &ListStore::rowsAppended);
     QSignalSpy cleared(&list, &ListStore::aboutToClear);
     const QString name = QStringLiteral("/media/usb/mob_db.txt");
@@ -785,8 +786,8 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
                                       | QFileDevice::ExeOther));
 
     ListStore list(MonsterFields::Count);
-    list.add("1001");
-    list.setSubItem(1, 1, "NEW");
+    StoreEdits::add(list, "1001");
+    StoreEdits::setCell(list, 1, 1, "NEW");
     const QString path = dir.filePath(target);
     const QByteArray out = inChild({true, 0}, [&] {
         if (!QFileInfo::exists(dir.filePath(QStringLiteral("plain.txt"))))
@@ -822,7 +823,7 @@ void tst_HostileFiles::saveAfterFolderVanished()
     const QString path = dir.filePath(QStringLiteral("stick/db/mob_db.txt"));
     QVERIFY(writeFile(path, OldContent));
     ListStore list(MonsterFields::Count);
-    list.add("1001");
+    StoreEdits::add(list, "1001");
 
     QVERIFY(QDir(dir.filePath(QStringLiteral("stick"))).removeRecursively());
     const General::SaveResult result = General::SaveMonsterDatabase(path, list);
@@ -867,8 +868,8 @@ void tst_HostileFiles::saveThroughSymlink()
     auto expected = snapshot(temp.path());
 
     ListStore list(MonsterFields::Count);
-    list.add("1001");
-    list.setSubItem(1, 1, "NEW");
+    StoreEdits::add(list, "1001");
+    StoreEdits::setCell(list, 1, 1, "NEW");
     const QString path = dir.filePath(link);
     const General::SaveResult result = General::SaveMonsterDatabase(path, list);
     QCOMPARE(result.ok, !receiver.isEmpty());

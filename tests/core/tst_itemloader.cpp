@@ -99,8 +99,6 @@ void tst_ItemLoader::lines()
     QCOMPARE(cellsOf(list), rows);
     for (qsizetype r = 1; r <= list.count(); ++r)
         QCOMPARE(list.subItemCount(r), 2);
-    // The first row loaded into an empty list is the selected one.
-    QCOMPARE(list.selectedRow(), rows.isEmpty() ? 0 : 1);
 }
 
 void tst_ItemLoader::failedLoadLeavesListAlone()
@@ -116,7 +114,6 @@ void tst_ItemLoader::failedLoadLeavesListAlone()
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QDir::toNativeSeparators(folder)), qPrintable(result.error));
     QCOMPARE(list.count(), 0);
-    QCOMPARE(list.selectedRow(), 0);
 }
 
 void tst_ItemLoader::realItemDatabase()

@@ -1,7 +1,9 @@
-#include "list_view/listmodel.h"
-#include "rows/liststore.h"
 #include "files/general.h"
 #include "files/linereader.h"
+#include "list_view/listmodel.h"
+#include "rows/liststore.h"
+#include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -30,13 +32,7 @@ void loadLines(ListStore &list, const QByteArrayList &lines, int maxFields = Col
     list.add(std::move(block));
 }
 
-QByteArrayList rowFields(const ListStore &list, qsizetype row)
-{
-    QByteArrayList fields;
-    for (int column = 0; column <= list.subItemCount(row); ++column)
-        fields.append(list.cell(row, column).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 // Every row against the expected fields, surplus and whole line.
 void compareRows(const ListStore &list, const Rows &expected, const QByteArrayList &surplus)
@@ -60,10 +56,8 @@ class tst_ListStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void firstRowSelected_data();
-    void firstRowSelected();
-    void setSelected_data();
-    void setSelected();
+    void addsRows_data();
+    void addsRows();
     void setSubItemBeyondCount();
     void readBeyondCount_data();
     void readBeyondCount();
@@ -85,7 +79,7 @@ private Q_SLOTS:
     void model();
 };
 
-void tst_ListStore::firstRowSelected_data()
+void tst_ListStore::addsRows_data()
 {
     QTest::addColumn<bool>("bulk");
     QTest::addColumn<int>("rows");
@@ -95,12 +89,13 @@ void tst_ListStore::firstRowSelected_data()
     QTest::newRow("block of one") << true << 1;
 }
 
-void tst_ListStore::firstRowSelected()
+void tst_ListStore::addsRows()
 {
     QFETCH(bool, bulk);
     QFETCH(int, rows);
     ListStore list(Columns);
-    QSignalSpy selections(&list, &ListStore::selectionChanged);
+    QSignalSpy appended(&list, &ListStore::rowsAppended);
+    QSignalSpy edited(&list, &ListStore::edited);
     QByteArrayList lines;
     for (int i = 1; i <= rows; ++i)
         lines.append(QByteArray::number(1000 + i));
@@ -108,43 +103,18 @@ void tst_ListStore::firstRowSelected()
         loadLines(list, lines);
     } else {
         for (int i = 0; i < rows; ++i)
-            QCOMPARE(list.add(lines[i]), qsizetype(i + 1));
+            QCOMPARE(StoreEdits::add(list, lines[i]), qsizetype(i + 1));
     }
     QCOMPARE(list.count(), qsizetype(rows));
     for (int i = 1; i <= rows; ++i)
         QCOMPARE(list.text(i), lines[i - 1]);
-    QCOMPARE(list.selectedRow(), qsizetype(1));
-    QCOMPARE(selections.count(), 1);
-    QCOMPARE(selections.first().first().value<qsizetype>(), qsizetype(1));
-}
-
-void tst_ListStore::setSelected_data()
-{
-    QTest::addColumn<qsizetype>("select");
-    QTest::addColumn<qsizetype>("selected");
-    QTest::addColumn<int>("signals");
-    QTest::newRow("another row") << qsizetype(3) << qsizetype(3) << 1;
-    QTest::newRow("the selected row") << qsizetype(1) << qsizetype(1) << 0;
-    QTest::newRow("row 0") << qsizetype(0) << qsizetype(1) << 0;
-    QTest::newRow("past the end") << qsizetype(4) << qsizetype(1) << 0;
-    QTest::newRow("negative") << qsizetype(-1) << qsizetype(1) << 0;
-}
-
-void tst_ListStore::setSelected()
-{
-    QFETCH(qsizetype, select);
-    QFETCH(qsizetype, selected);
-    QFETCH(int, signals);
-    ListStore list(Columns);
-    loadLines(list, {"1", "2", "3"});
-    QSignalSpy selections(&list, &ListStore::selectionChanged);
-    list.setSelected(select);
-    QCOMPARE(list.selectedRow(), selected);
-    QCOMPARE(selections.count(), signals);
-    // Rows added to a list that holds rows leave the selection where it is.
-    list.add("4");
-    loadLines(list, {"5"});
-    QCOMPARE(list.selectedRow(), selected);
+    // A loader's block arrives as rows appended; a row added on its own is an edit.
+    QCOMPARE(appended.count(), bulk ? 1 : 0);
+    QCOMPARE(edited.count(), bulk ? 0 : rows);
+    if (bulk) {
+        QCOMPARE(appended.first().first().value<qsizetype>(), qsizetype(1));
+        QCOMPARE(appended.first().last().value<qsizetype>(), qsizetype(rows));
+    }
 }
 
 void tst_ListStore::setSubItemBeyondCount()
@@ -153,7 +123,7 @@ void tst_ListStore::setSubItemBeyondCount()
     loadLines(list, {"0,zero", "1001,a,b,c,d", "2,two"});
     QCOMPARE(list.subItemCount(2), 4);
     QSignalSpy changes(&list, &ListStore::rowsChanged);
-    list.setSubItem(2, 10, "ten");
+    StoreEdits::setCell(list, 2, 10, "ten");
     QCOMPARE(list.subItemCount(2), 10);
     QCOMPARE(rowFields(list, 2), QByteArrayList({"1001", "a", "b", "c", "d", "", "", "", "", "", "ten"}));
     QCOMPARE(list.line(2), "1001,a,b,c,d,,,,,,ten");
@@ -164,7 +134,7 @@ void tst_ListStore::setSubItemBeyondCount()
     QCOMPARE(list.line(3), "2,two");
 
     // An empty value still makes the row carry that many sub-items.
-    list.setSubItem(3, 3, "");
+    StoreEdits::setCell(list, 3, 3, "");
     QCOMPARE(list.subItemCount(3), 3);
     QCOMPARE(list.line(3), "2,two,,");
 }
@@ -196,7 +166,6 @@ void tst_ListStore::clear()
 {
     ListStore list(Columns);
     loadLines(list, {"1,a", "2,b"});
-    list.setSelected(2);
     QSignalSpy before(&list, &ListStore::aboutToClear);
     QSignalSpy after(&list, &ListStore::cleared);
     connect(&list, &ListStore::aboutToClear, this, [&list] { QCOMPARE(list.count(), qsizetype(2)); });
@@ -204,10 +173,7 @@ void tst_ListStore::clear()
     QCOMPARE(before.count(), 1);
     QCOMPARE(after.count(), 1);
     QCOMPARE(list.count(), qsizetype(0));
-    QCOMPARE(list.selectedRow(), qsizetype(0));
-    // Filling it again selects the first row again.
-    list.add("3");
-    QCOMPARE(list.selectedRow(), qsizetype(1));
+    StoreEdits::add(list, "3");
     QCOMPARE(list.text(1), "3");
 }
 
@@ -262,9 +228,9 @@ void tst_ListStore::edit()
     const QByteArray after = list.line(3).toByteArray();
     QSignalSpy changes(&list, &ListStore::rowsChanged);
     if (fields.isEmpty())
-        list.setCell(2, column, value);
+        StoreEdits::setCell(list, 2, column, value);
     else
-        list.setFields(2, fields);
+        StoreEdits::setFields(list, 2, fields);
     compareRows(list, {{"before", "1"}, expected, {"after", "3", "3"}}, {{}, surplus, {}});
     QCOMPARE(list.line(1), before);
     QCOMPARE(list.line(3), after);
@@ -286,13 +252,13 @@ void tst_ListStore::commaInCellStaysOneCell()
     QFETCH(QByteArray, value);
     ListStore list(Columns);
     loadLines(list, {"1001,name,jname,3"});
-    list.setSubItem(1, 1, value);
+    StoreEdits::setCell(list, 1, 1, value);
     QCOMPARE(list.subItem(1, 1), value);
     QCOMPARE(list.subItemCount(1), 3);
     QCOMPARE(list.subItem(1, 2), "jname");
     QCOMPARE(list.subItem(1, 3), "3");
     // Another edit of the row reads the cells by position, not by commas.
-    list.setSubItem(1, 3, "4");
+    StoreEdits::setCell(list, 1, 3, "4");
     QCOMPARE(list.subItem(1, 1), value);
     QCOMPARE(list.subItem(1, 2), "jname");
     QCOMPARE(list.line(1), "1001," + value + ",jname,4");
@@ -304,7 +270,7 @@ void tst_ListStore::repeatedEditsOfOneRow()
     loadLines(list, {"1,a,b", "2,c,d", "3,e,f"});
     for (int round = 0; round < 50; ++round) {
         const QByteArray value = QByteArray(round % 7, 'x') + QByteArray::number(round);
-        list.setSubItem(2, 1 + round % 4, value);
+        StoreEdits::setCell(list, 2, 1 + round % 4, value);
         QCOMPARE(list.subItem(2, 1 + round % 4), value);
     }
     QCOMPARE(list.subItemCount(2), 4);
@@ -346,7 +312,7 @@ void tst_ListStore::editsMatchPlainModel()
         case 1: {
             const int column = random.bounded(MaxFields);
             const QByteArray value = randomValue();
-            list.setCell(row + 1, column, value);
+            StoreEdits::setCell(list, row + 1, column, value);
             while (expected[row].size() <= column)
                 expected[row].append(QByteArray());
             expected[row][column] = value;
@@ -356,14 +322,14 @@ void tst_ListStore::editsMatchPlainModel()
             QByteArrayList fields;
             for (int n = 1 + random.bounded(MaxFields); n > 0; --n)
                 fields.append(randomValue());
-            list.setFields(row + 1, fields);
+            StoreEdits::setFields(list, row + 1, fields);
             expected[row] = fields;
             break;
         }
         default:
             if (expected.size() < 12) {
                 const QByteArray text = randomValue();
-                list.add(text);
+                StoreEdits::add(list, text);
                 expected.append(QByteArrayList{text});
                 surplus.append(QByteArray());
             }
@@ -381,7 +347,7 @@ void tst_ListStore::addTextOfOwnRow()
     loadLines(list, {"1001,a"});
     // The view points into the list's own bytes, which the append may move.
     for (int i = 0; i < 200; ++i)
-        list.add(list.text(list.count()));
+        StoreEdits::add(list, list.text(list.count()));
     QCOMPARE(list.count(), qsizetype(201));
     QCOMPARE(list.text(201), "1001");
     QCOMPARE(list.line(1), "1001,a");
@@ -424,9 +390,9 @@ void tst_ListStore::bytesAsRead()
         if (row > 1 && !runs[row - 2].isEmpty() && !runs[row - 1].isEmpty())
             QCOMPARE(list.bytesAsRead(row - 1).end(), list.bytesAsRead(row).begin());
     }
-    list.setCell(1, 0, "9");
+    StoreEdits::setCell(list, 1, 0, "9");
     QVERIFY(list.bytesAsRead(1).isEmpty());
-    list.add("7");
+    StoreEdits::add(list, "7");
     QVERIFY(list.bytesAsRead(list.count()).isEmpty());
 }
 
@@ -513,7 +479,7 @@ void tst_ListStore::model()
 
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    list.add("502");
+    loadLines(list, {"502"}, 3);
     QCOMPARE(model.rowCount(), base + 1);
     // Rows arriving in an empty list reset the model; later ones are inserted.
     QCOMPARE(reset.count(), startFilled ? 0 : 1);
@@ -532,17 +498,17 @@ void tst_ListStore::model()
     QVERIFY(model.index(base + 2, 1).data().toString().isEmpty());
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    list.setSubItem(base + 2, 2, "white");
+    StoreEdits::setCell(list, base + 2, 2, "white");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toModelIndex().row(), base + 1);
     QCOMPARE(changed.first().at(1).toModelIndex().row(), base + 1);
     QCOMPARE(model.index(base + 1, 2).data().toString(), QStringLiteral("white"));
-    list.setFields(1, {"9", "n", "j"});
+    StoreEdits::setFields(list, 1, {"9", "n", "j"});
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("9"));
 
     list.clear();
     QCOMPARE(model.rowCount(), 0);
-    list.add("601");
+    loadLines(list, {"601"}, 3);
     loadLines(list, {"602,x,y"}, 3);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("x"));

@@ -1,9 +1,11 @@
-#include "config/configfile.h"
-#include "rows/liststore.h"
 #include "codepages/codepage.h"
+#include "config/configfile.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 #include "support/faildevice.h"
+#include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -108,21 +110,11 @@ QByteArrayList numberedFields(int count)
     return fields;
 }
 
-QByteArrayList rowFields(const ListStore &list, qsizetype row)
-{
-    QByteArrayList fields;
-    for (int column = 0; column <= list.subItemCount(row); ++column)
-        fields.append(list.cell(row, column).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 General::LoadResult loadBytes(const QByteArray &bytes, ListStore &list, const QString &encoding = {})
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        qFatal("cannot open a buffer");
-    return General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    return ListFiles::load(list, bytes, encoding);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -134,8 +126,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // A list that already holds a row, so that a failed load shows whether it touched it.
 void prefill(ListStore &list)
 {
-    list.add("9999");
-    list.setSubItem(1, 1, "KEEP");
+    StoreEdits::add(list, "9999");
+    StoreEdits::setCell(list, 1, 1, "KEEP");
     list.setCodec(TextCodec::forName(QStringLiteral("windows-1252")));
 }
 
@@ -245,7 +237,6 @@ void tst_MonsterLoader::lines()
         QCOMPARE(list.surplus(row).toByteArray(), surplus[row - 1]);
         QCOMPARE(list.line(row).toByteArray(), fields.join(',') + surplus[row - 1]);
     }
-    QCOMPARE(list.selectedRow(), qsizetype(rows.isEmpty() ? 0 : 1));
 }
 
 void tst_MonsterLoader::thousandRecords()

@@ -1,9 +1,10 @@
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 #include "support/faildevice.h"
 #include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,10 +32,7 @@ Rows rowsOf(const ListStore &list)
 {
     Rows rows;
     for (qsizetype row = 1; row <= list.count(); ++row) {
-        QByteArrayList fields;
-        for (int column = 0; column <= list.subItemCount(row); ++column)
-            fields.append(list.cell(row, column).toByteArray());
-        rows.append(fields);
+        rows.append(ListFiles::rowFields(list, row));
     }
     return rows;
 }
@@ -121,9 +119,9 @@ void tst_MonsterWriter::rows()
     QFETCH(QByteArray, expected);
     ListStore list(MonsterFields::Count);
     for (const QByteArray &text : texts)
-        list.add(text);
+        StoreEdits::add(list, text);
     if (column > 0)
-        list.setSubItem(1, column, value);
+        StoreEdits::setCell(list, 1, column, value);
     QCOMPARE(write(list), expected);
 }
 
@@ -192,7 +190,7 @@ void tst_MonsterWriter::roundTrip()
     ListStore list(MonsterFields::Count);
     load(file, list);
     if (column >= 0)
-        list.setCell(1, column, value);
+        StoreEdits::setCell(list, 1, column, value);
     QCOMPARE(write(list), saved);
 
     ListStore again(MonsterFields::Count);
@@ -231,7 +229,7 @@ void tst_MonsterWriter::largeFileEdits()
     load("//head\n" + lines.join() + "//tail\n", list);
     QCOMPARE(list.count(), qsizetype(20000));
     for (int row : std::as_const(edited)) {
-        list.setCell(row, 1, "EDITED" + QByteArray::number(row));
+        StoreEdits::setCell(list, row, 1, "EDITED" + QByteArray::number(row));
         lines[row - 1].replace("NAME" + QByteArray::number(row) + ',', "EDITED" + QByteArray::number(row) + ',');
     }
     QCOMPARE(write(list), "//head\n" + lines.join() + "//tail\n");

@@ -1,8 +1,8 @@
 #include "list_view/listmodel.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 #include "support/listfiles.h"
 
 #include <QAbstractItemModelTester>
@@ -27,8 +27,6 @@ private Q_SLOTS:
     void addAndReplace();
     void rowMap_data();
     void rowMap();
-    void selectionFollowsItsRow_data();
-    void selectionFollowsItsRow();
     void modelTellsEachEdit_data();
     void modelTellsEachEdit();
 };
@@ -228,42 +226,6 @@ void tst_RowEdits::rowMap()
     QCOMPARE(order.map(1), 2);
     QCOMPARE(order.map(2), 3);
     QCOMPARE(order.map(3), 1);
-}
-
-void tst_RowEdits::selectionFollowsItsRow_data()
-{
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<qsizetype>("selected");
-    QTest::addColumn<qsizetype>("after");
-    QTest::newRow("a row above removed") << QStringLiteral("remove 1") << qsizetype(3) << qsizetype(2);
-    QTest::newRow("the selected row removed: the next") << QStringLiteral("remove 3") << qsizetype(3) << qsizetype(3);
-    QTest::newRow("the last row removed: the new last") << QStringLiteral("remove 4") << qsizetype(4) << qsizetype(3);
-    QTest::newRow("a row added above") << QStringLiteral("add at 0") << qsizetype(2) << qsizetype(3);
-    QTest::newRow("sorted") << QStringLiteral("sort") << qsizetype(1) << qsizetype(4);
-}
-
-void tst_RowEdits::selectionFollowsItsRow()
-{
-    QFETCH(QString, edit);
-    QFETCH(qsizetype, selected);
-    QFETCH(qsizetype, after);
-    ListStore list(MonsterFields::Count);
-    load(list, "4\n3\n2\n1\n");
-    list.setSelected(selected);
-    QSignalSpy selections(&list, &ListStore::selectionChanged);
-    RowEdit change;
-    if (edit.startsWith(QLatin1String("remove"))) {
-        change = list.removal({edit.section(QLatin1Char(' '), 1).toLongLong()});
-    } else if (edit == QLatin1String("sort")) {
-        change = RowEdit::ofOrder(orderById(list));
-    } else {
-        RowEdit::Splice splice;
-        splice.inserted = {list.newRow({"5"})};
-        change = RowEdit::ofSplices({splice});
-    }
-    list.apply(change);
-    QCOMPARE(list.selectedRow(), after);
-    QCOMPARE(selections.count(), after == selected ? 0 : 1);
 }
 
 void tst_RowEdits::modelTellsEachEdit_data()

@@ -1,6 +1,9 @@
+#include "list_view/listmodel.h"
 #include "rows/liststore.h"
 #include "search/searchengine.h"
+#include "support/storeedits.h"
 
+#include <QItemSelectionModel>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,7 +37,7 @@ std::unique_ptr<ListStore> makeList(const QString &codecName, const Cells &cells
                 qFatal("%s cannot hold %s", qPrintable(codecName), qPrintable(cell));
             fields.append(*bytes);
         }
-        list->setFields(list->add(fields.first()), fields);
+        StoreEdits::setFields(*list, StoreEdits::add(*list, fields.first()), fields);
     }
     return list;
 }
@@ -46,7 +49,7 @@ std::unique_ptr<ListStore> listOfBytes(const QString &codecName, const Bytes &jn
     list->setCodec(TextCodec::forName(codecName));
     for (qsizetype i = 0; i < jnames.size(); ++i) {
         const QByteArray id = QByteArray::number(1001 + i);
-        list->setFields(list->add(id), {id, "N", jnames[i]});
+        StoreEdits::setFields(*list, StoreEdits::add(*list, id), {id, "N", jnames[i]});
     }
     return list;
 }
@@ -84,31 +87,33 @@ std::unique_ptr<ListStore> listWithMatches(const QList<int> &matchRows)
     return makeList({}, cells);
 }
 
-// What a step may change: selection and focus.
-struct Watch {
-    explicit Watch(ListStore &list)
-        : focus(&list, &ListStore::focusRequested)
-        , selection(&list, &ListStore::selectionChanged)
-    {
-    }
-    QSignalSpy focus;
-    QSignalSpy selection;
-};
-
 constexpr qsizetype SelectedBefore = 2;
 
-void verifyStep(const ListStore &list, const Watch &watch, qsizetype result, qsizetype expected)
+// What a step may change: the selection of a view over the list, row SelectedBefore at the
+// start. The focus is the caller's to give (the search bar's tests).
+struct Watch {
+    explicit Watch(ListStore &list)
+        : model(list, {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("JName")})
+        , selection(&model)
+        , changes(&selection, &QItemSelectionModel::currentRowChanged)
+    {
+        selection.setCurrentIndex(model.index(int(SelectedBefore - 1), 0), QItemSelectionModel::ClearAndSelect);
+        changes.clear();
+    }
+    qsizetype selectedRow() const
+    {
+        return selection.currentIndex().isValid() ? selection.currentIndex().row() + 1 : 0;
+    }
+    ListModel model;
+    QItemSelectionModel selection;
+    QSignalSpy changes;
+};
+
+void verifyStep(const Watch &watch, qsizetype result, qsizetype expected)
 {
     QCOMPARE(result, expected);
-    if (expected == 0) {
-        QCOMPARE(list.selectedRow(), SelectedBefore);
-        QCOMPARE(watch.focus.count(), 0);
-        QCOMPARE(watch.selection.count(), 0);
-    } else {
-        QCOMPARE(list.selectedRow(), expected);
-        QCOMPARE(watch.focus.count(), 1);
-        QCOMPARE(watch.selection.count(), 1);
-    }
+    QCOMPARE(watch.selectedRow(), expected == 0 ? SelectedBefore : expected);
+    QCOMPARE(watch.changes.count(), expected == 0 || expected == SelectedBefore ? 0 : 1);
 }
 
 } // namespace
@@ -400,8 +405,6 @@ void tst_SearchEngine::summarizeMatches()
     QFETCH(int, method);
     const auto list = listWithMatches(matchRows);
     const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
-    list->setSelected(SelectedBefore);
-    Watch watch(*list);
     const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, *list);
     const qsizetype count = SearchEngine::CountMatches(method, keyword, *list);
     qsizetype first = 0;
@@ -414,8 +417,6 @@ void tst_SearchEngine::summarizeMatches()
     QCOMPARE(found.firstRow, searched && !matchRows.isEmpty() ? qsizetype(matchRows.first()) : 0);
     if (searched && !matchRows.isEmpty())
         QCOMPARE(found.lastRow, qsizetype(method == ByIndex ? matchRows.first() : matchRows.last()));
-    QCOMPARE(list->selectedRow(), SelectedBefore);
-    QCOMPARE(watch.focus.count(), 0);
 }
 
 void tst_SearchEngine::findMatch_data()
@@ -453,14 +454,9 @@ void tst_SearchEngine::findMatch()
     QFETCH(qsizetype, firstRow);
     const auto list = listWithMatches(matchRows);
     const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
-    list->setSelected(SelectedBefore);
-    Watch watch(*list);
     qsizetype first = 77;
     QCOMPARE(SearchEngine::FindMatch(method, keyword, nth, first, *list), result);
     QCOMPARE(first, firstRow);
-    // Finding selects nothing and asks for no focus.
-    QCOMPARE(list->selectedRow(), SelectedBefore);
-    QCOMPARE(watch.focus.count(), 0);
 }
 
 void tst_SearchEngine::eitherCase_data()
@@ -533,16 +529,19 @@ void tst_SearchEngine::eitherCase()
         SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseInsensitive);
     QCOMPARE(summary.count, either);
     // Stepping from before the first row down to the last finds the same matches.
+    Watch watch(*list);
     qsizetype steps = 0;
-    for (qsizetype row = 0;
-         (row = SearchEngine::SearchNext(method, keyword, row, list->count(), *list, Qt::CaseInsensitive)) > 0;)
+    for (qsizetype row = 0; (row = SearchEngine::SearchNext(method, keyword, row, list->count(), *list, watch.selection,
+                                                            Qt::CaseInsensitive))
+         > 0;)
         ++steps;
     QCOMPARE(steps, either);
     if (either > 0) {
         qsizetype first = 0;
         QCOMPARE(SearchEngine::FindMatch(method, keyword, either, first, *list, Qt::CaseInsensitive), summary.lastRow);
         QCOMPARE(first, summary.firstRow);
-        QCOMPARE(SearchEngine::SearchPrevious(method, keyword, summary.lastRow + 1, *list, Qt::CaseInsensitive),
+        QCOMPARE(SearchEngine::SearchPrevious(method, keyword, summary.lastRow + 1, *list, watch.selection,
+                                              Qt::CaseInsensitive),
                  summary.lastRow);
     }
 }
@@ -649,10 +648,9 @@ void tst_SearchEngine::searchNext()
     QFETCH(qsizetype, lastRow);
     QFETCH(qsizetype, result);
     const auto list = listWithMatches({4, 9, 12, 20});
-    list->setSelected(SelectedBefore);
     Watch watch(*list);
     const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
-    verifyStep(*list, watch, SearchEngine::SearchNext(method, keyword, current, lastRow, *list), result);
+    verifyStep(watch, SearchEngine::SearchNext(method, keyword, current, lastRow, *list, watch.selection), result);
 }
 
 void tst_SearchEngine::searchPrevious_data()
@@ -682,10 +680,9 @@ void tst_SearchEngine::searchPrevious()
     QFETCH(qsizetype, current);
     QFETCH(qsizetype, result);
     const auto list = listWithMatches({4, 9, 12, 20});
-    list->setSelected(SelectedBefore);
     Watch watch(*list);
     const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
-    verifyStep(*list, watch, SearchEngine::SearchPrevious(method, keyword, current, *list), result);
+    verifyStep(watch, SearchEngine::SearchPrevious(method, keyword, current, *list, watch.selection), result);
 }
 
 QTEST_GUILESS_MAIN(tst_SearchEngine)

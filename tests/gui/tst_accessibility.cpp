@@ -1,13 +1,15 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
-#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
+#include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/itembrowser.h"
+#include "support/storeedits.h"
 #include "widgets/contrast.h"
 #include "widgets/dialoghooks.h"
 
@@ -246,19 +248,20 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
         inspect(window);
     };
     if (kind == QLatin1String("main")) {
-        frmMain window;
+        MonsterDocument document;
+        frmMain window(document);
         if (window.Form_Load()) {
             window.show();
             inspectActive(&window);
         }
     } else if (kind == QLatin1String("editor")) {
-        ListStore list(MonsterFields::Count);
-        const qsizetype row = list.add("1001");
+        MonsterDocument document;
+        ListStore &list = document.rows();
+        const qsizetype row = StoreEdits::add(list, "1001");
         for (int k = 1; k < MonsterFields::Count; ++k)
-            list.setSubItem(row, k, QByteArray::number(k));
-        list.setSelected(row);
-        frmEditor editor(list);
-        editor.Modify();
+            StoreEdits::setCell(list, row, k, QByteArray::number(k));
+        frmEditor editor(document);
+        editor.Modify(row);
         inspectActive(&editor);
     } else if (kind == QLatin1String("item browser")) {
         QWidget caller;
@@ -414,14 +417,14 @@ void tst_Accessibility::browserKeys()
         ListView *list = child<ListView>(window, "lstItem");
         const auto note = [&](const char *key) {
             QTest::keySequence(window, QKeySequence(QString::fromLatin1(key)));
-            trace << QStringLiteral("%1 %2").arg(QLatin1String(key)).arg(list->store().selectedRow());
+            trace << QStringLiteral("%1 %2").arg(QLatin1String(key)).arg(list->selectedRow());
         };
         QTest::keySequence(window, QKeySequence::Find);
         focusAfterFind = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         child<QComboBox>(window, "cmbMethod")->setCurrentIndex(1);
         child<QLineEdit>(window, "txtKeyword")->setText(QStringLiteral("_Potion"));
         QTest::mouseClick(child<QPushButton>(window, "btnSearch"), Qt::LeftButton);
-        trace << QStringLiteral("search %1").arg(list->store().selectedRow());
+        trace << QStringLiteral("search %1").arg(list->selectedRow());
         note("F3");
         note("F3");
         note("F3"); // at the last match: nothing

@@ -1,9 +1,13 @@
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "list_view/listview.h"
+#include "support/listfiles.h"
+#include "support/storeedits.h"
 
 #include "editor/okayrule.h"
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/usersettings.h"
 #include "widgets/controls.h"
@@ -97,18 +101,12 @@ QByteArrayList withEmptyFieldsUpTo55(QByteArrayList fields)
 
 void addRow(ListStore &list, const QByteArrayList &fields)
 {
-    const qsizetype row = list.add(fields.first());
+    const qsizetype row = StoreEdits::add(list, fields.first());
     for (int j = 1; j < fields.size(); ++j)
-        list.setSubItem(row, j, fields[j]);
+        StoreEdits::setCell(list, row, j, fields[j]);
 }
 
-QByteArrayList rowFields(const ListStore &list, qsizetype row)
-{
-    QByteArrayList fields;
-    for (int column = 0; column <= list.subItemCount(row); ++column)
-        fields.append(list.cell(row, column).toByteArray());
-    return fields;
-}
+using ListFiles::rowFields;
 
 QByteArrayList allLines(const ListStore &list)
 {
@@ -142,11 +140,7 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const General::LoadResult result =
-        General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    const General::LoadResult result = ListFiles::load(list, bytes, encoding);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -237,11 +231,12 @@ void tst_frmEditor::okayRefusesSeparators()
     QFETCH(int, box);
     QFETCH(QString, pasted);
     QFETCH(QString, field);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, row);
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     QLineEdit *target = propertyBox(&editor, box);
     target->selectAll();
     target->insert(pasted); // as a paste arrives
@@ -260,13 +255,14 @@ void tst_frmEditor::okayRefusesSeparators()
 // byte, and every other byte of the row, as it was.
 void tst_frmEditor::editKeepsUntouchedBytes()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     QByteArrayList row = completeRow(7);
     row[2] = "\x83\x93\xff";
     row[5] = "\xed\x40";
     load(monsters, row.join(',') + "\n", QStringLiteral("windows-31j"));
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     QLineEdit *jname = propertyBox(&editor, 2);
     QCOMPARE(jname->text(), QStringLiteral("ン\uFFFD"));
     QCOMPARE(propertyBox(&editor, 5)->text(), QStringLiteral("纊"));
@@ -298,14 +294,14 @@ void tst_frmEditor::okayRule()
     QCOMPARE(OkayRule::rowAfterOkay(row, bytes, OkayRule::writtenFieldCount(texts, pCount)), expected);
 
     // The same through the window, on the middle row of three.
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, row);
     addRow(monsters, shortRow(3, 12, "x"));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
-    monsters.setSelected(2);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(2);
     QCOMPARE(editor.pCount, pCount);
     for (auto it = typing.cbegin(); it != typing.cend(); ++it)
         typeInto(propertyBox(&editor, it.key()), it.value());
@@ -321,8 +317,9 @@ void tst_frmEditor::okayRule()
 
 void tst_frmEditor::window()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QCOMPARE(editor.objectName(), QStringLiteral("frmEditor"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Modify"));
     QVERIFY(editor.isWindow());
@@ -357,8 +354,9 @@ void tst_frmEditor::window()
 
 void tst_frmEditor::boxesAndLabels()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QList<QWidget *> controls;
     for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child->metaObject() != &QFrame::staticMetaObject)
@@ -423,8 +421,9 @@ void tst_frmEditor::boxPixels()
 {
     QFETCH(int, box);
     QFETCH(QRect, pixels);
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
 
@@ -446,8 +445,9 @@ void tst_frmEditor::itemButtons()
     QFETCH(int, button);
     QFETCH(int, box);
     QFETCH(QPoint, twips);
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QPushButton *picker = itemButton(&editor, button);
     QVERIFY(picker);
     QCOMPARE(picker->objectName(), QStringLiteral("btnItmBrowser%1").arg(button));
@@ -465,14 +465,15 @@ void tst_frmEditor::itemButtons()
 
 void tst_frmEditor::itemButtonCallsHook()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     // No hook yet: a click does nothing.
     QTest::mouseClick(itemButton(&editor, 4), Qt::LeftButton);
     QList<int> clicked;
-    editor.onItemButton = [&clicked](int i) { clicked.append(i); };
+    connect(&editor, &frmEditor::itemButtonClicked, this, [&clicked](int i) { clicked.append(i); });
     QTest::mouseClick(itemButton(&editor, 9), Qt::LeftButton);
     QTest::mouseClick(itemButton(&editor, 0), Qt::LeftButton);
     QCOMPARE(clicked, (QList<int>{9, 0}));
@@ -482,8 +483,9 @@ void tst_frmEditor::itemButtonCallsHook()
 
 void tst_frmEditor::okayAndCancelButtons()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->geometry(), QRect(464, 400, 81, 25));
@@ -498,9 +500,10 @@ void tst_frmEditor::okayAndCancelButtons()
 
 void tst_frmEditor::focusOrder()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
 
     QList<QWidget *> expected = {propertyBox(&editor, 0), child<QPushButton>(&editor, "btnOkay"),
                                  child<QPushButton>(&editor, "btnCancel")};
@@ -518,24 +521,25 @@ void tst_frmEditor::focusOrder()
     } while (widget != propertyBox(&editor, 0));
     QCOMPARE(chain, expected);
 
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(editor.focusWidget(), propertyBox(&editor, 0));
     // Each opening starts on box 0 again.
     propertyBox(&editor, 20)->setFocus();
     QCOMPARE(editor.focusWidget(), propertyBox(&editor, 20));
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(editor.focusWidget(), propertyBox(&editor, 0));
 }
 
 void tst_frmEditor::modifyFillsBoxes()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "77"));
-    frmEditor editor(monsters);
+    frmEditor editor(document);
 
-    editor.Modify();
+    editor.Modify(1);
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 54);
@@ -546,8 +550,7 @@ void tst_frmEditor::modifyFillsBoxes()
     QVERIFY(m_messages.isEmpty());
 
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(editor.Index, 2);
     QCOMPARE(editor.pCount, 30);
     QStringList shortTexts;
@@ -561,10 +564,11 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 {
     // ポリン in Shift_JIS, with a comment line and a short record.
     const QByteArray file = "// mobs\r\n1002,PORING,\x83\x7c\x83\x8a\x83\x93,1,50\r\n1003,TEST,abc\r\n";
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     load(monsters, file, QStringLiteral("Shift_JIS"));
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 4);
     QCOMPARE(boxTexts(editor).mid(0, 6), (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
@@ -579,9 +583,10 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 
 void tst_frmEditor::modifyWithEmptyList()
 {
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
-    editor.Modify();
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
+    editor.Modify(1);
     QVERIFY(!editor.isVisible());
     QCOMPARE(editor.Index, 0);
     QCOMPARE(editor.pCount, 0);
@@ -591,12 +596,14 @@ void tst_frmEditor::modifyWithEmptyList()
 
 void tst_frmEditor::okayWritesThatRowOnly()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     for (int id = 1; id <= 3; ++id)
         addRow(monsters, completeRow(id));
-    frmEditor editor(monsters);
-    monsters.setSelected(2);
-    editor.Modify();
+    ListView list(monsters, MonsterFields::headers());
+    frmEditor editor(document);
+    list.selectRow(2);
+    editor.Modify(list.selectedRow());
 
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
     typeInto(propertyBox(&editor, 4), QStringLiteral("12345"));
@@ -611,7 +618,7 @@ void tst_frmEditor::okayWritesThatRowOnly()
     QCOMPARE(rowFields(monsters, 3), completeRow(3));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().at(0).value<qsizetype>(), 2);
-    QCOMPARE(monsters.selectedRow(), 2);
+    QCOMPARE(list.selectedRow(), 2);
 
     // Closed, emptied, and still knowing the row it wrote.
     QVERIFY(!editor.isVisible());
@@ -623,15 +630,15 @@ void tst_frmEditor::okayWritesThatRowOnly()
 
 void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, ""));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
     for (qsizetype row : {1, 2}) {
-        monsters.setSelected(row);
-        editor.Modify();
+        editor.Modify(row);
         QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
         QVERIFY(!editor.isVisible());
     }
@@ -641,10 +648,11 @@ void tst_frmEditor::okayWithoutChangesLeavesListUntouched()
 
 void tst_frmEditor::readOnlyBoxes()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     for (int k : {0, 1}) {
         QLineEdit *box = propertyBox(&editor, k);
         QTest::keyClicks(box, QStringLiteral("xyz"));
@@ -674,13 +682,13 @@ void tst_frmEditor::cancelWritesNothing_data()
 void tst_frmEditor::cancelWritesNothing()
 {
     QFETCH(QString, how);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "5"));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
-    monsters.setSelected(2);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(2);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     typeInto(propertyBox(&editor, 3), QStringLiteral("999"));
     typeInto(propertyBox(&editor, 45), QStringLiteral("501"));
@@ -724,11 +732,12 @@ void tst_frmEditor::keysPressNothing()
 {
     QFETCH(int, key);
     QFETCH(int, box);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     typeInto(propertyBox(&editor, 3), QStringLiteral("42"));
     propertyBox(&editor, box)->setFocus();
@@ -747,16 +756,16 @@ void tst_frmEditor::keysPressNothing()
 
 void tst_frmEditor::closedWindowReopensEmpty()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, ""));
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 50), QStringLiteral("typed"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
 
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QCOMPARE(boxTexts(editor).mid(31), QStringList(24, QString()));
     QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("229"));
     // Nothing from the first opening reaches the short row.
@@ -766,16 +775,16 @@ void tst_frmEditor::closedWindowReopensEmpty()
 
 void tst_frmEditor::secondModifyRefills()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     addRow(monsters, completeRow(1));
     addRow(monsters, shortRow(2, 30, "5"));
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 3), QStringLiteral("first"));
     typeInto(propertyBox(&editor, 40), QStringLiteral("kept"));
 
-    monsters.setSelected(2);
-    editor.Modify();
+    editor.Modify(2);
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Index, 2);
     QCOMPARE(editor.pCount, 30);
@@ -795,12 +804,14 @@ void tst_frmEditor::secondModifyRefills()
 
 void tst_frmEditor::otherRowSelectedAfterModify()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     for (int id = 1; id <= 3; ++id)
         addRow(monsters, completeRow(id));
-    frmEditor editor(monsters);
-    editor.Modify();
-    monsters.setSelected(3);
+    ListView list(monsters, MonsterFields::headers());
+    frmEditor editor(document);
+    editor.Modify(list.selectedRow());
+    list.selectRow(3);
     typeInto(propertyBox(&editor, 5), QStringLiteral("55"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
 
@@ -808,7 +819,7 @@ void tst_frmEditor::otherRowSelectedAfterModify()
     expected[5] = "55";
     QCOMPARE(rowFields(monsters, 1), expected);
     QCOMPARE(rowFields(monsters, 3), completeRow(3));
-    QCOMPARE(monsters.selectedRow(), 3);
+    QCOMPARE(list.selectedRow(), 3);
 }
 
 void tst_frmEditor::reloadAfterModify_data()
@@ -824,11 +835,11 @@ void tst_frmEditor::reloadAfterModify_data()
 void tst_frmEditor::reloadAfterModify()
 {
     QFETCH(QList<QByteArrayList>, reloaded);
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     load(monsters, fileOf({completeRow(1), completeRow(2), completeRow(3)}));
-    frmEditor editor(monsters);
-    monsters.setSelected(2);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(2);
     typeInto(propertyBox(&editor, 6), QStringLiteral("edited"));
 
     monsters.clear();
@@ -857,7 +868,7 @@ void tst_frmEditor::reloadAfterModify()
     // A fresh Modify on the reloaded list writes again.
     if (monsters.count() == 0)
         return;
-    editor.Modify();
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 6), QStringLiteral("again"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
@@ -889,12 +900,13 @@ void tst_frmEditor::encoding()
     if (!codec.isValid())
         QSKIP("the platform does not know this code page");
 
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     monsters.setCodec(codec);
     addRow(monsters, completeRow(1));
     const QByteArrayList before = allLines(monsters);
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     typeInto(propertyBox(&editor, 2), typed);
     QCOMPARE(propertyBox(&editor, 2)->text(), typed);
     QSignalSpy changed(&monsters, &ListStore::rowsChanged);
@@ -935,11 +947,12 @@ void tst_frmEditor::untouchedBoxKeepsItsBytes()
     QByteArrayList row = completeRow(1);
     row[2] = broken;
     row[22] = "\xc3";
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     QCOMPARE(monsters.codec().name(), QStringLiteral("UTF-8"));
     addRow(monsters, row);
-    frmEditor editor(monsters);
-    editor.Modify();
+    frmEditor editor(document);
+    editor.Modify(1);
     QVERIFY(propertyBox(&editor, 2)->text().contains(QChar::ReplacementCharacter));
     QVERIFY(monsters.codec().encode(propertyBox(&editor, 2)->text()) != std::optional<QByteArray>(broken));
 

@@ -1,8 +1,8 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
-#include "rows/liststore.h"
 #include "list_view/listview.h"
+#include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/itembrowser.h"
 #include "support/usersettings.h"
@@ -89,7 +89,7 @@ ListView *listOf(const QWidget *window)
 qsizetype selectedRow(const QWidget *window)
 {
     const ListView *list = listOf(window);
-    return list ? list->store().selectedRow() : -1;
+    return list ? list->selectedRow() : -1;
 }
 
 QRect twips(int left, int top, int width, int height)
@@ -109,11 +109,12 @@ void clickRow(QDialog *window, int row)
 void aimAt(frmItmBrowser &browser, std::map<int, QLineEdit *> &boxes, int k)
 {
     browser.txtIndex = k;
-    browser.writeBox = [&boxes](int index, const QString &id) {
+    QObject::disconnect(&browser, &frmItmBrowser::itemChosen, nullptr, nullptr);
+    QObject::connect(&browser, &frmItmBrowser::itemChosen, &browser, [&boxes](int index, const QString &id) {
         const auto found = boxes.find(index);
         if (found != boxes.end())
             found->second->setText(id);
-    };
+    });
 }
 
 int visibleBrowsers()

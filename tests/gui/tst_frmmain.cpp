@@ -4,6 +4,7 @@
 #include "list_view/listview.h"
 #include "search/searchbar.h"
 #include "support/controls.h"
+#include "support/documentedits.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
@@ -130,7 +131,7 @@ void TestFrmMain::startsWithoutDatabaseKey()
     writeConfig("//Option\r\nItemDatabaseFile=" + m_fixture.dir().filePath("item_db.txt").toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
-    QCOMPARE(window->mdbLoc, QString());
+    QCOMPARE(window->document().mdbLoc(), QString());
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
 }
@@ -144,7 +145,7 @@ void TestFrmMain::refusesUnreadableDatabase()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
     QVERIFY2(m_messages[0].text.contains(QStringLiteral("folder.txt")), qPrintable(m_messages[0].text));
-    QCOMPARE(window->monsters().count(), 0);
+    QCOMPARE(window->document().rows().count(), 0);
 }
 
 void TestFrmMain::showsCounters_data()
@@ -173,11 +174,11 @@ void TestFrmMain::showsCounters()
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), count);
     QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(), QString::number(data.size()) + QStringLiteral(" bytes"));
-    QCOMPARE(window->monsters().count(), count.toLongLong());
-    if (window->monsters().count() > 0) {
-        QCOMPARE(window->monsters().selectedRow(), 1);
+    QCOMPARE(window->document().rows().count(), count.toLongLong());
+    if (window->document().rows().count() > 0) {
+        QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 1);
         QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(),
-                     QString::fromLatin1(window->monsters().text(1).toByteArray()));
+                     QString::fromLatin1(window->document().rows().text(1).toByteArray()));
     } else {
         QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterID")->text(), QString());
     }
@@ -199,8 +200,8 @@ void TestFrmMain::reloadShowsNewContent()
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("3"));
     QCOMPARE(child<QLabel>(window.get(), "lblSize")->text(),
              QString::number(changed.size()) + QStringLiteral(" bytes"));
-    QCOMPARE(window->monsters().text(1), QByteArrayView("2001"));
-    QCOMPARE(window->monsters().selectedRow(), 1);
+    QCOMPARE(window->document().rows().text(1), QByteArrayView("2001"));
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 1);
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!window->hasEnded());
 }
@@ -221,7 +222,7 @@ void TestFrmMain::reloadOfLostFileKeepsList()
     writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
     auto window = start();
     QVERIFY(window);
-    window->monsters().setSubItem(2, 1, "EDITED");
+    editCell(window->document(), 2, 1, "EDITED");
     QVERIFY(QFile::remove(path));
     if (loss == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(path));
@@ -237,9 +238,9 @@ void TestFrmMain::reloadOfLostFileKeepsList()
         QCOMPARE(message.text, QStringLiteral("Cannot find Monster Database File!"));
     QCOMPARE(ended.size(), 0);
     QVERIFY(!window->hasEnded());
-    QCOMPARE(window->monsters().count(), 2);
-    QCOMPARE(window->monsters().subItem(2, 1), QByteArrayView("EDITED"));
-    QVERIFY(window->isModified());
+    QCOMPARE(window->document().rows().count(), 2);
+    QCOMPARE(window->document().rows().subItem(2, 1), QByteArrayView("EDITED"));
+    QVERIFY(window->document().isModified());
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("2"));
 }
 
@@ -251,8 +252,8 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     auto window = start();
     QVERIFY(window);
 
-    window->monsters().setSubItem(1, 1, "EDITED");
-    QVERIFY(window->isModified());
+    editCell(window->document(), 1, 1, "EDITED");
+    QVERIFY(window->document().isModified());
     m_answer = QMessageBox::Cancel;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
@@ -262,7 +263,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     // Reload asks the same question; Cancel keeps the edit.
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 2);
-    QCOMPARE(window->monsters().subItem(1, 1), QByteArrayView("EDITED"));
+    QCOMPARE(window->document().rows().subItem(1, 1), QByteArrayView("EDITED"));
 
     m_answer = QMessageBox::Discard;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
@@ -340,7 +341,7 @@ void TestFrmMain::closeAsksOnlyWithUnsavedEdits()
 {
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
-    window->monsters().setSubItem(1, 2, "NEW");
+    editCell(window->document(), 1, 2, "NEW");
     m_answer = QMessageBox::Cancel;
     QVERIFY(!window->close());
     QCOMPARE(m_messages.size(), 1);
@@ -395,7 +396,7 @@ void TestFrmMain::searchAndStepThroughMatches()
                                {child<QPushButton>(window.get(), "btnPrev"), 4, false, true}};
     for (const Step &step : steps) {
         QTest::mouseClick(step.button, Qt::LeftButton);
-        QCOMPARE(window->monsters().selectedRow(), step.row);
+        QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), step.row);
         QCOMPARE(bar->state().CurrentRow, step.row);
         QTRY_COMPARE(child<QPushButton>(window.get(), "btnPrev")->isEnabled(), step.previous);
         QCOMPARE(child<QPushButton>(window.get(), "btnNext")->isEnabled(), step.next);
@@ -409,22 +410,25 @@ void TestFrmMain::searchAndStepThroughMatches()
     child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("PORING_12"));
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 1 result"));
-    QCOMPARE(window->monsters().selectedRow(), 12);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 12);
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
 
     // By index with two rows of the same ID: the upper one, and a step finds nothing.
-    window->monsters().setText(15, "1004");
+    editCell(window->document(), 15, 0, "1004");
     child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(0);
     child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("1004"));
     QTRY_COMPARE(bar->state().SearchMethod, 0);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 2 results"));
-    QCOMPARE(window->monsters().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
     QCOMPARE(bar->state().CurrentRow, 0);
-    QCOMPARE(window->monsters().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
+    // A step that finds nothing gives the list no focus.
+    QVERIFY(window->isActiveWindow());
+    QVERIFY(!MainWindowFixture::monsterList(*window).hasFocus());
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
 }
@@ -443,10 +447,10 @@ void TestFrmMain::stepsFromCurrentRowNotClickedRow()
     const QModelIndex row15 = list->model()->index(14, 1);
     list->scrollTo(row15);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row15).center());
-    QCOMPARE(window->monsters().selectedRow(), 15);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 15);
     QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("MOB_15"));
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->monsters().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
     QTRY_COMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), QStringLiteral("PORING_9"));
 }
 
@@ -460,12 +464,12 @@ void TestFrmMain::searchWithoutMatchKeepsSelection()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->monsters().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
 
     child<QLineEdit>(window.get(), "txtKeyword")->setText(QStringLiteral("poring")); // case matters
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Not found!"));
-    QCOMPARE(window->monsters().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
     QCOMPARE(bar->state().ResultCount, 0);
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QVERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
@@ -476,8 +480,8 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
 {
     auto window = startOn("1001\r\n" + record(1002, "B"));
     QVERIFY(window);
-    window->monsters().setSubItem(2, 1, "EDITED");
-    QVERIFY(window->isModified());
+    editCell(window->document(), 2, 1, "EDITED");
+    QVERIFY(window->document().isModified());
 
     const QString target = m_fixture.dir().filePath(QStringLiteral("saved.txt"));
     QStringList offered;
@@ -489,7 +493,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(filter, QStringLiteral("Monster Database(*.txt)"));
-    QVERIFY(!window->isModified());
+    QVERIFY(!window->document().isModified());
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     // The row not edited is written as it was read.
@@ -507,7 +511,7 @@ void TestFrmMain::failedSaveIsReportedAndKeepsModified()
 {
     auto window = startOn(record(1001, "A"));
     QVERIFY(window);
-    window->monsters().setSubItem(1, 1, "EDITED");
+    editCell(window->document(), 1, 1, "EDITED");
     const QString folder = m_fixture.dir().filePath(QStringLiteral("a_folder"));
     QVERIFY(QDir().mkdir(folder));
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &, const QString &) { return folder; });
@@ -515,7 +519,7 @@ void TestFrmMain::failedSaveIsReportedAndKeepsModified()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
     QVERIFY2(m_messages[0].text.contains(QStringLiteral("a_folder")), qPrintable(m_messages[0].text));
-    QVERIFY(window->isModified());
+    QVERIFY(window->document().isModified());
     QVERIFY(QFileInfo(folder).isDir());
 }
 
@@ -564,12 +568,12 @@ void TestFrmMain::standardShortcuts()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::keyClick(child<QLineEdit>(window.get(), "txtKeyword"), Qt::Key_Return);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 3 results"));
-    QCOMPARE(window->monsters().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindNext);
-    QCOMPARE(window->monsters().selectedRow(), 9);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 9);
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
-    QCOMPARE(window->monsters().selectedRow(), 4);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 4);
     // At the first match the previous arrow is disabled, and so is its shortcut.
     QTRY_VERIFY(!child<QPushButton>(window.get(), "btnPrev")->isEnabled());
     QTest::keySequence(window.get(), QKeySequence::FindPrevious);
@@ -581,17 +585,17 @@ void TestFrmMain::standardShortcuts()
         ++dialogs;
         return QString();
     });
-    window->monsters().setSubItem(2, 1, "SAVED");
+    editCell(window->document(), 2, 1, "SAVED");
     QTest::keySequence(window.get(), QKeySequence::Save);
     QCOMPARE(dialogs, 0);
-    QVERIFY(!window->isModified());
-    QFile saved(window->mdbLoc);
+    QVERIFY(!window->document().isModified());
+    QFile saved(window->document().mdbLoc());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains(",SAVED,"));
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(dialogs, 1);
 
-    window->monsters().setSubItem(1, 1, "EDITED");
+    editCell(window->document(), 1, 1, "EDITED");
     m_answer = QMessageBox::Cancel;
     const QKeySequence quit =
         QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -650,16 +654,16 @@ void TestFrmMain::matchCaseOff()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 1 result"));
-    QCOMPARE(window->monsters().selectedRow(), 3);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 3);
 
     matchCase->click();
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(child<QLabel>(window.get(), "lblCount")->text(), QStringLiteral("Total 2 results"));
-    QCOMPARE(window->monsters().selectedRow(), 1);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 1);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnNext")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-    QCOMPARE(window->monsters().selectedRow(), 3);
-    QCOMPARE(window->monsters().codec().name().contains(QLatin1String("JIS"), Qt::CaseInsensitive), true);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 3);
+    QCOMPARE(window->document().rows().codec().name().contains(QLatin1String("JIS"), Qt::CaseInsensitive), true);
 
     auto again = start();
     QVERIFY(again);

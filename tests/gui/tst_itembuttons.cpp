@@ -1,11 +1,13 @@
 #include "editor/itembuttons.h"
+#include "support/storeedits.h"
 
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
-#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
+#include "rows/liststore.h"
 #include "support/controls.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
@@ -81,10 +83,10 @@ void whenOpen(Opening &seen, int pick)
         seen.parent = window->parentWidget();
         seen.keyword = window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->text();
         auto *list = window->findChild<ListView *>(QStringLiteral("lstItem"));
-        const qsizetype row = list->store().selectedRow();
+        const qsizetype row = list->selectedRow();
         seen.selectedID = row > 0 ? list->store().cellText(row, 0) : QString();
         if (pick > 0) {
-            list->store().setSelected(pick);
+            list->selectRow(pick);
             window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         } else {
             window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
@@ -150,8 +152,9 @@ void tst_ItemButtons::buttonServesItsBox()
     QFETCH(int, button);
     QFETCH(int, box);
 
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     // Every other box holds another item, so a wrong box shows at once.
     for (int k = 0; k < MonsterFields::Count; ++k)
@@ -209,8 +212,9 @@ void tst_ItemButtons::boxTextToItemID()
     QFETCH(int, itemID);
     QFETCH(QString, selected);
 
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     frmItmBrowser browser;
     QLineEdit *box = propertyBox(&editor, MonsterFields::itemFieldBoxes[4]);
     if (!earlier.isNull()) {
@@ -242,8 +246,9 @@ void tst_ItemButtons::missingDatabase()
         text = message.text;
         return QMessageBox::Ok;
     });
-    ListStore monsters(MonsterFields::Count);
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     propertyBox(&editor, 29)->setText(QStringLiteral("501"));
 
@@ -262,10 +267,11 @@ void tst_ItemButtons::missingDatabase()
 
 void tst_ItemButtons::oneBrowserForTheProgram()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     Opening first;
     {
-        frmEditor editor(monsters);
+        frmEditor editor(document);
         ItemButtons::attach(editor);
         propertyBox(&editor, 53)->setText(QStringLiteral("601"));
         whenOpen(first, 0);
@@ -275,7 +281,7 @@ void tst_ItemButtons::oneBrowserForTheProgram()
     QCOMPARE(ItemButtons::itemBrowser().ItemID, qint16(601));
 
     // Another editor window reaches the same browser, which remembers the ID.
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
     propertyBox(&editor, 29)->clear();
     Opening second;
@@ -290,16 +296,17 @@ void tst_ItemButtons::oneBrowserForTheProgram()
 
 void tst_ItemButtons::chosenItemReachesTheMonsterRow()
 {
-    ListStore monsters(MonsterFields::Count);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
     QList<QByteArray> fields;
     for (int k = 0; k < MonsterFields::Count; ++k)
         fields.append(QByteArray::number(k == 0 ? 1002 : 0));
-    monsters.add(QByteArrayView("1002"));
-    monsters.setFields(1, fields);
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    StoreEdits::setFields(monsters, 1, fields);
 
-    frmEditor editor(monsters);
+    frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QCOMPARE(propertyBox(&editor, 29)->text(), QStringLiteral("0"));
 
     Opening seen;
@@ -339,11 +346,12 @@ void tst_ItemButtons::itemNamesBesideIds()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     QFETCH(bool, marked);
-    ListStore monsters(MonsterFields::Count);
-    monsters.add(QByteArrayView("1002"));
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *box = propertyBox(&editor, 31);
     auto *hint = child<QLabel>(box, "lblItemName31");
     const QColor plain = box->palette().color(QPalette::Text);
@@ -366,12 +374,13 @@ void tst_ItemButtons::itemNamesBesideIds()
 // Read at each opening of the editor, and again when the file changes.
 void tst_ItemButtons::itemNamesFollowTheFile()
 {
-    ListStore monsters(MonsterFields::Count);
-    monsters.add(QByteArrayView("1002"));
-    monsters.setSubItem(1, 29, "777");
-    frmEditor editor(monsters);
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    StoreEdits::setCell(monsters, 1, 29, "777");
+    frmEditor editor(document);
     ItemButtons::attach(editor);
-    editor.Modify();
+    editor.Modify(1);
     QLineEdit *box = propertyBox(&editor, 29);
     QVERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
     QFile file(m_dir->filePath(QStringLiteral("item_db.txt")));

@@ -160,11 +160,11 @@ void tst_MainEdits::foundRowInView()
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     // PORING_37, then 307, 317 ... 397.
-    QCOMPARE(window->monsters().selectedRow(), 37);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), 37);
     QVERIFY(rowInView(*list, 37));
     for (qsizetype row : {307, 317, 327}) {
         QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
-        QCOMPARE(window->monsters().selectedRow(), row);
+        QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), row);
         QVERIFY2(rowInView(*list, row), qPrintable(QString::number(row)));
     }
     QTest::mouseClick(child<QPushButton>(window.get(), "btnPrev"), Qt::LeftButton);
@@ -198,7 +198,7 @@ void tst_MainEdits::frozenColumns()
     // A click on the frozen part selects the row in the list.
     const QModelIndex row = frozen->indexAt(QPoint(5, frozen->header()->height() + 5));
     QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(row).center());
-    QCOMPARE(window->monsters().selectedRow(), row.row() + 1);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), row.row() + 1);
     list->setColumnWidth(1, 150);
     QCOMPARE(frozen->width(), list->columnWidth(0) + 150);
 }
@@ -249,7 +249,7 @@ void tst_MainEdits::rowEdits()
     auto window = m_fixture.startOn(file);
     QVERIFY(window);
     ListView *list = listOf(*window);
-    window->monsters().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     list->setFocus();
     m_fixture.answer = QMessageBox::Yes;
     const QString what = how.section(QLatin1Char(' '), 1);
@@ -263,26 +263,26 @@ void tst_MainEdits::rowEdits()
     }
     if (frmEditor *editor = window->editor())
         editor->close();
-    QCOMPARE(ids(window->monsters()), after);
-    QCOMPARE(window->monsters().selectedRow(), selected);
+    QCOMPARE(ids(window->document().rows()), after);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), selected);
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QString::number(after.size()));
-    QVERIFY(window->isModified());
+    QVERIFY(window->document().isModified());
     if (after.size() > 3) {
         // A new row has the full record, empty but for its ID, or the copied fields.
         const qsizetype added = after.indexOf("1004") + 1;
-        QCOMPARE(window->monsters().subItemCount(added), how.contains(QLatin1String("Ctrl+N")) ? 54 : 5);
+        QCOMPARE(window->document().rows().subItemCount(added), how.contains(QLatin1String("Ctrl+N")) ? 54 : 5);
     }
 
     action(*window, "actionUndo")->trigger();
-    QCOMPARE(ids(window->monsters()), (QByteArrayList{"1003", "1001", "1002"}));
-    QVERIFY(!window->isModified());
+    QCOMPARE(ids(window->document().rows()), (QByteArrayList{"1003", "1001", "1002"}));
+    QVERIFY(!window->document().isModified());
     QCOMPARE(child<QLabel>(window.get(), "lblMCount")->text(), QStringLiteral("3"));
     action(*window, "actionRedo")->trigger();
-    QCOMPARE(ids(window->monsters()), after);
+    QCOMPARE(ids(window->document().rows()), after);
     action(*window, "actionUndo")->trigger();
     // Undone, the file is written back byte for byte, the comments where they were.
     action(*window, "actionSave")->trigger();
-    QFile saved(window->mdbLoc);
+    QFile saved(window->document().mdbLoc());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), file);
 }
@@ -298,13 +298,13 @@ void tst_MainEdits::deleteAsksWithCount()
     action(*window, "actionDelete")->trigger();
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY2(m_fixture.messages[0].text.contains(QLatin1String("4 monsters")), qPrintable(m_fixture.messages[0].text));
-    QCOMPARE(window->monsters().count(), 10);
-    QVERIFY(!window->isModified());
+    QCOMPARE(window->document().rows().count(), 10);
+    QVERIFY(!window->document().isModified());
     m_fixture.answer = QMessageBox::Yes;
     action(*window, "actionDelete")->trigger();
-    QCOMPARE(ids(window->monsters()), (QByteArrayList{"1001", "1002", "1007", "1008", "1009", "1010"}));
+    QCOMPARE(ids(window->document().rows()), (QByteArrayList{"1001", "1002", "1007", "1008", "1009", "1010"}));
     action(*window, "actionUndo")->trigger();
-    QCOMPARE(window->monsters().count(), 10);
+    QCOMPARE(window->document().rows().count(), 10);
 }
 
 // The monster count grows a digit with the tenth row and still shows whole.
@@ -312,7 +312,7 @@ void tst_MainEdits::countShownWhole()
 {
     auto window = startOnRows(9);
     QVERIFY(window);
-    window->monsters().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     action(*window, "actionDuplicate")->trigger();
     auto *count = child<QLabel>(window.get(), "lblMCount");
     QCOMPARE(count->text(), QStringLiteral("10"));
@@ -358,7 +358,7 @@ void tst_MainEdits::searchStateFollowsRows()
     QCOMPARE(bar->state().FirstRow, 7);
     QCOMPARE(bar->state().LastRow, 27);
     if (deleted > 0) {
-        window->monsters().setSelected(deleted);
+        MainWindowFixture::monsterList(*window).selectRow(deleted);
         m_fixture.answer = QMessageBox::Yes;
         action(*window, "actionDelete")->trigger();
     } else {
@@ -376,7 +376,7 @@ void tst_MainEdits::searchStateFollowsRows()
     if (stepped.isEmpty())
         return;
     QTest::mouseClick(next->isEnabled() ? next : previous, Qt::LeftButton);
-    QCOMPARE(window->monsters().cellText(window->monsters().selectedRow(), 1), stepped);
+    QCOMPARE(window->document().rows().cellText(MainWindowFixture::monsterList(*window).selectedRow(), 1), stepped);
 }
 
 // An editor open while rows move keeps editing its own monster.
@@ -384,24 +384,24 @@ void tst_MainEdits::editorFollowsItsRow()
 {
     auto window = startOnRows(5);
     QVERIFY(window);
-    window->monsters().setSelected(3);
+    MainWindowFixture::monsterList(*window).selectRow(3);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     frmEditor *editor = window->editor();
     QVERIFY(editor->isVisible());
-    window->monsters().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     m_fixture.answer = QMessageBox::Yes;
     action(*window, "actionDelete")->trigger(); // row 1 goes: the edited row is now row 2
-    window->monsters().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     action(*window, "actionDuplicate")->trigger(); // a copy comes after row 1: it is row 3
     QCOMPARE(editor->Index, 3);
     propertyBox(editor, 1)->setReadOnly(false);
     propertyBox(editor, 4)->setText(QStringLiteral("777"));
     QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
-    QCOMPARE(window->monsters().text(3), QByteArrayView("1003"));
-    QCOMPARE(window->monsters().subItem(3, 4), QByteArrayView("777"));
+    QCOMPARE(window->document().rows().text(3), QByteArrayView("1003"));
+    QCOMPARE(window->document().rows().subItem(3, 4), QByteArrayView("777"));
     // Okay is in the history too.
     action(*window, "actionUndo")->trigger();
-    QCOMPARE(window->monsters().subItem(3, 4), QByteArrayView("2"));
+    QCOMPARE(window->document().rows().subItem(3, 4), QByteArrayView("2"));
 }
 
 // An undo that changes the monster an open editor shows: untouched boxes show it as it is
@@ -410,7 +410,7 @@ void tst_MainEdits::editorShowsUndoneRow()
 {
     auto window = startOnRows(3);
     QVERIFY(window);
-    window->monsters().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     frmEditor *editor = window->editor();
     propertyBox(editor, 4)->setText(QStringLiteral("777"));
@@ -421,7 +421,7 @@ void tst_MainEdits::editorShowsUndoneRow()
     action(*window, "actionUndo")->trigger();
     QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("2"));
     QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
-    QCOMPARE(window->monsters().subItem(2, 4), QByteArrayView("2"));
+    QCOMPARE(window->document().rows().subItem(2, 4), QByteArrayView("2"));
 
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     propertyBox(editor, 4)->setText(QStringLiteral("888"));
@@ -429,7 +429,7 @@ void tst_MainEdits::editorShowsUndoneRow()
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     propertyBox(editor, 5)->setText(QStringLiteral("55"));
     action(*window, "actionUndo")->trigger();
-    QCOMPARE(window->monsters().subItem(2, 4), QByteArrayView("2"));
+    QCOMPARE(window->document().rows().subItem(2, 4), QByteArrayView("2"));
     QCOMPARE(propertyBox(editor, 4)->text(), QStringLiteral("888"));
     QCOMPARE(propertyBox(editor, 5)->text(), QStringLiteral("55"));
 }
@@ -438,23 +438,23 @@ void tst_MainEdits::editorOnDeletedRow()
 {
     auto window = startOnRows(5);
     QVERIFY(window);
-    window->monsters().setSelected(2);
+    MainWindowFixture::monsterList(*window).selectRow(2);
     QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
     frmEditor *editor = window->editor();
     m_fixture.answer = QMessageBox::Yes;
     action(*window, "actionDelete")->trigger();
-    const QByteArrayList before = ids(window->monsters());
+    const QByteArrayList before = ids(window->document().rows());
     propertyBox(editor, 4)->setText(QStringLiteral("777"));
     m_fixture.messages.clear();
     QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY2(m_fixture.messages[0].text.contains(QLatin1String("deleted")), qPrintable(m_fixture.messages[0].text));
     QVERIFY(editor->isVisible());
-    QCOMPARE(ids(window->monsters()), before);
+    QCOMPARE(ids(window->document().rows()), before);
     // Undoing the deletion does not bring the editor back to the row: it was told.
     action(*window, "actionUndo")->trigger();
-    for (qsizetype row = 1; row <= window->monsters().count(); ++row)
-        QVERIFY(window->monsters().subItem(row, 4) != QByteArrayView("777"));
+    for (qsizetype row = 1; row <= window->document().rows().count(); ++row)
+        QVERIFY(window->document().rows().subItem(row, 4) != QByteArrayView("777"));
 }
 
 void tst_MainEdits::sortByColumn_data()
@@ -481,19 +481,19 @@ void tst_MainEdits::sortByColumn()
     QVERIFY(window);
     const std::unique_ptr<QMenu> menu = listOf(*window)->headerMenu(column);
     child<QAction>(menu.get(), ascending ? "actionSortAscending" : "actionSortDescending")->trigger();
-    QCOMPARE(ids(window->monsters()), order);
-    QVERIFY(window->isModified());
+    QCOMPARE(ids(window->document().rows()), order);
+    QVERIFY(window->document().isModified());
     // Save writes the new order.
     action(*window, "actionSave")->trigger();
-    QFile saved(window->mdbLoc);
+    QFile saved(window->document().mdbLoc());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     QCOMPARE(bytes.left(4), order.first());
     // Sorted so already, the list is not changed again.
     child<QAction>(menu.get(), ascending ? "actionSortAscending" : "actionSortDescending")->trigger();
-    QVERIFY(!window->isModified());
+    QVERIFY(!window->document().isModified());
     action(*window, "actionUndo")->trigger();
-    QCOMPARE(ids(window->monsters()), (QByteArrayList{"1003", "1001", "1010", "1002", "1004"}));
+    QCOMPARE(ids(window->document().rows()), (QByteArrayList{"1003", "1001", "1010", "1002", "1004"}));
 }
 
 void tst_MainEdits::enterAndDoubleClickModify()
@@ -501,7 +501,7 @@ void tst_MainEdits::enterAndDoubleClickModify()
     auto window = startOnRows(5);
     QVERIFY(window);
     ListView *list = listOf(*window);
-    window->monsters().setSelected(3);
+    MainWindowFixture::monsterList(*window).selectRow(3);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
     frmEditor *editor = window->editor();

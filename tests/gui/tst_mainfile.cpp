@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "support/controls.h"
+#include "support/documentedits.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 
@@ -177,10 +178,10 @@ void tst_MainFile::startsOnFileOfCommandLine()
     const QString given = m_fixture.writeDatabase(record(2001, "GIVEN"), QStringLiteral("given.txt"));
     auto window = m_fixture.start(true, {given, {}, {}});
     QVERIFY(window);
-    QCOMPARE(window->monsters().text(1), QByteArrayView("2001"));
+    QCOMPARE(window->document().rows().text(1), QByteArrayView("2001"));
     m_fixture.writeDatabase(record(2001, "GIVEN") + record(2002, "MORE"), QStringLiteral("given.txt"));
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
-    QCOMPARE(window->monsters().count(), 2);
+    QCOMPARE(window->document().rows().count(), 2);
     QCOMPARE(status(*window, "lblFilePath"), QDir::toNativeSeparators(QFileInfo(given).absoluteFilePath()));
 }
 
@@ -212,9 +213,9 @@ void tst_MainFile::openAsksFirst()
     QFETCH(bool, savedFirst);
     auto window = m_fixture.startOn(record(1001, "FIRST"));
     QVERIFY(window);
-    const QString first = window->mdbLoc;
+    const QString first = window->document().mdbLoc();
     const QString other = m_fixture.writeDatabase(record(3001, "OTHER"), QStringLiteral("other.txt"));
-    window->monsters().setSubItem(1, 1, "EDITED");
+    editCell(window->document(), 1, 1, "EDITED");
     m_fixture.answer = QMessageBox::StandardButton(answer);
     QStringList offered;
     DialogHooks::setOpenFileHandler([&](const QString &, const QString &selected, const QString &) {
@@ -225,19 +226,19 @@ void tst_MainFile::openAsksFirst()
     QCOMPARE(offered, QStringList{first});
     QCOMPARE(m_fixture.messages.size(), 1);
     QCOMPARE(m_fixture.messages[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    QCOMPARE(window->monsters().text(1), QByteArrayView(opened ? "3001" : "1001"));
-    QCOMPARE(window->mdbLoc, opened ? other : first);
+    QCOMPARE(window->document().rows().text(1), QByteArrayView(opened ? "3001" : "1001"));
+    QCOMPARE(window->document().mdbLoc(), opened ? other : first);
     QCOMPARE(readFile(first).contains("EDITED"), savedFirst);
-    QCOMPARE(window->isModified(), !opened);
-    // A file opened starts a history of its own.
-    QCOMPARE(action(*window, "actionUndo")->isEnabled(), false);
+    QCOMPARE(window->document().isModified(), !opened);
+    // A file opened starts a history of its own; a list kept keeps its history.
+    QCOMPARE(action(*window, "actionUndo")->isEnabled(), !opened);
 }
 
 void tst_MainFile::recentFiles()
 {
     auto window = m_fixture.startOn(record(1001, "A"));
     QVERIFY(window);
-    QStringList files{window->mdbLoc};
+    QStringList files{window->document().mdbLoc()};
     for (int i = 1; i <= 9; ++i) {
         files.prepend(m_fixture.writeDatabase(record(1001 + i, "B"), QStringLiteral("db%1.txt").arg(i)));
         QVERIFY(window->openFile(files.first()));
@@ -248,8 +249,8 @@ void tst_MainFile::recentFiles()
     QVERIFY(recent->actions()[0]->text().endsWith(QDir::toNativeSeparators(files[0])));
     QVERIFY(recent->actions()[7]->text().endsWith(QDir::toNativeSeparators(files[7])));
     recent->actions()[3]->trigger();
-    QCOMPARE(window->mdbLoc, files[3]);
-    QCOMPARE(window->monsters().text(1), QByteArrayView("1007"));
+    QCOMPARE(window->document().mdbLoc(), files[3]);
+    QCOMPARE(window->document().rows().text(1), QByteArrayView("1007"));
     Q_EMIT recent->aboutToShow();
     QVERIFY(recent->actions()[0]->text().endsWith(QDir::toNativeSeparators(files[3])));
 }
@@ -267,12 +268,12 @@ void tst_MainFile::dropOpens()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &drop);
     // Opened after the drop has returned.
-    QTRY_COMPARE(window->mdbLoc, dropped);
-    QCOMPARE(window->monsters().text(1), QByteArrayView("4001"));
+    QTRY_COMPARE(window->document().mdbLoc(), dropped);
+    QCOMPARE(window->document().rows().text(1), QByteArrayView("4001"));
 
     // Two files, or something that is no file, are not taken.
     QMimeData two;
-    two.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(window->mdbLoc)});
+    two.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(window->document().mdbLoc())});
     QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
     refused.setAccepted(false);
     QCoreApplication::sendEvent(window.get(), &refused);
@@ -284,7 +285,7 @@ void tst_MainFile::reopenWithCodePage()
 {
     auto window = m_fixture.startOn("1001,PORING,\xc3\xa9\n");
     QVERIFY(window);
-    QCOMPARE(window->monsters().cellText(1, 2), QStringLiteral("é"));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("é"));
     QCOMPARE(status(*window, "lblCodePage"), QStringLiteral("Unicode (UTF-8)"));
     QStringList offered;
     QString chosen;
@@ -292,42 +293,42 @@ void tst_MainFile::reopenWithCodePage()
         offered = items;
         return chosen.isEmpty() ? items.value(current) : chosen;
     });
-    window->monsters().setSubItem(1, 1, "EDITED");
+    editCell(window->document(), 1, 1, "EDITED");
     m_fixture.answer = QMessageBox::Cancel;
     chosen = QStringLiteral("Western European (windows-1252)");
     action(*window, "actionReopenWithCodePage")->trigger();
     QVERIFY2(offered.contains(chosen), qPrintable(offered.join(QLatin1String(", "))));
     QCOMPARE(m_fixture.messages.size(), 1);
-    QCOMPARE(window->monsters().subItem(1, 1), QByteArrayView("EDITED"));
+    QCOMPARE(window->document().rows().subItem(1, 1), QByteArrayView("EDITED"));
 
     m_fixture.answer = QMessageBox::Discard;
     action(*window, "actionReopenWithCodePage")->trigger();
-    QCOMPARE(window->monsters().cellText(1, 2), QStringLiteral("Ã©"));
-    QCOMPARE(window->monsters().subItem(1, 1), QByteArrayView("PORING"));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("Ã©"));
+    QCOMPARE(window->document().rows().subItem(1, 1), QByteArrayView("PORING"));
     QCOMPARE(status(*window, "lblCodePage"), QStringLiteral("Western European (windows-1252)"));
     // Reload keeps the page chosen.
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
-    QCOMPARE(window->monsters().cellText(1, 2), QStringLiteral("Ã©"));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("Ã©"));
 }
 
 void tst_MainFile::saveInPlaceAndSaveAs()
 {
     auto window = m_fixture.startOn(record(1001, "A"));
     QVERIFY(window);
-    const QString open = window->mdbLoc;
+    const QString open = window->document().mdbLoc();
     QStringList offered;
     QString typed = m_fixture.dir().filePath(QStringLiteral("out1"));
     DialogHooks::setSaveFileHandler([&](const QString &, const QString &selected, const QString &) {
         offered.append(selected);
         return typed;
     });
-    window->monsters().setSubItem(1, 1, "IN_PLACE");
+    editCell(window->document(), 1, 1, "IN_PLACE");
     action(*window, "actionSave")->trigger();
     QVERIFY(offered.isEmpty());
     QVERIFY(readFile(open).contains("IN_PLACE"));
 
     // The button shows the dialog, on the open file; a name without extension gets ".txt".
-    window->monsters().setSubItem(1, 1, "SAVED_AS");
+    editCell(window->document(), 1, 1, "SAVED_AS");
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
     const QString written = typed + QStringLiteral(".txt");
@@ -335,9 +336,9 @@ void tst_MainFile::saveInPlaceAndSaveAs()
     QVERIFY(!QFileInfo::exists(typed));
     QVERIFY(!readFile(open).contains("SAVED_AS"));
     // The file saved is the one open now: its name is shown and Save writes it.
-    QCOMPARE(window->mdbLoc, written);
+    QCOMPARE(window->document().mdbLoc(), written);
     QCOMPARE(status(*window, "lblFilePath"), QDir::toNativeSeparators(written));
-    window->monsters().setSubItem(1, 1, "AGAIN");
+    editCell(window->document(), 1, 1, "AGAIN");
     action(*window, "actionSave")->trigger();
     QVERIFY(readFile(written).contains("AGAIN"));
     action(*window, "actionSaveAs")->trigger();
@@ -366,8 +367,8 @@ void tst_MainFile::unsavedQuestion()
     QFETCH(bool, written);
     auto window = m_fixture.startOn(record(1001, "A"));
     QVERIFY(window);
-    const QString file = window->mdbLoc;
-    window->monsters().setSubItem(1, 1, "EDITED");
+    const QString file = window->document().mdbLoc();
+    editCell(window->document(), 1, 1, "EDITED");
     if (saveFails) {
         // The open file became a folder: no save can go there.
         QVERIFY(QFile::remove(file));
@@ -380,8 +381,8 @@ void tst_MainFile::unsavedQuestion()
     if (saveFails) {
         QVERIFY(m_fixture.messages.size() >= 2);
         QCOMPARE(m_fixture.messages.last().icon, QMessageBox::Critical);
-        QCOMPARE(window->monsters().subItem(1, 1), QByteArrayView("EDITED"));
-        QVERIFY(window->isModified());
+        QCOMPARE(window->document().rows().subItem(1, 1), QByteArrayView("EDITED"));
+        QVERIFY(window->document().isModified());
     }
 }
 
@@ -435,14 +436,14 @@ void tst_MainFile::modifiedMark()
 {
     auto window = m_fixture.startOn(record(1001, "A") + record(1002, "B"));
     QVERIFY(window);
-    window->monsters().setSelected(1);
+    MainWindowFixture::monsterList(*window).selectRow(1);
     action(*window, "actionDuplicate")->trigger();
     QCOMPARE(status(*window, "lblModified"), QStringLiteral("Modified"));
     action(*window, "actionUndo")->trigger();
     QCOMPARE(status(*window, "lblModified"), QString());
-    QVERIFY(!window->isModified());
+    QVERIFY(!window->document().isModified());
     action(*window, "actionRedo")->trigger();
-    QVERIFY(window->isModified());
+    QVERIFY(window->document().isModified());
     action(*window, "actionSave")->trigger();
     QCOMPARE(status(*window, "lblModified"), QString());
     action(*window, "actionUndo")->trigger();
@@ -471,9 +472,9 @@ void tst_MainFile::changedOnDisk()
     const QByteArray original = record(1001, "AAAA");
     auto window = m_fixture.startOn(original);
     QVERIFY(window);
-    const QString file = window->mdbLoc;
+    const QString file = window->document().mdbLoc();
     if (change == QLatin1String("after-save")) {
-        window->monsters().setSubItem(1, 1, "OURS");
+        editCell(window->document(), 1, 1, "OURS");
         action(*window, "actionSave")->trigger();
     }
     QByteArray theirs;
@@ -490,7 +491,7 @@ void tst_MainFile::changedOnDisk()
         theirs = record(1001, "THEIRS") + record(1002, "THEIRS");
         m_fixture.writeDatabase(theirs);
     }
-    window->monsters().setSubItem(1, 1, "MINE");
+    editCell(window->document(), 1, 1, "MINE");
     m_fixture.messages.clear();
     m_fixture.answer = QMessageBox::StandardButton(answer);
     action(*window, "actionSave")->trigger();
@@ -501,7 +502,7 @@ void tst_MainFile::changedOnDisk()
     QCOMPARE(readFile(file).contains("MINE"), overwritten);
     if (!overwritten)
         QCOMPARE(readFile(file), theirs);
-    QCOMPARE(window->isModified(), !overwritten);
+    QCOMPARE(window->document().isModified(), !overwritten);
 }
 
 QTEST_MAIN(tst_MainFile)

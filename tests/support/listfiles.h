@@ -1,15 +1,18 @@
 #pragma once
 
-#include "rows/liststore.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QByteArrayList>
 
 // A monster list loaded from bytes and written back to bytes, through the real loader
-// and writer, as "mob_db.txt".
+// and writer, as "mob_db.txt". Shared by the tests, the fuzz targets and the benchmarks.
 namespace ListFiles {
+
+constexpr const char *FileName = "mob_db.txt";
 
 inline General::LoadResult load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
@@ -17,17 +20,35 @@ inline General::LoadResult load(ListStore &list, const QByteArray &bytes, const 
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         qFatal("cannot open a buffer");
-    return General::LoadMonsterDatabase(buffer, QStringLiteral("mob_db.txt"), list, encoding);
+    return General::LoadMonsterDatabase(buffer, QLatin1String(FileName), list, encoding);
+}
+
+// The bytes the writer makes of the list into *bytes; false with the reason when it fails.
+inline bool write(const ListStore &list, QByteArray *bytes, QString *reason)
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly))
+        qFatal("cannot open a buffer");
+    const bool written = General::WriteMonsterDatabase(buffer, list, reason);
+    *bytes = buffer.data();
+    return written;
 }
 
 // The bytes the writer makes of the list; the reason when it fails.
 inline QByteArray save(const ListStore &list)
 {
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly))
-        qFatal("cannot open a buffer");
+    QByteArray bytes;
     QString reason;
-    return General::WriteMonsterDatabase(buffer, list, &reason) ? buffer.data() : "<failed: " + reason.toUtf8() + '>';
+    return write(list, &bytes, &reason) ? bytes : "<failed: " + reason.toUtf8() + '>';
+}
+
+// A row's fields, as bytes of their own.
+inline QByteArrayList rowFields(const ListStore &list, qsizetype row)
+{
+    QByteArrayList fields;
+    for (const QByteArrayView field : list.fields(row))
+        fields.append(field.toByteArray());
+    return fields;
 }
 
 } // namespace ListFiles

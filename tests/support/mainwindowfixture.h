@@ -2,6 +2,8 @@
 
 #include "app/frmmain.h"
 #include "config/configfile.h"
+#include "document/monsterdocument.h"
+#include "list_view/listview.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
 
@@ -11,10 +13,11 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
-// The main window started as the program starts it, in a program folder of its own whose
-// configuration names a database written there. Message boxes are answered with `answer`
-// (or the answers queued in `answers`, first to last) and kept in `messages`.
+// The main window started as the program starts it, over a document that outlives it, in a program folder of its own
+// whose configuration names a database written there. Message boxes are answered with `answer` (or the answers queued
+// in `answers`, first to last) and kept in `messages`.
 class MainWindowFixture
 {
 public:
@@ -61,7 +64,8 @@ public:
     // Runs the start-up; the window, shown, when it ended as expected.
     std::unique_ptr<frmMain> start(bool expectLoaded = true, const frmMain::StartOptions &options = {})
     {
-        auto window = std::make_unique<frmMain>();
+        m_documents.push_back(std::make_unique<MonsterDocument>());
+        auto window = std::make_unique<frmMain>(*m_documents.back());
         window->setStartOptions(options);
         const bool loaded = window->Form_Load();
         if (loaded != expectLoaded)
@@ -80,10 +84,21 @@ public:
         return start();
     }
 
+    // The window's monster list, which holds the selected row.
+    static ListView &monsterList(const QWidget &window)
+    {
+        auto *list = window.findChild<ListView *>(QStringLiteral("lstMonster"));
+        if (!list)
+            qFatal("no lstMonster");
+        return *list;
+    }
+
     QList<DialogHooks::Message> messages;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QList<QMessageBox::StandardButton> answers;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // Kept until the fixture goes, after every window a test made.
+    std::vector<std::unique_ptr<MonsterDocument>> m_documents;
 };

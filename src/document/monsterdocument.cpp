@@ -1,0 +1,95 @@
+#include "document/monsterdocument.h"
+
+#include "monster_db/monsterfields.h"
+#include "monster_db/monsterloader.h"
+#include "monster_db/monsterrows.h"
+#include "monster_db/monsterwriter.h"
+#include "rows/rowsort.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool samePath(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+MonsterDocument::MonsterDocument(QObject *parent)
+    : QObject(parent)
+    , m_rows(MonsterFields::Count)
+    , m_history(m_rows)
+{
+    connect(&m_history, &EditHistory::cleanChanged, this, [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
+}
+
+General::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName)
+{
+    // Loaded apart, so that a file that cannot be read leaves the rows as they were.
+    ListStore loaded(MonsterFields::Count);
+    General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName);
+    if (!result.ok)
+        return result;
+    m_history.clear();
+    m_rows.take(loaded);
+    m_path = path;
+    m_encodingName = encodingName;
+    m_fileSize = result.size;
+    m_onDisk = {path, result.stamp};
+    Q_EMIT fileChanged();
+    return result;
+}
+
+General::SaveResult MonsterDocument::save(const QString &path)
+{
+    General::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
+    if (!result.ok)
+        return result;
+    m_onDisk = {path, result.stamp};
+    m_path = path;
+    m_history.setClean();
+    Q_EMIT fileChanged();
+    return result;
+}
+
+bool MonsterDocument::changedOnDisk(const QString &path) const
+{
+    return !m_onDisk.path.isEmpty() && samePath(path, m_onDisk.path) && !FileStamps::matches(path, m_onDisk.stamp);
+}
+
+void MonsterDocument::replaceFields(qsizetype row, const QList<QByteArray> &fields)
+{
+    m_history.push(m_rows.replacement(row, QList<QByteArrayView>(fields.cbegin(), fields.cend())), tr("Modify"));
+}
+
+void MonsterDocument::newMonster()
+{
+    m_history.push(MonsterRows::appendNew(m_rows), tr("New Monster"));
+}
+
+void MonsterDocument::duplicateMonster(qsizetype row)
+{
+    m_history.push(MonsterRows::duplicate(m_rows, row), tr("Duplicate Monster"));
+}
+
+void MonsterDocument::deleteMonsters(const QList<qsizetype> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    m_history.push(m_rows.removal(rows),
+                   rows.size() == 1 ? tr("Delete Monster") : tr("Delete %1 Monsters").arg(rows.size()));
+}
+
+bool MonsterDocument::sortMonsters(int column, Qt::SortOrder order)
+{
+    std::vector<quint32> sorted = sortedOrder(m_rows, column, order);
+    if (std::is_sorted(sorted.begin(), sorted.end()))
+        return false;
+    m_history.push(RowEdit::ofOrder(std::move(sorted)),
+                   tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
+    return true;
+}

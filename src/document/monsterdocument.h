@@ -1,0 +1,77 @@
+#pragma once
+
+#include "document/edithistory.h"
+#include "files/filestamp.h"
+#include "files/safesave.h"
+#include "rows/databasereader.h"
+#include "rows/lineendstyle.h"
+#include "rows/liststore.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The open monster database: its rows, the history of their edits, the file they came
+// from and how it was written (code page, line ends, size, stamp), and whether anything is
+// unsaved. Every change of the rows is an edit in the history; the windows show the rows
+// and call the functions below.
+class MonsterDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MonsterDocument(QObject *parent = nullptr);
+
+    // The rows, for views and readers; changed only through the functions below.
+    ListStore &rows() { return m_rows; }
+    const ListStore &rows() const { return m_rows; }
+    EditHistory &history() { return m_history; }
+
+    // The monster database path: the open file, which Save writes and Reload reads.
+    const QString &mdbLoc() const { return m_path; }
+    // The code page asked for at the last load; empty: found from the bytes.
+    const QString &encodingName() const { return m_encodingName; }
+    const TextCodec &codec() const { return m_rows.codec(); }
+    LineEndStyle lineEndStyle() const { return lineEndStyleOf(m_rows); }
+    // The size of the file at the last load.
+    qint64 fileSize() const { return m_fileSize; }
+    // True after an edit that no save has written yet and no undo has taken back.
+    bool isModified() const { return !m_history.isClean(); }
+
+    // Reads the file, in the code page named (empty: found from its bytes), in place of the
+    // rows, and forgets the history. On failure nothing changes and the result says why.
+    General::LoadResult load(const QString &path, const QString &encodingName);
+    // Writes the rows to the file, which is the open one from then on. The document is
+    // clean only when the save succeeded.
+    General::SaveResult save(const QString &path);
+    // True when the file is the one last loaded or saved here and another program has
+    // changed or removed it since.
+    bool changedOnDisk(const QString &path) const;
+
+    // The edits, each one step of the history: row's fields replaced; a new monster after
+    // the last row; a copy of row below it; the rows (any order) deleted; the rows sorted
+    // by one column (a list already in that order is left alone: false).
+    void replaceFields(qsizetype row, const QList<QByteArray> &fields);
+    void newMonster();
+    void duplicateMonster(qsizetype row);
+    void deleteMonsters(const QList<qsizetype> &rows);
+    bool sortMonsters(int column, Qt::SortOrder order);
+
+Q_SIGNALS:
+    // The rows were replaced by a file's, or the file open changed.
+    void fileChanged();
+    void modifiedChanged(bool modified);
+
+private:
+    ListStore m_rows;
+    EditHistory m_history;
+    QString m_path;
+    QString m_encodingName;
+    qint64 m_fileSize = 0;
+    // The file as it was when it was loaded or last saved here.
+    struct OnDisk {
+        QString path;
+        FileStamp stamp;
+    } m_onDisk;
+};
