@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "app/frmabout.h"
+#include "app/mainwholedb.h"
 #include "app/mainquestions.h"
 #include "app/mascot.h"
 #include "app/recentfiles.h"
@@ -39,6 +40,7 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_ui(MainLayout::build(this, Caption, document.rows()))
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
+    , m_wholeDb(new MainWholeDb(this, m_ui, document))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -67,6 +69,12 @@ frmEditor *frmMain::editor() const
 void frmMain::setStartOptions(const StartOptions &options)
 {
     m_startOptions = options;
+    m_wholeDb->chooseItemDatabase(options.itemDatabaseFile);
+}
+
+ItemSource frmMain::itemSource() const
+{
+    return {m_wholeDb->itemDatabase(), m_startOptions.encodingName};
 }
 
 void frmMain::connectButtons()
@@ -99,7 +107,6 @@ void frmMain::connectActions()
             [this] { RecentFiles::fillMenu(m_actions.recent, [this](const QString &file) { openFile(file); }); });
 
     connect(m_ui.lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
-    connect(m_ui.lstMonster, &ListView::sortRequested, &m_document, &MonsterDocument::sortMonsters);
     m_actions.addListMenu(m_ui.lstMonster);
 }
 
@@ -178,10 +185,16 @@ void frmMain::btnModify_Click()
 {
     if (m_document.rows().count() == 0)
         return;
+    // An editor made for another item database is made anew once it is closed.
+    const ItemSource items = itemSource();
+    if (m_editor && !m_editor->isVisible()
+        && (items.path != m_editorItems.path || items.encodingName != m_editorItems.encodingName))
+        delete m_editor;
     if (!m_editor) {
         m_editor = new frmEditor(m_document);
         m_editor->setWindowIcon(appIcon());
-        ItemButtons::attach(*m_editor, {m_startOptions.itemDatabaseFile, m_startOptions.encodingName});
+        ItemButtons::attach(*m_editor, items);
+        m_editorItems = items;
     }
     m_editor->Modify(m_ui.lstMonster->selectedRow());
 }

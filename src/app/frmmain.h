@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainactions.h"
+#include "item_db/frmitmbrowser.h"
 #include "app/mainlayout.h"
 
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class frmEditor;
+class MainWholeDb;
 class MonsterDocument;
 class Mascot;
 
@@ -94,11 +96,15 @@ private:
     bool confirmDiscard();
     void endProgram();
 
+    ItemSource itemSource() const;
+
     MonsterDocument &m_document;
     MainLayout m_ui;
+    MainWholeDb *m_wholeDb;
     Mascot *m_mascot;
     MainActions m_actions;
     StartOptions m_startOptions;
     QPointer<frmEditor> m_editor;
+    ItemSource m_editorItems; // the item database the editor's buttons read
     bool m_ended = false;
 };

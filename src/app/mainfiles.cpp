@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "app/mainquestions.h"
+#include "app/mainwholedb.h"
 #include "app/recentfiles.h"
 #include "app/statusline.h"
 #include "codepages/codepage.h"
@@ -64,9 +65,11 @@ void frmMain::open()
 
 bool frmMain::openFile(const QString &path)
 {
-    return confirmDiscard()
-        && loadDatabase(path, m_document.encodingName(),
-                        QLatin1Char('\n') + tr("The list open before stays as it was."));
+    // The item database and code page Open Recent kept for the file come back with it.
+    return confirmDiscard() && m_wholeDb->openWithRememberedChoices(path, [this, &path](const QString &codePage) {
+        return loadDatabase(path, codePage.isEmpty() ? m_document.encodingName() : codePage,
+                            QLatin1Char('\n') + tr("The list open before stays as it was."));
+    });
 }
 
 void frmMain::reopenWithCodePage()

@@ -2,6 +2,8 @@
 
 #include "list_view/frozencolumns.h"
 #include "list_view/listmodel.h"
+#include "list_view/listproxy.h"
+#include "list_view/markdelegate.h"
 #include "rows/liststore.h"
 
 #include <QAction>
@@ -25,7 +27,9 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
         m_selectedBeforeEdit = selectedRow();
     });
     m_model = new ListModel(store, headers, this);
-    setModel(m_model);
+    m_proxy = new ListProxy(*m_model, this);
+    setModel(m_proxy);
+    setItemDelegate(new MarkDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true); // keeps a list of any length fast
@@ -55,7 +59,7 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     });
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            Q_EMIT rowActivated(index.row() + 1);
+            Q_EMIT rowActivated(m_proxy->listRow(index.row() + 1));
     });
     selectFirstRowIfNone();
 }
@@ -72,7 +76,9 @@ void ListView::freezeColumns(int count)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_frozen = new FrozenColumns(*this, count);
+    m_frozen->setItemDelegate(itemDelegate());
     connect(m_frozen, &QAbstractItemView::activated, this, &QAbstractItemView::activated);
+    followSortOfFrozenColumns();
     connect(m_frozen->header(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { showHeaderMenu(header()->mapFromGlobal(m_frozen->header()->mapToGlobal(at))); });
 }
@@ -80,18 +86,54 @@ void ListView::freezeColumns(int count)
 void ListView::offerSorting(bool offer)
 {
     m_offerSorting = offer;
+    // No arrow at first: the file's order.
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(offer);
+    if (m_frozen) {
+        m_frozen->header()->setSectionsClickable(offer);
+        m_frozen->header()->setSortIndicatorShown(offer);
+    }
+}
+
+// The frozen columns' header sorts as the list's does and shows the same arrow.
+void ListView::followSortOfFrozenColumns()
+{
+    QHeaderView *frozen = m_frozen->header();
+    frozen->setSectionsClickable(isSortingEnabled());
+    frozen->setSortIndicatorShown(isSortingEnabled());
+    frozen->setSortIndicator(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
+    connect(frozen, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (!isSortingEnabled())
+            return;
+        const bool again = header()->sortIndicatorSection() == column;
+        const Qt::SortOrder ascending = Qt::AscendingOrder;
+        sortView(column, again && header()->sortIndicatorOrder() == ascending ? Qt::DescendingOrder : ascending);
+    });
+    connect(header(), &QHeaderView::sortIndicatorChanged, frozen, [frozen](int column, Qt::SortOrder order) {
+        const QSignalBlocker quiet(frozen);
+        frozen->setSortIndicator(column, order);
+    });
+}
+
+void ListView::sortView(int column, Qt::SortOrder order)
+{
+    if (isSortingEnabled())
+        header()->setSortIndicator(column, order); // which sorts the view
+    else
+        m_proxy->sort(column, order);
 }
 
 qsizetype ListView::selectedRow() const
 {
-    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+    return currentIndex().isValid() ? m_proxy->listRow(currentIndex().row() + 1) : 0;
 }
 
 void ListView::selectRow(qsizetype row)
 {
-    if (row < 1 || row > m_model->rowCount())
+    const qsizetype shown = m_proxy->viewRow(row);
+    if (shown < 1)
         return;
-    selectionModel()->setCurrentIndex(m_model->index(int(row - 1), 0),
+    selectionModel()->setCurrentIndex(m_proxy->index(int(shown - 1), 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -99,7 +141,7 @@ QList<qsizetype> ListView::selectedRows() const
 {
     QList<qsizetype> rows;
     for (const QModelIndex &index : selectionModel()->selectedRows())
-        rows.append(index.row() + 1);
+        rows.append(m_proxy->listRow(index.row() + 1));
     std::sort(rows.begin(), rows.end());
     if (rows.isEmpty() && selectedRow() > 0)
         rows.append(selectedRow());
@@ -153,12 +195,21 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
         const QString name = m_model->headerData(column, Qt::Horizontal).toString();
         QAction *ascending = menu.addAction(tr("Sort by %1, Ascending").arg(name));
         ascending->setObjectName(QStringLiteral("actionSortAscending"));
-        connect(ascending, &QAction::triggered, this,
-                [this, column] { Q_EMIT sortRequested(column, Qt::AscendingOrder); });
+        connect(ascending, &QAction::triggered, this, [this, column] { sortView(column, Qt::AscendingOrder); });
         QAction *descending = menu.addAction(tr("Sort by %1, Descending").arg(name));
         descending->setObjectName(QStringLiteral("actionSortDescending"));
-        connect(descending, &QAction::triggered, this,
-                [this, column] { Q_EMIT sortRequested(column, Qt::DescendingOrder); });
+        connect(descending, &QAction::triggered, this, [this, column] { sortView(column, Qt::DescendingOrder); });
+        QAction *fileOrder = menu.addAction(tr("Show in the File's Order"));
+        fileOrder->setObjectName(QStringLiteral("actionFileOrder"));
+        fileOrder->setEnabled(m_proxy->sortColumn() >= 0);
+        connect(fileOrder, &QAction::triggered, this, [this] { sortView(-1, Qt::AscendingOrder); });
+        menu.addSeparator();
+        QAction *sortFile = menu.addAction(tr("Sort the &File by This Column"));
+        sortFile->setObjectName(QStringLiteral("actionSortFileByColumn"));
+        connect(sortFile, &QAction::triggered, this, [this, column] {
+            const bool sortedByIt = m_proxy->sortColumn() == column;
+            Q_EMIT fileSortRequested(column, sortedByIt ? m_proxy->sortOrder() : Qt::AscendingOrder);
+        });
         menu.addSeparator();
     }
     QMenu *columns = menu.addMenu(tr("Columns"));
@@ -183,7 +234,7 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
 void ListView::selectFirstRowIfNone()
 {
     if (!m_editing && !currentIndex().isValid())
-        selectRow(1);
+        selectRow(m_proxy->listRow(1));
 }
 
 // The row selected is the one the user is to see, amid its neighbours when it lay out of
@@ -211,6 +262,9 @@ void ListView::keepSelection(const RowMap &map)
         selected = map.map(row);
     if (selected == 0)
         selected = before > 0 ? m_model->rowCount() : 1;
+    // A row the view does not show passes the selection to the last row it shows.
+    if (m_proxy->viewRow(selected) == 0)
+        selected = m_proxy->listRow(m_proxy->shownCount());
     selectRow(selected);
     showSelectedRow();
 }

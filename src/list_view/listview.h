@@ -8,11 +8,13 @@
 
 class FrozenColumns;
 class ListModel;
+class ListProxy;
 class ListStore;
 class RowMap;
 
 // A report-style list over a ListStore: one row a record, columns 1440 twips wide and
-// left-aligned. Its current row is the list's selected row: a list that holds rows always
+// left-aligned. It may show the rows sorted or filtered for looking (its proxy); every
+// row number it takes or gives is the list's, never the view's. Its current row is the list's selected row: a list that holds rows always
 // has one, it follows its record through edits, and a row selected out of sight is
 // scrolled into view. The first columns can
 // stay in place when the list scrolls sideways; the header's menu shows and hides
@@ -26,10 +28,14 @@ public:
     ~ListView() override;
 
     ListStore &store() const { return m_store; }
+    // The rows as the view shows them: their order for looking and the filter.
+    ListProxy &proxy() const { return *m_proxy; }
+    // Sorts the view (-1: the file's order), the header showing the arrow.
+    void sortView(int column, Qt::SortOrder order);
 
     // The first `count` columns stay in place when the list scrolls sideways.
     void freezeColumns(int count);
-    // Shows the "Sort" entries in the header's menu.
+    // Header clicks sort the view, and the header's menu shows the "Sort" entries.
     void offerSorting(bool offer);
 
     // The selected row, from 1; 0 when the list is empty.
@@ -51,7 +57,8 @@ public:
 Q_SIGNALS:
     // Enter or a double-click on a row.
     void rowActivated(qsizetype row);
-    void sortRequested(int column, Qt::SortOrder order);
+    // "Sort the File by This Column" in the header's menu: the rows themselves to be sorted.
+    void fileSortRequested(int column, Qt::SortOrder order);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,9 +70,11 @@ private:
     void showSelectedRow();
     void keepSelection(const RowMap &map);
     void showHeaderMenu(const QPoint &at);
+    void followSortOfFrozenColumns();
 
     ListStore &m_store;
     ListModel *m_model = nullptr;
+    ListProxy *m_proxy = nullptr;
     FrozenColumns *m_frozen = nullptr;
     bool m_offerSorting = false;
     // The selected row before the edit being told, 0 when no edit is told.
