@@ -194,6 +194,7 @@ void frmMain::btnModify_Click()
         m_editor = new frmEditor(m_document);
         m_editor->setWindowIcon(appIcon());
         ItemButtons::attach(*m_editor, items);
+        m_editor->setNamingAllowed([this](qsizetype row) { return m_wholeDb->isNewRow(row); });
         m_editorItems = items;
     }
     m_editor->Modify(m_ui.lstMonster->selectedRow());

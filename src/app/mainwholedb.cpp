@@ -16,7 +16,6 @@
 #include "whole_db/rowfilter.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -227,6 +228,11 @@ void MainWholeDb::openItemDatabase()
                                                       tr("Item databases (*.txt);;All files (*)"));
     if (!path.isEmpty())
         chooseItemDatabase(path);
+}
+
+bool MainWholeDb::isNewRow(qsizetype row) const
+{
+    return row >= 1 && row <= m_document.rows().count() && !m_loaded.hasId(m_document.rows().text(row));
 }
 
 QStringList MainWholeDb::fieldNames() const

@@ -41,6 +41,9 @@ public:
     // load gets the code page (empty: none kept). A failed load keeps the choice before.
     bool openWithRememberedChoices(const QString &monsterFile, const std::function<bool(const QString &)> &load);
 
+    // Whether the file as loaded or last saved lacks the row's ID: a monster added since.
+    bool isNewRow(qsizetype row) const;
+
     void copyRows();
     void pasteRows();
     void editRows();

@@ -1,6 +1,6 @@
 #include "monster_db/monsterrows.h"
 
-#include "monster_db/monsterfields.h"
+#include "monster_db/newrecord.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
 
@@ -36,10 +36,14 @@ RowEdit duplicate(ListStore &list, qsizetype row)
 
 RowEdit appendNew(ListStore &list)
 {
-    const QByteArray id = nextId(list);
-    QList<QByteArrayView> fields(MonsterFields::Count);
-    fields[0] = id;
-    return RowEdit::ofSplice(list.count(), {}, {list.newRow(fields)});
+    // The built-in layout of the list's field count, else the default one cut to it.
+    RecordLayout layout = RecordLayout::athena();
+    for (const RecordLayout &builtIn : RecordLayout::builtIn())
+        if (builtIn.count() == list.columnCount())
+            layout = builtIn;
+    layout.fields.resize(list.columnCount());
+    const QList<QByteArray> made = NewRecord::fields(layout, nextId(list));
+    return RowEdit::ofSplice(list.count(), {}, {list.newRow(QList<QByteArrayView>(made.begin(), made.end()))});
 }
 
 } // namespace MonsterRows

@@ -15,7 +15,8 @@ QByteArray nextId(const ListStore &list);
 
 // A copy of the row below it, with a new ID.
 RowEdit duplicate(ListStore &list, qsizetype row);
-// A row of 55 empty fields but its new ID, after the last row.
+// A new monster after the last row: its new ID, NEW_MONSTER in its name fields and 0 in
+// its number fields, as many as the list has.
 RowEdit appendNew(ListStore &list);
 
 } // namespace MonsterRows
