@@ -139,26 +139,29 @@ void ListProxy::forwardSourceChanges()
 
 void ListProxy::sort(int column, Qt::SortOrder order)
 {
-    beginResetModel();
     m_sortColumn = column >= 0 && column < m_store.columnCount() ? column : -1;
     m_sortOrder = order;
-    arrange(std::nullopt);
-    endResetModel();
+    rearrange(std::nullopt);
 }
 
 void ListProxy::setFilter(std::vector<qsizetype> rows)
 {
-    beginResetModel();
-    arrange(std::move(rows));
-    endResetModel();
+    rearrange(std::move(rows));
 }
 
 void ListProxy::clearFilter()
 {
-    beginResetModel();
     m_filtered = false;
-    arrange(std::nullopt);
+    rearrange(std::nullopt);
+}
+
+void ListProxy::rearrange(std::optional<std::vector<qsizetype>> filter)
+{
+    Q_EMIT aboutToArrange();
+    beginResetModel();
+    arrange(std::move(filter));
     endResetModel();
+    Q_EMIT arranged();
 }
 
 void ListProxy::arrange(std::optional<std::vector<qsizetype>> filter)

@@ -49,11 +49,19 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    // Around a new sort or filter, which the view takes as a reset.
+    void aboutToArrange();
+    void arranged();
+
+public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     bool isMapped() const { return m_filtered || m_sortColumn >= 0; }
-    // The shown rows anew, from the filter's rows and the sort.
+    // The shown rows anew, from the filter's rows and the sort, told as a reset.
+    void rearrange(std::optional<std::vector<qsizetype>> filter);
     void arrange(std::optional<std::vector<qsizetype>> filter);
     void follow(const RowMap &map);
     void forwardSourceChanges();

@@ -29,6 +29,12 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     m_model = new ListModel(store, headers, this);
     m_proxy = new ListProxy(*m_model, this);
     setModel(m_proxy);
+    // A new sort or filter keeps the selected row where the view still shows it.
+    connect(m_proxy, &ListProxy::aboutToArrange, this, [this] { m_selectedBeforeEdit = selectedRow(); });
+    connect(m_proxy, &ListProxy::arranged, this, [this] {
+        selectRow(m_proxy->viewRow(m_selectedBeforeEdit) > 0 ? m_selectedBeforeEdit : m_proxy->listRow(1));
+        showSelectedRow();
+    });
     setItemDelegate(new MarkDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -77,7 +77,7 @@ private:
     ListProxy *m_proxy = nullptr;
     FrozenColumns *m_frozen = nullptr;
     bool m_offerSorting = false;
-    // The selected row before the edit being told, 0 when no edit is told.
+    // The selected row before the edit (or the new sort or filter) being told.
     qsizetype m_selectedBeforeEdit = 0;
     bool m_editing = false;
 };
