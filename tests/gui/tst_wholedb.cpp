@@ -34,6 +34,7 @@ private Q_SLOTS:
     void filterCountsAndSavesTheWholeFile_data();
     void filterCountsAndSavesTheWholeFile();
     void showOnlyMatches();
+    void searchStepsInASortedView();
     void bulkMultiplyUndoneInOneStep();
     void changesMarkedAndListed();
 
@@ -290,6 +291,34 @@ void tst_WholeDb::showOnlyMatches()
     QCOMPARE(window->document().rows().cell(2, Hp), QByteArrayView("310"));
     onlyMatches->setChecked(false);
     QCOMPARE(shownIds(*window).size(), 4);
+}
+
+// The search finds the list's rows whatever the view's order, and steps over those a
+// filter hides.
+void tst_WholeDb::searchStepsInASortedView()
+{
+    auto window = m_fixture.startOn(fixture());
+    QVERIFY(window);
+    ListView &list = listOf(*window);
+    clickHeader(list, Hp);
+    clickHeader(list, Hp); // 1063, 1031, 1113, 1002
+    child<QComboBox>(window.get(), "cmbMethod")->setCurrentIndex(1);
+    child<QLineEdit>(window.get(), "txtKeyword")->setText(u"O"_qs);
+    QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
+    QCOMPARE(list.selectedRow(), 1);
+    QCOMPARE(list.currentIndex().row(), 3); // PORING stands last in the view
+    QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), u"PORING"_qs);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
+    QCOMPARE(list.selectedRow(), 2);
+    QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), u"POPORING"_qs);
+    // Filtered, the step back passes over the match the view hides.
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnNext"), Qt::LeftButton);
+    QCOMPARE(list.selectedRow(), 3);
+    list.proxy().setFilter({1, 3});
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnPrev"), Qt::LeftButton);
+    QCOMPARE(list.selectedRow(), 1); // POPORING, row 2, is not shown
+    QCOMPARE(child<QLineEdit>(window.get(), "txtMonsterName")->text(), u"PORING"_qs);
 }
 
 void tst_WholeDb::bulkMultiplyUndoneInOneStep()
