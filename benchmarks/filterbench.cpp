@@ -16,9 +16,8 @@ constexpr long long Above = 10000;
 void FilterByField(benchmark::State &state)
 {
     const ListStore &monsters = MillionList::list();
-    const FilterCondition condition = FilterCondition::byField({MillionList::HpField},
-                                                               FilterCondition::Comparison::Greater,
-                                                               QString::number(Above));
+    const FilterCondition condition =
+        FilterCondition::byField({MillionList::HpField}, FilterCondition::Comparison::Greater, QString::number(Above));
     size_t matches = 0;
     for (auto _ : state) {
         const std::vector<qsizetype> rows = matchingRows(condition, monsters);

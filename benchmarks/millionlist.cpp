@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
-#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <random>
 
 namespace MillionList {
 

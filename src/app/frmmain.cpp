@@ -1,8 +1,8 @@
 #include "app/frmmain.h"
 
 #include "app/frmabout.h"
-#include "app/mainwholedb.h"
 #include "app/mainquestions.h"
+#include "app/mainwholedb.h"
 #include "app/mascot.h"
 #include "app/recentfiles.h"
 #include "app/statusline.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/mainactions.h"
-#include "item_db/frmitmbrowser.h"
 #include "app/mainlayout.h"
+#include "item_db/frmitmbrowser.h"
 
 #include <QPointer>
 #include <QString>
@@ -100,9 +100,9 @@ private:
 
     MonsterDocument &m_document;
     MainLayout m_ui;
-    MainWholeDb *m_wholeDb;
     Mascot *m_mascot;
     MainActions m_actions;
+    MainWholeDb *m_wholeDb;
     StartOptions m_startOptions;
     QPointer<frmEditor> m_editor;
     ItemSource m_editorItems; // the item database the editor's buttons read

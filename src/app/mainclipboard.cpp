@@ -3,8 +3,8 @@
 #include "app/statusline.h"
 #include "document/monsterdocument.h"
 #include "list_view/listview.h"
-#include "widgets/dialoghooks.h"
 #include "whole_db/rowclipboard.h"
+#include "widgets/dialoghooks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -65,12 +65,10 @@ void MainWholeDb::pasteRows()
     RowClipboard::Paste paste = RowClipboard::pasteEdit(rows, after, records, clash);
     if (paste.edit.isEmpty())
         return;
-    m_document.history().push(std::move(paste.edit), tr("Paste %n Monsters", nullptr,
-                                                        int(paste.added + paste.replaced)));
+    m_document.history().push(std::move(paste.edit),
+                              tr("Paste %n Monsters", nullptr, int(paste.added + paste.replaced)));
     if (paste.added > 0)
         m_ui.lstMonster->selectRow(after + 1);
-    m_ui.status->showMessage(tr("%1 monsters pasted, %2 replaced, %3 skipped.")
-                                 .arg(paste.added)
-                                 .arg(paste.replaced)
-                                 .arg(paste.skipped));
+    m_ui.status->showMessage(
+        tr("%1 monsters pasted, %2 replaced, %3 skipped.").arg(paste.added).arg(paste.replaced).arg(paste.skipped));
 }

@@ -7,13 +7,13 @@
 #include "list_view/listproxy.h"
 #include "list_view/listview.h"
 #include "search/searchbar.h"
-#include "widgets/dialoghooks.h"
 #include "whole_db/bulkedit.h"
 #include "whole_db/frmbulkedit.h"
 #include "whole_db/frmchanges.h"
 #include "whole_db/frmfilter.h"
 #include "whole_db/listchanges.h"
 #include "whole_db/rowfilter.h"
+#include "widgets/dialoghooks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -201,8 +201,8 @@ void MainWholeDb::showItemDatabase()
 void MainWholeDb::chooseItemDatabase(const QString &path)
 {
     m_chosenItemDatabase = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_itemDatabase = m_chosenItemDatabase.isEmpty() ? ItemDbPlace::besideMonsterFile(m_document.mdbLoc())
-                                                    : m_chosenItemDatabase;
+    m_itemDatabase =
+        m_chosenItemDatabase.isEmpty() ? ItemDbPlace::besideMonsterFile(m_document.mdbLoc()) : m_chosenItemDatabase;
     showItemDatabase();
     Q_EMIT itemDatabaseChanged(m_itemDatabase);
     if (!m_document.mdbLoc().isEmpty())
@@ -313,13 +313,13 @@ void MainWholeDb::editRows()
             DialogHooks::critical(m_window, m_window->windowTitle(), result.error);
             return;
         }
-        m_document.history().push(std::move(result.edit), tr("Edit %1 of %n Monsters", nullptr,
-                                                              int(result.changedRows))
-                                                               .arg(dialog->fieldName()));
+        m_document.history().push(
+            std::move(result.edit),
+            tr("Edit %1 of %n Monsters", nullptr, int(result.changedRows)).arg(dialog->fieldName()));
         QString told = tr("%n monsters changed.", nullptr, int(result.changedRows));
         if (result.skippedCells > 0)
             told += QLatin1Char(' ')
-                  + tr("%n cells held no number and were left as they were.", nullptr, int(result.skippedCells));
+                + tr("%n cells held no number and were left as they were.", nullptr, int(result.skippedCells));
         m_ui.status->showMessage(told);
     });
     dialog->open();

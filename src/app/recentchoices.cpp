@@ -31,7 +31,7 @@ void remember(const QString &monsterFile, const Choices &choices)
     const QStringList recent = RecentFiles::list();
     for (auto it = all.begin(); it != all.end();)
         it = recent.contains(it.key()) || it.key() == QFileInfo(monsterFile).absoluteFilePath() ? std::next(it)
-                                                                                               : all.erase(it);
+                                                                                                : all.erase(it);
     userSettings()->setValue(Key, all);
 }
 

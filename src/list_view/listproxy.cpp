@@ -93,18 +93,20 @@ ListProxy::ListProxy(ListModel &model, QObject *parent)
 // Unsorted and unfiltered, the view's rows are the list's and every change passes as it is.
 void ListProxy::forwardSourceChanges()
 {
-    connect(&m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex &, int first, int last) {
-        if (!isMapped())
-            beginInsertRows({}, first, last);
-    });
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                if (!isMapped())
+                    beginInsertRows({}, first, last);
+            });
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] {
         if (!isMapped())
             endInsertRows();
     });
-    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
-        if (!isMapped())
-            beginRemoveRows({}, first, last);
-    });
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                if (!isMapped())
+                    beginRemoveRows({}, first, last);
+            });
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (!isMapped())
             endRemoveRows();
@@ -305,7 +307,7 @@ QVariant ListProxy::data(const QModelIndex &index, int role) const
     if (role != MarkRole && role != Qt::ToolTipRole)
         return QAbstractProxyModel::data(index, role);
     const qsizetype row = listRow(index.row() + 1);
-    const quint8 mark = row > 0 && size_t(row) <= m_marks.size() ? m_marks[size_t(row - 1)] : AsLoaded;
+    const quint8 mark = row > 0 && size_t(row) <= m_marks.size() ? m_marks[size_t(row - 1)] : quint8(AsLoaded);
     if (role == MarkRole)
         return int(mark);
     static const char *const told[] = {"", QT_TR_NOOP("Edited since the file was loaded or saved"),

@@ -14,11 +14,11 @@ class RowMap;
 
 // A report-style list over a ListStore: one row a record, columns 1440 twips wide and
 // left-aligned. It may show the rows sorted or filtered for looking (its proxy); every
-// row number it takes or gives is the list's, never the view's. Its current row is the list's selected row: a list that holds rows always
-// has one, it follows its record through edits, and a row selected out of sight is
-// scrolled into view. The first columns can
-// stay in place when the list scrolls sideways; the header's menu shows and hides
-// columns and asks for a sort.
+// row number it takes or gives is the list's, never the view's. Its current row is the
+// list's selected row: a list that holds rows always has one, it follows its record
+// through edits, and a row selected out of sight is scrolled into view. The first columns
+// can stay in place when the list scrolls sideways; the header's menu shows and hides
+// columns and sorts the view or the file.
 class ListView : public QTreeView
 {
     Q_OBJECT

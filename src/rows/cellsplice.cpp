@@ -33,9 +33,9 @@ StoredRow ListStore::rowWithCell(qsizetype row, int column, QByteArrayView bytes
     // An empty cell gives no place: it starts after the comma before it.
     qsizetype begin = old.data() - base;
     if (old.isEmpty())
-        begin = column == 0     ? 0
-              : r.isEdited()    ? qsizetype(m_pool[r.start].bounds[size_t(column - 1)])
-                                : fieldStart(base, r.length, column);
+        begin = column == 0 ? 0
+            : r.isEdited()  ? qsizetype(m_pool[r.start].bounds[size_t(column - 1)])
+                            : fieldStart(base, r.length, column);
     const qsizetype end = begin + old.size();
     PoolRow poolRow;
     poolRow.lead = leadOf(r).toByteArray();
@@ -61,11 +61,10 @@ StoredRow ListStore::rowWithCell(qsizetype row, int column, QByteArrayView bytes
             if (to[at] == FieldScan::Separator)
                 poolRow.bounds.push_back(quint32(at + 1));
         const char *comma = FieldScan::findSeparator(to + qMin(at, size), to + size);
-        poolRow.valueEnd = int(poolRow.bounds.size()) + 1 < m_columnCount || !comma ? quint32(size)
-                                                                                    : quint32(comma - to);
+        poolRow.valueEnd =
+            int(poolRow.bounds.size()) + 1 < m_columnCount || !comma ? quint32(size) : quint32(comma - to);
     }
     StoredRow like = r;
     like.flags = StoredRow::Edited;
     return pooled(std::move(poolRow), like);
 }
-

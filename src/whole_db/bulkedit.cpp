@@ -1,9 +1,9 @@
 #include "whole_db/bulkedit.h"
 
 #include "editor/fieldedit.h"
-#include "whole_db/linefields.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
+#include "whole_db/linefields.h"
 
 #include <QCoreApplication>
 
@@ -71,10 +71,7 @@ private:
     std::optional<QByteArray> arithmetic(QByteArrayView cell);
     std::optional<QByteArray> textEdit(QByteArrayView cell, const QString &text);
     StoredRow changedRow(qsizetype row, QByteArrayView cell, QByteArrayView bytes, QList<QByteArrayView> &fields);
-    QString refusal(const char *why) const
-    {
-        return QCoreApplication::translate("BulkEdit", why).arg(m_fieldName);
-    }
+    QString refusal(const char *why) const { return QCoreApplication::translate("BulkEdit", why).arg(m_fieldName); }
 
     ListStore &m_list;
     const BulkChange &m_change;
@@ -99,15 +96,15 @@ std::optional<QByteArray> BulkEditor::arithmetic(QByteArrayView cell)
         bytes.append(cell.first(span.begin)).append(digits).append(cell.sliced(span.end));
         return bytes;
     }
-    const QString text = m_list.codec().decode(cell.first(span.begin)) + QString::fromLatin1(digits.data(), digits.size())
-                       + m_list.codec().decode(cell.sliced(span.end));
+    const QString text = m_list.codec().decode(cell.first(span.begin))
+        + QString::fromLatin1(digits.data(), digits.size()) + m_list.codec().decode(cell.sliced(span.end));
     return textEdit(cell, text);
 }
 
 std::optional<QByteArray> BulkEditor::textEdit(QByteArrayView cell, const QString &text)
 {
-    const std::optional<QByteArray> bytes = FieldEdit::bytesFor(FieldEdit::show(cell, m_list.codec()), text,
-                                                                m_list.codec());
+    const std::optional<QByteArray> bytes =
+        FieldEdit::bytesFor(FieldEdit::show(cell, m_list.codec()), text, m_list.codec());
     if (!bytes) {
         m_result.error = refusal("%1 cannot hold a character of this text in the file's code page.");
         return std::nullopt;

@@ -14,9 +14,9 @@ struct BulkChange {
 
     Kind kind = Kind::Set;
     int column = 0;
-    QString text;          // Set: the field's new text; Replace: the text put in
-    QString find;          // Replace: the text looked for
-    double operand = 0;    // Add, Multiply
+    QString text;                               // Set: the field's new text; Replace: the text put in
+    QString find;                               // Replace: the text looked for
+    double operand = 0;                         // Add, Multiply
     Qt::CaseSensitivity cs = Qt::CaseSensitive; // Replace
 };
 

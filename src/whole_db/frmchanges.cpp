@@ -62,10 +62,11 @@ void frmChanges::showChanges(const std::vector<ListChanges::Change> &changes, co
             lines.append(line(change, tr("(text after the last field)"), QString(), QString()));
         }
         for (const ListChanges::FieldChange &field : change.fields)
-            lines.append(line(change, fieldNames.value(field.column, QString::number(field.column)), field.before,
-                              field.after));
+            lines.append(
+                line(change, fieldNames.value(field.column, QString::number(field.column)), field.before, field.after));
     }
     lstChanges->addTopLevelItems(lines);
-    lblChangeCount->setText(changes.empty() ? tr("No changes since the file was loaded or saved.")
-                                            : tr("%n monsters changed, added or deleted.", nullptr, int(changes.size())));
+    lblChangeCount->setText(changes.empty()
+                                ? tr("No changes since the file was loaded or saved.")
+                                : tr("%n monsters changed, added or deleted.", nullptr, int(changes.size())));
 }

@@ -19,8 +19,10 @@ struct Compared {
     FilterCondition::Comparison comparison;
 };
 constexpr Compared comparisons[] = {
-    {u"=", FilterCondition::Comparison::Equal},      {u"\u2260", FilterCondition::Comparison::NotEqual},
-    {u"<", FilterCondition::Comparison::Less},       {u">", FilterCondition::Comparison::Greater},
+    {u"=", FilterCondition::Comparison::Equal},
+    {u"\u2260", FilterCondition::Comparison::NotEqual},
+    {u"<", FilterCondition::Comparison::Less},
+    {u">", FilterCondition::Comparison::Greater},
     {u"contains", FilterCondition::Comparison::Contains},
 };
 
@@ -94,8 +96,7 @@ FilterCondition frmFilter::condition() const
         columns = m_dropFields;
     else
         columns.push_back(field);
-    return FilterCondition::byField(std::move(columns),
-                                    comparisons[qMax(0, cmbFilterComparison->currentIndex())].comparison,
-                                    txtFilterValue->text(),
-                                    chkFilterMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return FilterCondition::byField(
+        std::move(columns), comparisons[qMax(0, cmbFilterComparison->currentIndex())].comparison,
+        txtFilterValue->text(), chkFilterMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }

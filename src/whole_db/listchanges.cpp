@@ -66,7 +66,7 @@ std::vector<qsizetype> pairs(const ListStore &loaded, const ListStore &current)
 // longest run of paired rows whose rows in the file rise.
 std::vector<bool> inFileOrder(const std::vector<qsizetype> &paired)
 {
-    std::vector<size_t> tails;                          // index of the last row of each length
+    std::vector<size_t> tails;                           // index of the last row of each length
     std::vector<size_t> before(paired.size(), SIZE_MAX); // the row before it in its run
     for (size_t i = 0; i < paired.size(); ++i) {
         if (paired[i] == 0)

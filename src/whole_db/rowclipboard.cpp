@@ -30,8 +30,8 @@ QString notARecord(qsizetype lineNumber, const QString &why)
 // Where each record's ID is already taken: the first row of the list with it, or a
 // record before it; and the largest ID of the list.
 struct Taken {
-    std::vector<qsizetype> row;     // of the list, 0 for none
-    std::vector<bool> byEarlier;    // by an earlier record of the paste
+    std::vector<qsizetype> row;  // of the list, 0 for none
+    std::vector<bool> byEarlier; // by an earlier record of the paste
     qint64 largest = 0;
 };
 
@@ -111,12 +111,14 @@ Records readRecords(QByteArrayView bytes, int fieldCount)
             continue;
         const qsizetype fields = line.count(',') + 1;
         if (fields != fieldCount) {
-            records.error = notARecord(lineNumber, QCoreApplication::translate("RowClipboard", "it has %1 fields.").arg(fields));
+            records.error =
+                notARecord(lineNumber, QCoreApplication::translate("RowClipboard", "it has %1 fields.").arg(fields));
             records.lines.clear();
             return records;
         }
         if (!wholeNumber(line.first(line.indexOf(',')))) {
-            records.error = notARecord(lineNumber, QCoreApplication::translate("RowClipboard", "its ID is not a whole number."));
+            records.error =
+                notARecord(lineNumber, QCoreApplication::translate("RowClipboard", "its ID is not a whole number."));
             records.lines.clear();
             return records;
         }
@@ -147,9 +149,10 @@ Records recordsFrom(const QMimeData &data, const TextCodec &codec, int fieldCoun
     }
     if (!bytes) {
         Records records;
-        records.error = QCoreApplication::translate(
-            "RowClipboard", "The pasted text holds a character that the file's code page %1 cannot store.")
-                            .arg(codec.name());
+        records.error =
+            QCoreApplication::translate("RowClipboard",
+                                        "The pasted text holds a character that the file's code page %1 cannot store.")
+                .arg(codec.name());
         return records;
     }
     return readRecords(*bytes, fieldCount);

@@ -1,7 +1,7 @@
 #include "rows/liststore.h"
-#include "whole_db/bulkedit.h"
 #include "support/listfiles.h"
 #include "support/records.h"
+#include "whole_db/bulkedit.h"
 
 #include <QtTest>
 
@@ -31,8 +31,8 @@ using Kind = BulkChange::Kind;
 QByteArray fixture()
 {
     return "//head\r\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "55"}}) + "\r\n//between\n"
-         + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
-         + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n1200,SHORT\n";
+        + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
+        + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n1200,SHORT\n";
 }
 
 BulkChange arithmetic(Kind kind, double operand)
@@ -67,38 +67,36 @@ void tst_BulkEdit::change_data()
     QTest::newRow("HP x 1.5: rounded, halves up; blanks kept; text and a missing field skipped")
         << arithmetic(Kind::Multiply, 1.5) << QList<qsizetype>{1, 2, 3, 4}
         << "//head\r\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "83"}}) + "\r\n//between\n"
-               + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 450\t"}}) + "\n"
-               + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
+            + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 450\t"}}) + "\n"
+            + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
         << 2 << 2;
     QTest::newRow("add -60 to the selected rows only")
         << arithmetic(Kind::Add, -60) << QList<qsizetype>{1}
         << "//head\r\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "-5"}}) + "\r\n//between\n"
-               + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
-               + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
+            + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
+            + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
         << 1 << 0;
-    QTest::newRow("multiply by 1 changes nothing") << arithmetic(Kind::Multiply, 1) << QList<qsizetype>{1, 2, 3}
-                                                   << fixture() << 0 << 1;
+    QTest::newRow("multiply by 1 changes nothing")
+        << arithmetic(Kind::Multiply, 1) << QList<qsizetype>{1, 2, 3} << fixture() << 0 << 1;
     QTest::newRow("set: the short row becomes a full record")
         << text(Kind::Set, Hp, {}, u"77"_qs) << QList<qsizetype>{3, 4}
         << "//head\r\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "55"}}) + "\r\n//between\n"
-               + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
-               + line("1113", "DROPS", {{2, "Drops"}, {Hp, "77"}}) + "\r\n" + line("1200", "SHORT", {{Hp, "77"}})
-               + "\n"
+            + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
+            + line("1113", "DROPS", {{2, "Drops"}, {Hp, "77"}}) + "\r\n" + line("1200", "SHORT", {{Hp, "77"}}) + "\n"
         << 2 << 0;
     QTest::newRow("replace in the JName, case counts")
         << text(Kind::Replace, 2, u"oring"_qs, u"uddle"_qs) << QList<qsizetype>{1, 2, 3, 4}
         << "//head\r\n" + line("1002", "PORING", {{2, "Puddle"}, {Hp, "55"}}) + "\r\n//between\n"
-               + line("1031", "POPORING", {{2, "Popuddle"}, {Hp, " 300\t"}}) + "\n"
-               + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
+            + line("1031", "POPORING", {{2, "Popuddle"}, {Hp, " 300\t"}}) + "\n"
+            + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
         << 2 << 0;
     BulkChange noCase = text(Kind::Replace, 1, u"poring"_qs, u"Marin"_qs);
     noCase.cs = Qt::CaseInsensitive;
-    QTest::newRow("replace in either case")
-        << noCase << QList<qsizetype>{1, 2}
-        << "//head\r\n" + line("1002", "Marin", {{2, "Poring"}, {Hp, "55"}}) + "\r\n//between\n"
-               + line("1031", "POMarin", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
-               + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
-        << 2 << 0;
+    QTest::newRow("replace in either case") << noCase << QList<qsizetype>{1, 2}
+                                            << "//head\r\n" + line("1002", "Marin", {{2, "Poring"}, {Hp, "55"}})
+            + "\r\n//between\n" + line("1031", "POMarin", {{2, "Poporing"}, {Hp, " 300\t"}}) + "\n"
+            + line("1113", "DROPS", {{2, "Drops"}, {Hp, "n/a"}}) + "\r\n" + shortRow
+                                            << 2 << 0;
 }
 
 void tst_BulkEdit::change()
@@ -159,13 +157,16 @@ void tst_BulkEdit::undoneInOneStep()
 // The bytes of a field the code page cannot decode stay where the edit does not reach.
 void tst_BulkEdit::keepsUndecodableBytes()
 {
-    const QByteArray name = "\x83\x7C\xFF" "ORING"; // ポ, a byte Shift-JIS lacks, ORING
+    const QByteArray name = "\x83\x7C\xFF"
+                            "ORING"; // ポ, a byte Shift-JIS lacks, ORING
     ListStore list(MonsterFields::Count);
     QVERIFY(ListFiles::load(list, line("1002", name, {{Hp, "\x83\x7C 10"}}) + "\n", u"windows-31j"_qs).ok);
     BulkResult result = bulkEdit(list, {1}, text(Kind::Replace, 1, u"ORING"_qs, u"ORIN"_qs), u"Name"_qs);
     QVERIFY2(result.ok(), qPrintable(result.error));
     list.apply(result.edit);
-    QCOMPARE(list.cell(1, 1), QByteArrayView("\x83\x7C\xFF" "ORIN"));
+    QCOMPARE(list.cell(1, 1),
+             QByteArrayView("\x83\x7C\xFF"
+                            "ORIN"));
     result = bulkEdit(list, {1}, arithmetic(Kind::Add, 5), u"HP"_qs);
     QCOMPARE(result.skippedCells, 1); // "ポ 10" is no number
 }

@@ -19,16 +19,16 @@ void tst_ItemDbPlace::found_data()
     QTest::addColumn<QStringList>("items"); // the item databases that exist
     QTest::addColumn<QString>("monsters");
     QTest::addColumn<QString>("found");
-    QTest::newRow("beside it") << QStringList{u"db/item_db.txt"_qs, u"server/db/item_db.txt"_qs}
-                               << u"db/mob_db.txt"_qs << u"db/item_db.txt"_qs;
-    QTest::newRow("a server's top, beside db/") << QStringList{u"server/db/item_db.txt"_qs}
-                                                << u"server/mob_db.txt"_qs << u"server/db/item_db.txt"_qs;
-    QTest::newRow("in a folder of db/") << QStringList{u"server/db/item_db.txt"_qs}
-                                        << u"server/db/re/mob_db.txt"_qs << u"server/db/item_db.txt"_qs;
+    QTest::newRow("beside it") << QStringList{u"db/item_db.txt"_qs, u"server/db/item_db.txt"_qs} << u"db/mob_db.txt"_qs
+                               << u"db/item_db.txt"_qs;
+    QTest::newRow("a server's top, beside db/")
+        << QStringList{u"server/db/item_db.txt"_qs} << u"server/mob_db.txt"_qs << u"server/db/item_db.txt"_qs;
+    QTest::newRow("in a folder of db/") << QStringList{u"server/db/item_db.txt"_qs} << u"server/db/re/mob_db.txt"_qs
+                                        << u"server/db/item_db.txt"_qs;
     QTest::newRow("beside it wins over db/") << QStringList{u"server/db/item_db.txt"_qs, u"server/db/re/item_db.txt"_qs}
                                              << u"server/db/re/mob_db.txt"_qs << u"server/db/re/item_db.txt"_qs;
-    QTest::newRow("deep below db/") << QStringList{u"server/db/item_db.txt"_qs}
-                                    << u"server/db/import/old/mob_db.txt"_qs << u"server/db/item_db.txt"_qs;
+    QTest::newRow("deep below db/") << QStringList{u"server/db/item_db.txt"_qs} << u"server/db/import/old/mob_db.txt"_qs
+                                    << u"server/db/item_db.txt"_qs;
     QTest::newRow("none") << QStringList{u"other/item_db.txt"_qs} << u"server/db/mob_db.txt"_qs << QString();
     QTest::newRow("a folder of that name is no file")
         << QStringList{u"server/item_db.txt/x"_qs} << u"server/mob_db.txt"_qs << QString();

@@ -1,9 +1,9 @@
-#include "rows/liststore.h"
-#include "whole_db/listchanges.h"
-#include "whole_db/loadedfile.h"
 #include "monster_db/monsterrows.h"
+#include "rows/liststore.h"
 #include "support/listfiles.h"
 #include "support/records.h"
+#include "whole_db/listchanges.h"
+#include "whole_db/loadedfile.h"
 
 #include <QtTest>
 
@@ -29,7 +29,7 @@ using Kind = ListChanges::Change::Kind;
 QByteArray fixture()
 {
     return "//head\n" + line("1002", "PORING", {{4, "50"}}) + "\n" + line("1113", "DROPS", {{4, "55"}}) + "\n"
-         + line("1063", "LUNATIC", {{4, "60"}}) + "\n";
+        + line("1063", "LUNATIC", {{4, "60"}}) + "\n";
 }
 
 void load(ListStore &list, const QByteArray &bytes)

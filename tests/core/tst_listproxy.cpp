@@ -29,7 +29,7 @@ using TestRecords::line;
 QByteArray fixture()
 {
     return "//head\n" + line("5", "E", {{4, "50"}}) + "\n" + line("3", "C", {{4, "30"}}) + "\n"
-         + line("9", "I", {{4, "90"}}) + "\n" + line("1", "A", {{4, "10"}}) + "\n";
+        + line("9", "I", {{4, "90"}}) + "\n" + line("1", "A", {{4, "10"}}) + "\n";
 }
 
 QStringList shownIds(const ListProxy &proxy)
@@ -71,8 +71,7 @@ void tst_ListProxy::sortsTheViewOnly()
     QCOMPARE(ListFiles::save(f.store), fixture());
     for (qsizetype row = 1; row <= 4; ++row) {
         QCOMPARE(f.proxy.viewRow(f.proxy.listRow(row)), row);
-        QCOMPARE(f.proxy.index(int(row - 1), 1).data(),
-                 f.model.index(int(f.proxy.listRow(row) - 1), 1).data());
+        QCOMPARE(f.proxy.index(int(row - 1), 1).data(), f.model.index(int(f.proxy.listRow(row) - 1), 1).data());
     }
 }
 

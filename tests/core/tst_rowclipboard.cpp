@@ -1,8 +1,8 @@
 #include "codepages/textcodec.h"
 #include "rows/liststore.h"
-#include "whole_db/rowclipboard.h"
 #include "support/listfiles.h"
 #include "support/records.h"
+#include "whole_db/rowclipboard.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -27,8 +27,8 @@ private Q_SLOTS:
 
 namespace {
 
-using TestRecords::line;
 using RowClipboard::Clash;
+using TestRecords::line;
 
 const QByteArray Poring = line("1002", "PORING", {{4, "50"}});
 const QByteArray Drops = line("1113", "DROPS", {{4, "55"}});
@@ -45,7 +45,8 @@ void tst_RowClipboard::copiedAsTheFileHoldsThem()
 {
     ListStore list(MonsterFields::Count);
     QVERIFY(ListFiles::load(list, fixture() + "1200,SHORT ,  x").ok);
-    QCOMPARE(RowClipboard::linesOf(list, {1, 2, 3}), Poring + "\r\n" + Drops + "\n1200,SHORT ,  x\n"); // the file's first line end
+    QCOMPARE(RowClipboard::linesOf(list, {1, 2, 3}),
+             Poring + "\r\n" + Drops + "\n1200,SHORT ,  x\n"); // the file's first line end
     QCOMPARE(RowClipboard::linesOf(list, {2}), Drops + "\n");
 }
 
@@ -54,16 +55,17 @@ void tst_RowClipboard::readRecords_data()
     QTest::addColumn<QByteArray>("pasted");
     QTest::addColumn<QByteArrayList>("records");
     QTest::addColumn<QString>("error");
-    QTest::newRow("lines of every end, comments and empty lines passed over")
-        << "//c\r\n" + Poring + "\r\n\r\n" + Drops + "\r" + Lunatic << QByteArrayList{Poring, Drops, Lunatic}
-        << QString();
-    QTest::newRow("a short line") << Poring + "\n1200,SHORT\n" << QByteArrayList{}
+    QTest::newRow("lines of every end, comments and empty lines passed over") << "//c\r\n" + Poring + "\r\n\r\n" + Drops
+            + "\r" + Lunatic << QByteArrayList{Poring, Drops, Lunatic} << QString();
+    QTest::newRow("a short line") << Poring + "\n1200,SHORT\n"
+                                  << QByteArrayList{}
                                   << u"Line 2 of the pasted text is not a monster record: it has 2 fields."_qs;
     QTest::newRow("a line of another layout")
-        << Poring + ",1,2\n" << QByteArrayList{}
-        << u"Line 1 of the pasted text is not a monster record: it has 57 fields."_qs;
-    QTest::newRow("text of another program") << QByteArray("Hello, world") << QByteArrayList{}
-                                             << u"Line 1 of the pasted text is not a monster record: it has 2 fields."_qs;
+        << Poring + ",1,2\n"
+        << QByteArrayList{} << u"Line 1 of the pasted text is not a monster record: it has 57 fields."_qs;
+    QTest::newRow("text of another program")
+        << QByteArray("Hello, world") << QByteArrayList{}
+        << u"Line 1 of the pasted text is not a monster record: it has 2 fields."_qs;
     QByteArray noId = Poring;
     noId.replace(0, 4, "POR");
     QTest::newRow("no ID") << noId << QByteArrayList{}
@@ -94,9 +96,10 @@ void tst_RowClipboard::paste_data()
     renumbered.replace(0, 4, "1114");
     QTest::newRow("new IDs below the first row: the comment stays with its row")
         << QByteArrayList{Lunatic} << 1 << int(Clash::KeepBoth)
-        << "//head\n" + Poring + "\r\n" + Lunatic + "\n//between\n" + Drops + "\n" << QList<int>{1, 0, 0, 0};
-    QTest::newRow("at the end") << QByteArrayList{Lunatic} << 2 << int(Clash::Skip)
-                                << fixture() + Lunatic + "\n" << QList<int>{1, 0, 0, 0};
+        << "//head\n" + Poring + "\r\n" + Lunatic + "\n//between\n" + Drops + "\n"
+        << QList<int>{1, 0, 0, 0};
+    QTest::newRow("at the end") << QByteArrayList{Lunatic} << 2 << int(Clash::Skip) << fixture() + Lunatic + "\n"
+                                << QList<int>{1, 0, 0, 0};
     QTest::newRow("at the start") << QByteArrayList{Lunatic} << 0 << int(Clash::Skip)
                                   << "//head\n" + Lunatic + "\n" + Poring + "\r\n//between\n" + Drops + "\n"
                                   << QList<int>{1, 0, 0, 0};
@@ -105,19 +108,22 @@ void tst_RowClipboard::paste_data()
         << QList<int>{1, 0, 0, 1};
     QTest::newRow("a clash replaced in place, its line end kept")
         << QByteArrayList{newPoring, Lunatic} << 2 << int(Clash::Replace)
-        << "//head\n" + newPoring + "\r\n//between\n" + Drops + "\n" + Lunatic + "\n" << QList<int>{1, 1, 0, 0};
+        << "//head\n" + newPoring + "\r\n//between\n" + Drops + "\n" + Lunatic + "\n"
+        << QList<int>{1, 1, 0, 0};
     QTest::newRow("a clash replaced just below the place of the paste")
         << QByteArrayList{Lunatic, line("1113", "DROPS2")} << 1 << int(Clash::Replace)
         << "//head\n" + Poring + "\r\n" + Lunatic + "\n//between\n" + line("1113", "DROPS2") + "\n"
         << QList<int>{1, 1, 0, 0};
     QTest::newRow("a clash skipped") << QByteArrayList{newPoring, Lunatic} << 2 << int(Clash::Skip)
-                                     << fixture() + Lunatic + "\n" << QList<int>{1, 0, 1, 0};
+                                     << fixture() + Lunatic + "\n"
+                                     << QList<int>{1, 0, 1, 0};
     QTest::newRow("the same ID twice in the paste, kept")
         << QByteArrayList{Lunatic, Lunatic} << 2 << int(Clash::KeepBoth)
-        << fixture() + Lunatic + "\n" + line("1114", "LUNATIC", {{4, "60"}}) + "\n" << QList<int>{2, 0, 0, 1};
+        << fixture() + Lunatic + "\n" + line("1114", "LUNATIC", {{4, "60"}}) + "\n"
+        << QList<int>{2, 0, 0, 1};
     QTest::newRow("the same ID twice in the paste, replacing: the first only")
-        << QByteArrayList{Lunatic, line("1063", "OTHER")} << 2 << int(Clash::Replace)
-        << fixture() + Lunatic + "\n" << QList<int>{1, 0, 1, 0};
+        << QByteArrayList{Lunatic, line("1063", "OTHER")} << 2 << int(Clash::Replace) << fixture() + Lunatic + "\n"
+        << QList<int>{1, 0, 1, 0};
 }
 
 void tst_RowClipboard::paste()

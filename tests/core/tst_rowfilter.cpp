@@ -1,8 +1,8 @@
 #include "rows/liststore.h"
 #include "search/searchmethod.h"
-#include "whole_db/rowfilter.h"
 #include "support/listfiles.h"
 #include "support/records.h"
+#include "whole_db/rowfilter.h"
 
 #include <QtTest>
 
@@ -38,10 +38,10 @@ constexpr int Mvp1 = 49;
 QByteArray fixture()
 {
     using TestRecords::line;
-    return "//monsters\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "50"}, {Mode, "0x81"}, {Drop1, "909"}})
-         + "\n" + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300 "}, {Mode, "129"}, {Drop2, "909"}}) + "\n"
-         + line("1113", "DROPS", {{2, "Drops"}, {Hp, "55"}, {Mode, "131"}, {Mvp1, "909"}})
-         + "\n1200,SHORT\n" + line("1300", "BLANK", {{2, "blank poring"}}) + "\n";
+    return "//monsters\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "50"}, {Mode, "0x81"}, {Drop1, "909"}}) + "\n"
+        + line("1031", "POPORING", {{2, "Poporing"}, {Hp, " 300 "}, {Mode, "129"}, {Drop2, "909"}}) + "\n"
+        + line("1113", "DROPS", {{2, "Drops"}, {Hp, "55"}, {Mode, "131"}, {Mvp1, "909"}}) + "\n1200,SHORT\n"
+        + line("1300", "BLANK", {{2, "blank poring"}}) + "\n";
 }
 
 QList<qsizetype> rowsOf(const std::vector<qsizetype> &rows)
@@ -89,10 +89,10 @@ void tst_RowFilter::byField_data()
     QTest::newRow("HP = 50") << hp << int(Comparison::Equal) << u"50"_qs << false << QList<qsizetype>{1};
     QTest::newRow("HP = 300 with blanks around the cell")
         << hp << int(Comparison::Equal) << u"300"_qs << false << QList<qsizetype>{2};
-    QTest::newRow("HP > 50: numbers, not text") << hp << int(Comparison::Greater) << u"50"_qs << false
-                                                << QList<qsizetype>{2, 3};
-    QTest::newRow("HP < 100: empty cells are no number") << hp << int(Comparison::Less) << u"100"_qs << false
-                                                         << QList<qsizetype>{1, 3};
+    QTest::newRow("HP > 50: numbers, not text")
+        << hp << int(Comparison::Greater) << u"50"_qs << false << QList<qsizetype>{2, 3};
+    QTest::newRow("HP < 100: empty cells are no number")
+        << hp << int(Comparison::Less) << u"100"_qs << false << QList<qsizetype>{1, 3};
     QTest::newRow("HP ≠ 50: every other row, empty ones too")
         << hp << int(Comparison::NotEqual) << u"50"_qs << false << QList<qsizetype>{2, 3, 4, 5};
     QTest::newRow("HP contains 5") << hp << int(Comparison::Contains) << u"5"_qs << false << QList<qsizetype>{1, 3};
@@ -109,8 +109,7 @@ void tst_RowFilter::byField_data()
     QTest::newRow("text is never less") << QList<int>{1} << int(Comparison::Less) << u"Z"_qs << false
                                         << QList<qsizetype>{};
     QTest::newRow("any drop = 909: every column, a row once")
-        << QList<int>{Drop1, Drop2, Mvp1} << int(Comparison::Equal) << u"909"_qs << false
-        << QList<qsizetype>{1, 2, 3};
+        << QList<int>{Drop1, Drop2, Mvp1} << int(Comparison::Equal) << u"909"_qs << false << QList<qsizetype>{1, 2, 3};
     QTest::newRow("a field beyond a short row is empty")
         << QList<int>{Drop1} << int(Comparison::NotEqual) << u"909"_qs << false << QList<qsizetype>{2, 3, 4, 5};
 }
@@ -138,10 +137,9 @@ void tst_RowFilter::bySearch_data()
     QTest::addColumn<QList<qsizetype>>("rows");
     QTest::newRow("by ID") << int(SearchEngine::ByIndex) << u"1113"_qs << false << QList<qsizetype>{3};
     QTest::newRow("by name") << int(SearchEngine::ByName) << u"PORING"_qs << false << QList<qsizetype>{1, 2};
-    QTest::newRow("by JName, either case") << int(SearchEngine::ByJName) << u"poring"_qs << true
-                                           << QList<qsizetype>{1, 2, 5};
-    QTest::newRow("no method: no row") << int(SearchEngine::NoMethod) << u"PORING"_qs << false
-                                       << QList<qsizetype>{};
+    QTest::newRow("by JName, either case")
+        << int(SearchEngine::ByJName) << u"poring"_qs << true << QList<qsizetype>{1, 2, 5};
+    QTest::newRow("no method: no row") << int(SearchEngine::NoMethod) << u"PORING"_qs << false << QList<qsizetype>{};
 }
 
 void tst_RowFilter::bySearch()
@@ -197,13 +195,11 @@ void tst_RowFilter::dropFieldsOfEachLayout_data()
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("drops");
     QTest::newRow("Athena: eight drops and the two boss items")
-        << u"Athena"_qs
-        << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id", "Drop6id", "Drop7id", "Drop8id",
-                       "Item1", "Item2"};
+        << u"Athena"_qs << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id",
+                                       "Drop6id", "Drop7id", "Drop8id", "Item1",   "Item2"};
     QTest::newRow("eAthena: nine drops and the card")
-        << u"eAthena"_qs
-        << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id", "Drop6id", "Drop7id", "Drop8id",
-                       "Drop9id", "DropCardid"};
+        << u"eAthena"_qs << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id",
+                                        "Drop6id", "Drop7id", "Drop8id", "Drop9id", "DropCardid"};
 }
 
 void tst_RowFilter::dropFieldsOfEachLayout()

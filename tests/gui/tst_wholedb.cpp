@@ -54,9 +54,9 @@ constexpr int Drop2 = 31;
 QByteArray fixture()
 {
     return "//mob_db\n" + line("1002", "PORING", {{2, "Poring"}, {Hp, "50"}, {Drop1, "909"}}) + "\n"
-         + line("1031", "POPORING", {{2, "Poporing"}, {Hp, "300"}, {Drop2, "909"}}) + "\n//drops\n"
-         + line("1113", "DROPS", {{2, "Drops"}, {Hp, "55"}}) + "\n"
-         + line("1063", "LUNATIC", {{2, "Lunatic"}, {Hp, "n/a"}}) + "\n";
+        + line("1031", "POPORING", {{2, "Poporing"}, {Hp, "300"}, {Drop2, "909"}}) + "\n//drops\n"
+        + line("1113", "DROPS", {{2, "Drops"}, {Hp, "55"}}) + "\n"
+        + line("1063", "LUNATIC", {{2, "Lunatic"}, {Hp, "n/a"}}) + "\n";
 }
 
 QAction *action(const QObject &window, const char *name)
@@ -342,7 +342,8 @@ void tst_WholeDb::bulkMultiplyUndoneInOneStep()
     QCOMPARE(rows.cell(3, Hp), QByteArrayView("83"));
     QCOMPARE(rows.cell(4, Hp), QByteArrayView("n/a"));
     QVERIFY(window->findChild<QStatusBar *>()->currentMessage().contains(u"1 cells held no number"_qs));
-    QCOMPARE(saved(*window), QByteArray(fixture()).replace(",50,", ",75,").replace(",300,", ",450,").replace(",55,", ",83,"));
+    QCOMPARE(saved(*window),
+             QByteArray(fixture()).replace(",50,", ",75,").replace(",300,", ",450,").replace(",55,", ",83,"));
     action(*window, "actionUndo")->trigger();
     QCOMPARE(saved(*window), fixture());
     QVERIFY(!action(*window, "actionUndo")->isEnabled());

@@ -57,13 +57,13 @@ QByteArray sjis(const QString &text)
 QByteArray serverA()
 {
     return "//A\n" + line("1002", "PORING", {{2, sjis(u"ポリン"_qs)}, {4, "50"}}) + "\n"
-         + line("1500", "GHOSTRING", {{2, sjis(u"ゴーストリング"_qs) + "\xFF"}, {4, "800"}}) + "\n";
+        + line("1500", "GHOSTRING", {{2, sjis(u"ゴーストリング"_qs) + "\xFF"}, {4, "800"}}) + "\n";
 }
 
 QByteArray serverB()
 {
     return "//B\r\n" + line("1031", "POPORING", {{2, sjis(u"ポポリン"_qs)}, {4, "300"}}) + "\r\n"
-         + line("1113", "DROPS", {{2, sjis(u"ドロップス"_qs)}, {4, "55"}}) + "\r\n";
+        + line("1113", "DROPS", {{2, sjis(u"ドロップス"_qs)}, {4, "55"}}) + "\r\n";
 }
 
 void pressOnList(frmMain &window, Qt::Key key)
@@ -112,8 +112,8 @@ void tst_WholeDbFiles::copyFromOneFilePasteIntoAnother()
     QCOMPARE(b->document().rows().count(), 4);
     QCOMPARE(MainWindowFixture::monsterList(*b).selectedRow(), 2);
     // The lines as they were, the undecodable byte too; new lines take the file's CR LF.
-    const QByteArray expected = "//B\r\n" + serverB().split('\n').at(1) + '\n' + serverA().split('\n').at(1)
-                              + "\r\n" + serverA().split('\n').at(2) + "\r\n" + serverB().split('\n').at(2) + '\n';
+    const QByteArray expected = "//B\r\n" + serverB().split('\n').at(1) + '\n' + serverA().split('\n').at(1) + "\r\n"
+        + serverA().split('\n').at(2) + "\r\n" + serverB().split('\n').at(2) + '\n';
     QCOMPARE(saved(*b), expected);
     action(*b, "actionUndo")->trigger();
     QCOMPARE(saved(*b), serverB());
@@ -179,7 +179,8 @@ void tst_WholeDbFiles::itemDatabaseBesideTheFile()
     QVERIFY(TestFiles::write(dir.filePath(u"server/db/item_db.txt"_qs), "909,Jellopy,Jellopy\n"));
     auto window = startOn(u"server/db/re/mob_db.txt"_qs, serverA());
     QVERIFY(window);
-    const QString found = QDir::toNativeSeparators(QFileInfo(dir.filePath(u"server/db/item_db.txt"_qs)).absoluteFilePath());
+    const QString found =
+        QDir::toNativeSeparators(QFileInfo(dir.filePath(u"server/db/item_db.txt"_qs)).absoluteFilePath());
     QCOMPARE(label(*window, "lblItemDatabase"), u"Item database: "_qs + found);
     // The editor names items from it.
     MainWindowFixture::monsterList(*window).selectRow(1);
