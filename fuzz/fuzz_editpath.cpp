@@ -6,6 +6,7 @@
 // comma, a line break or a character the code page lacks writes nothing.
 //
 // The input is the file, except its first bytes, which choose the code page and the edits.
+// The code page is any of those a file may be read in, or one that must be refused.
 
 #include "fuzzsupport.h"
 #include "monsterfile.h"
@@ -24,13 +25,41 @@ using MonsterFile::FileName;
 using MonsterFile::load;
 using MonsterFile::save;
 
-// An empty name lets the loader find the code page.
-constexpr const char *Encodings[] = {"", "windows-31j", "windows-1252", "UTF-8", "EUC-KR"};
+// An empty name lets the loader find the code page; then every page the user is offered
+// and other 8-bit pages a configuration may name.
+constexpr const char *Accepted[] = {"",
+                                    "UTF-8",
+                                    "windows-31j",
+                                    "EUC-JP",
+                                    "GBK",
+                                    "GB18030",
+                                    "Big5",
+                                    "EUC-KR",
+                                    "windows-1252",
+                                    "windows-1250",
+                                    "windows-1251",
+                                    "windows-1253",
+                                    "windows-1254",
+                                    "windows-1255",
+                                    "windows-1256",
+                                    "windows-1257",
+                                    "windows-1258",
+                                    "ISO-8859-5",
+                                    "KOI8-R",
+                                    "IBM437",
+                                    "Big5-HKSCS",
+                                    "EUC-TW",
+                                    "TIS-620",
+                                    "windows-874"};
+// Pages in which a comma or a line end can be a byte of another character, or a byte
+// reads otherwise after what came before: a file is never loaded in them.
+constexpr const char *Refused[] = {"ISO-2022-JP", "ISO-2022-CN", "ISO-2022-KR", "SCSU",   "LMBCS-1",
+                                   "HZ-GB-2312",  "BOCU-1",      "UTF-7",       "UTF-16", "UTF-32"};
 
 // What a user may type: plain text, characters of the pages, ones no 8-bit page holds, the
 // mark the box shows for bytes it cannot decode, and what Okay must refuse.
-const char16_t *const Typed[] = {u"7",  u"a",      u" ",          u"PORING", u"ポ", u"纊",   u"é",  u"€",
-                                 u"한", u"\uFFFD", u"\U0001F600", u",",      u"\n", u"\r\n", u"0,1"};
+const char16_t *const Typed[] = {u"7", u"a", u" ",      u"PORING",     u"ポ", u"纊", u"亂",   u"é",   u"€",     u"한",
+                                 u"Ж", u"ก", u"\u0500", u"\U0001F600", u",",  u"\n", u"\r\n", u"0,1", u"\uFFFD"};
 
 using Record = FuzzSupport::Record;
 
@@ -90,20 +119,19 @@ bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Re
         inserted += QString::fromUtf16(Typed[input.ConsumeIntegralInRange<size_t>(0, std::size(Typed) - 1)]);
     text.replace(at, cut, inserted);
 
-    for (const QString &t : std::as_const(texts))
-        if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
-            return false;
     QList<QByteArray> bytes;
     for (int k = 0; k < MonsterFields::Count; ++k) {
-        const std::optional<QByteArray> encoded = FieldEdit::bytesFor(shown[k], texts[k], codec);
-        if (!encoded)
+        const FieldEdit::Encoded encoded = FieldEdit::encode(shown[k], texts[k], codec);
+        if (encoded.refusal != FieldEdit::Refusal::None)
             return false;
+        // What Okay writes can never split a record, whatever was typed.
+        FUZZ_CHECK(!encoded.bytes.contains(',') && !encoded.bytes.contains('\r') && !encoded.bytes.contains('\n'));
         if (texts[k] == shown[k].text())
-            FUZZ_CHECK(*encoded == shown[k].bytes);
+            FUZZ_CHECK(encoded.bytes == shown[k].bytes);
         else
-            checkKeptEnds(shown[k], texts[k], *encoded);
-        FUZZ_CHECK(codec.decode(*encoded) == texts[k]);
-        bytes.append(*encoded);
+            checkKeptEnds(shown[k], texts[k], encoded.bytes);
+        FUZZ_CHECK(codec.decode(encoded.bytes) == texts[k]);
+        bytes.append(encoded.bytes);
     }
     const QList<QByteArray> current = rowFields(list, row);
     const QList<QByteArray> fields = OkayRule::rowAfterOkay(current, bytes, OkayRule::writtenFieldCount(texts, pCount));
@@ -121,8 +149,9 @@ bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Re
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const QString encoding =
-        QString::fromLatin1(Encodings[input.ConsumeIntegralInRange<size_t>(0, std::size(Encodings) - 1)]);
+    const size_t page = input.ConsumeIntegralInRange<size_t>(0, std::size(Accepted) + std::size(Refused) - 1);
+    const bool refused = page >= std::size(Accepted);
+    const QString encoding = QString::fromLatin1(refused ? Refused[page - std::size(Accepted)] : Accepted[page]);
     const int editCount = input.ConsumeIntegralInRange(1, 4);
     struct Plan {
         quint16 row;
@@ -135,7 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray file(rest.data(), qsizetype(rest.size()));
     // The edits' own choices come after the file, from what is left.
     ListStore list(MonsterFields::Count);
-    if (!load(file, list, encoding).ok || list.count() == 0)
+    const General::LoadResult loaded = load(file, list, encoding);
+    if (refused) {
+        FUZZ_CHECK_SAID(!loaded.ok && loaded.error.contains(encoding) && list.count() == 0, loaded.error);
+        return 0;
+    }
+    if (!loaded.ok || list.count() == 0)
         return 0;
 
     QList<Record> records;

@@ -146,8 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row.edited && row.fields.size() == 1)
             row.fields.append(QByteArray());
     ListStore again(MonsterFields::Count);
-    // A file the program saved loads again, whatever its code page was taken for.
+    // A file the program saved loads again, whatever its code page was taken for; but for
+    // one whose edits gave it the zero bytes of UTF-16 or UTF-32 across the file (a byte
+    // order mark at its first record it keeps, as it was).
     const General::LoadResult reloaded = load(saved, again, encoding);
+    if (!reloaded.ok && encoding.isEmpty() && !FuzzSupport::startsWithOrderMark(saved)
+        && FuzzSupport::isWideTextFile(saved))
+        return 0;
     FUZZ_CHECK_SAID(reloaded.ok && reloaded.count == rows.size(), reloaded.error);
     checkRows(again, rows);
     FUZZ_CHECK(save(again) == saved);

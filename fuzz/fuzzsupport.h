@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codepages/textcodec.h"
 #include "codepages/codepage.h"
+#include "codepages/textcodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -85,12 +85,14 @@ inline QList<QByteArray> fields(QByteArrayView line, int maxFields, QByteArray *
     return result;
 }
 
-// The program takes a file for one in UTF-16 or UTF-32, and refuses it, by its first
-// record's ID, the bytes before the first comma of the first line that is neither empty
-// nor a comment (IDs of nothing but zero bytes passed over): when the ID starts with a
-// byte order mark, or when its first 64 bytes hold two or more whole characters of 2 or
-// 4 bytes whose one byte that is not zero always stands at the same end.
-inline bool isWideTextFile(QByteArrayView file)
+// The program takes a file for one in UTF-16 or UTF-32, and refuses it, when its first
+// record's ID (the bytes before the first comma of the first line that is neither empty
+// nor a comment, IDs of nothing but zero bytes passed over) starts with a byte order mark,
+// or when the first megabyte, cut into characters of 4 bytes (then of 2), low byte first
+// or last, has at least two of them, a zero high byte in a quarter of them or more, a zero
+// low byte in at most an eighth as many, and no more commas and line-end bytes in places
+// other than the low byte than half of the characters that are a comma or line end alone.
+inline bool startsWithOrderMark(QByteArrayView file)
 {
     for (QByteArrayView line : lines(file)) {
         if (line.isEmpty() || isComment(line))
@@ -98,22 +100,45 @@ inline bool isWideTextFile(QByteArrayView file)
         QByteArrayView id = line.first(line.contains(',') ? line.indexOf(',') : line.size());
         if (!id.isEmpty() && std::count(id.begin(), id.end(), '\0') == id.size())
             continue;
-        id = id.first(std::min<qsizetype>(id.size(), 64));
-        if (id.startsWith("\xFF\xFE") || id.startsWith("\xFE\xFF") || id.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
-            return true;
-        for (const qsizetype width : {2, 4}) {
-            const qsizetype characters = id.size() / width;
-            for (const qsizetype place : {qsizetype(0), width - 1}) {
-                bool wide = characters >= 2;
-                for (qsizetype c = 0; c < characters && wide; ++c)
-                    for (qsizetype b = 0; b < width && wide; ++b)
-                        wide = (id[c * width + b] == '\0') == (b != place);
-                if (wide)
-                    return true;
-            }
-        }
-        return false;
+        return id.startsWith("\xFF\xFE") || id.startsWith("\xFE\xFF")
+            || id.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
     }
+    return false;
+}
+
+inline bool isFieldEndByte(char c)
+{
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+inline bool hasWideZeros(QByteArrayView bytes, qsizetype width, bool lowFirst)
+{
+    const qsizetype count = bytes.size() / width;
+    if (count < 2)
+        return false;
+    qsizetype highZero = 0, lowZero = 0, alone = 0, stray = 0;
+    for (qsizetype c = 0; c < count; ++c) {
+        const QByteArrayView character = bytes.sliced(c * width, width);
+        const char low = lowFirst ? character.front() : character.back();
+        const char high = lowFirst ? character.back() : character.front();
+        const QByteArrayView rest = lowFirst ? character.sliced(1) : character.first(width - 1);
+        highZero += high == '\0';
+        lowZero += low == '\0';
+        stray += std::count_if(rest.begin(), rest.end(), isFieldEndByte);
+        alone += isFieldEndByte(low) && std::count(rest.begin(), rest.end(), '\0') == width - 1;
+    }
+    return 4 * highZero >= count && 8 * lowZero <= highZero && 2 * stray <= alone;
+}
+
+inline bool isWideTextFile(QByteArrayView file)
+{
+    if (startsWithOrderMark(file))
+        return true;
+    const QByteArrayView sample = file.first(std::min<qsizetype>(file.size(), 1 << 20));
+    for (const qsizetype width : {4, 2})
+        for (const bool lowFirst : {true, false})
+            if (hasWideZeros(sample, width, lowFirst))
+                return true;
     return false;
 }
 

@@ -20,8 +20,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         QStringLiteral("encoding"),
         QCoreApplication::translate("CommandLine", "The code page of both databases, such as windows-31j."),
         QCoreApplication::translate("CommandLine", "NAME"));
+    const QCommandLineOption layout(
+        QStringLiteral("layout"),
+        QCoreApplication::translate("CommandLine",
+                                    "The record layout to read the monster database in, such as eAthena; remembered "
+                                    "for that file."),
+        QCoreApplication::translate("CommandLine", "NAME"));
     parser.addOption(itemDatabase);
     parser.addOption(encoding);
+    parser.addOption(layout);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("CommandLine",
                                                              "The monster database to open, in place of the one the "
@@ -54,5 +61,6 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     line.options.databaseFile = files.value(0);
     line.options.itemDatabaseFile = parser.value(itemDatabase);
     line.options.encodingName = parser.value(encoding);
+    line.options.layoutName = parser.value(layout);
     return line;
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // What the program was started with: "zorvane [FILE]", --item-db FILE, --encoding NAME,
-// --help and --version.
+// --layout NAME, --help and --version.
 struct CommandLine {
     frmMain::StartOptions options;
     // Set when the program is to print this and end with exitCode instead of starting.

@@ -5,6 +5,7 @@
 #include "app/mainwholedb.h"
 #include "app/mascot.h"
 #include "app/recentfiles.h"
+#include "app/recoverykeeper.h"
 #include "app/statusline.h"
 #include "codepages/codepage.h"
 #include "config/configfile.h"
@@ -54,6 +55,7 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
     connect(&m_document, &MonsterDocument::modifiedChanged, m_ui.status, &StatusLine::showModified);
     connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
+    keepRecoveryCopies();
 }
 
 frmMain::~frmMain()
@@ -94,6 +96,7 @@ void frmMain::connectActions()
     connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
     connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
     connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
+    connect(a.reopenInLayout, &QAction::triggered, this, &frmMain::reopenInLayout);
     connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
     connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
@@ -103,8 +106,10 @@ void frmMain::connectActions()
     connect(a.findNext, &QAction::triggered, m_ui.searchBar, &SearchBar::findNext);
     connect(a.findPrevious, &QAction::triggered, m_ui.searchBar, &SearchBar::findPrevious);
     connect(a.about, &QAction::triggered, this, &frmMain::btnAbout_Click);
-    connect(a.recent, &QMenu::aboutToShow, this,
-            [this] { RecentFiles::fillMenu(m_actions.recent, [this](const QString &file) { openFile(file); }); });
+    connect(a.recent, &QMenu::aboutToShow, this, [this] {
+        RecentFiles::fillMenu(m_actions.recent,
+                              [this](const QString &file) { openFile(file, General::FileOrigin::RecentFiles); });
+    });
 
     connect(m_ui.lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
     m_actions.addListMenu(m_ui.lstMonster);
@@ -126,14 +131,20 @@ bool frmMain::Form_Load()
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
     const QString path = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
+    const General::FileOrigin origin =
+        m_startOptions.databaseFile.isEmpty() ? General::FileOrigin::Configuration : General::FileOrigin::CommandLine;
     const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    const QString encodingName = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
-    if (!loadDatabase(path, encodingName))
+    m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    putRightSavesCutShort();
+    readKnownLayouts();
+    takeStartLayout(path);
+    if (!loadDatabase(path, m_startEncoding, origin))
         return false;
+    offerRecoveredEdits();
     WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
     m_ui.lstMonster->setFocus(Qt::OtherFocusReason);
     Twips::centreOnScreen(this);
@@ -166,7 +177,7 @@ void frmMain::btnReload_Click()
         return;
     // The list in memory may be the only copy left: a file that is gone or cannot be read
     // leaves it, and the program, as they were.
-    loadDatabase(m_document.mdbLoc(), m_document.encodingName(),
+    loadDatabase(m_document.mdbLoc(), m_document.encodingName(), General::FileOrigin::OpenBefore,
                  QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
 }
 

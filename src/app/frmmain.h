@@ -2,6 +2,8 @@
 
 #include "app/mainactions.h"
 #include "app/mainlayout.h"
+#include "config/configfile.h"
+#include "monster_db/monsterloader.h"
 #include "item_db/frmitmbrowser.h"
 
 #include <QPointer>
@@ -14,6 +16,7 @@ class frmEditor;
 class MainWholeDb;
 class MonsterDocument;
 class Mascot;
+class RecoveryKeeper;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
 // save, reload, edit, show the About window and quit, and the menus that hold every
@@ -31,6 +34,7 @@ public:
         QString databaseFile;
         QString itemDatabaseFile;
         QString encodingName;
+        QString layoutName; // the record layout to read the database in
     };
 
     // The document outlives the window.
@@ -53,7 +57,7 @@ public:
 
     // Opens the file in place of the list, after the unsaved-edits question. False when
     // the user cancels or the file cannot be read (the list then stays as it was).
-    bool openFile(const QString &path);
+    bool openFile(const QString &path, General::FileOrigin origin = General::FileOrigin::OpenDialog);
 
 public Q_SLOTS:
     void btnSave_Click();
@@ -75,11 +79,24 @@ private:
     void connectActions();
     // Loads the file in place of the list. False, after a message that ends with
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
-    bool loadDatabase(const QString &path, const QString &encodingName, const QString &ifNotLoaded = {});
-    QString missingFileDetails(const QString &path) const;
+    bool loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+                      const QString &ifNotLoaded = {});
+    QString missingFileDetails(const QString &path, General::FileOrigin origin) const;
+    // The recovery copy of unsaved edits (mainrecovery.cpp).
+    void keepRecoveryCopies();
+    void putRightSavesCutShort();
+    void offerRecoveredEdits();
+    void endFromOutside();
     void showMonsterCount();
     void showCounters();
     void showFileState();
+
+    // Record layouts: the ones known, the one to read a file in, showing the one in use.
+    void readKnownLayouts();
+    void takeStartLayout(const QString &path);
+    General::LayoutChoice layoutChoice(const QString &path) const;
+    void showLayout();
+    void reopenInLayout();
 
     void newMonster();
     void duplicateMonster();
@@ -104,6 +121,11 @@ private:
     MainActions m_actions;
     MainWholeDb *m_wholeDb;
     StartOptions m_startOptions;
+    QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
+    // The code page the configuration or the command line names, for every file opened; a
+    // page chosen with Reopen holds for its own file only.
+    QString m_startEncoding;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
     ItemSource m_editorItems; // the item database the editor's buttons read
     bool m_ended = false;

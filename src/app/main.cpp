@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
+#include "app/nodisplay.h"
 #include "document/monsterdocument.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
@@ -36,7 +37,9 @@ int main(int argc, char *argv[])
         return line.exitCode;
     }
 
+    NoDisplay::exitCleanlyIfMissing();
     QApplication app(argc, argv);
+    NoDisplay::restoreMessages();
     nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();

@@ -40,6 +40,7 @@ MainActions MainActions::build(QMenuBar *bar)
     file->addSeparator();
     a.reload = addAction(file, "actionReload", QObject::tr("R&eload"), standardKey(QKeySequence::Refresh, Qt::Key_F5));
     a.reopenWithCodePage = addAction(file, "actionReopenWithCodePage", QObject::tr("Reopen with &Code Page..."));
+    a.reopenInLayout = addAction(file, "actionReopenInLayout", QObject::tr("Reopen in Record &Layout..."));
     file->addSeparator();
     a.quit = addAction(file, "actionQuit", QObject::tr("&Quit"), standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 

@@ -16,6 +16,7 @@ struct MainActions {
     QAction *saveAs = nullptr;
     QAction *reload = nullptr;
     QAction *reopenWithCodePage = nullptr;
+    QAction *reopenInLayout = nullptr;
     QAction *quit = nullptr;
     QAction *undo = nullptr;
     QAction *redo = nullptr;

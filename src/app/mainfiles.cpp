@@ -3,6 +3,7 @@
 #include "app/mainquestions.h"
 #include "app/mainwholedb.h"
 #include "app/recentfiles.h"
+#include "app/recoverykeeper.h"
 #include "app/statusline.h"
 #include "codepages/codepage.h"
 #include "config/configfile.h"
@@ -33,27 +34,31 @@ QString droppedFile(const QMimeData *data)
 
 } // namespace
 
-bool frmMain::loadDatabase(const QString &path, const QString &encodingName, const QString &ifNotLoaded)
+bool frmMain::loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+                           const QString &ifNotLoaded)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
-                              missingFileDetails(path) + ifNotLoaded);
+                              missingFileDetails(path, origin) + ifNotLoaded);
         return false;
     }
-    const General::LoadResult result = m_document.load(path, encodingName);
+    const General::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
+    // A save of the file cut short was undone before it was read.
+    if (!result.notices.isEmpty())
+        DialogHooks::warning(this, Caption, result.notices.join(QStringLiteral("\n\n")));
     if (!result.ok) {
         DialogHooks::critical(this, Caption, result.error, ifNotLoaded.trimmed());
         return false;
     }
+    showLayout();
     showCounters();
     RecentFiles::add(path);
     return true;
 }
 
-QString frmMain::missingFileDetails(const QString &path) const
+QString frmMain::missingFileDetails(const QString &path, General::FileOrigin origin) const
 {
-    return General::MissingFileDetails(path, tr("The configuration names no monster database."),
-                                       !m_startOptions.databaseFile.isEmpty() && path == m_startOptions.databaseFile);
+    return General::MissingFileDetails(path, tr("The configuration names no monster database."), origin);
 }
 
 void frmMain::open()
@@ -63,12 +68,15 @@ void frmMain::open()
         openFile(path);
 }
 
-bool frmMain::openFile(const QString &path)
+bool frmMain::openFile(const QString &path, General::FileOrigin origin)
 {
-    // The item database and code page Open Recent kept for the file come back with it.
-    return confirmDiscard() && m_wholeDb->openWithRememberedChoices(path, [this, &path](const QString &codePage) {
-        return loadDatabase(path, codePage.isEmpty() ? m_document.encodingName() : codePage,
-                            QLatin1Char('\n') + tr("The list open before stays as it was."));
+    // A page chosen with Reopen is for its own file; Open Recent brings back the item
+    // database and code page it kept for the file.
+    const bool sameFile = QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.mdbLoc()).absoluteFilePath();
+    const bool recent = origin == General::FileOrigin::RecentFiles;
+    return confirmDiscard() && m_wholeDb->openWithChoices(path, recent, [&](const QString &kept) {
+        const QString page = !kept.isEmpty() ? kept : sameFile ? m_document.encodingName() : m_startEncoding;
+        return loadDatabase(path, page, origin, QLatin1Char('\n') + tr("The list open before stays as it was."));
     });
 }
 
@@ -84,7 +92,7 @@ void frmMain::reopenWithCodePage()
                                 tr("Read %1 as:").arg(QFileInfo(m_document.mdbLoc()).fileName()), names, current);
     if (chosen.isEmpty() || !confirmDiscard())
         return;
-    loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name,
+    loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name, General::FileOrigin::OpenBefore,
                  QLatin1Char('\n') + tr("The list stays as it was."));
 }
 
@@ -125,6 +133,8 @@ bool frmMain::confirmDiscard()
         return true;
     const QMessageBox::StandardButton answer = MainQuestions::unsavedEdits(this, Caption, modified, editorHoldsEdits);
     const bool goOn = answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+    if (answer == QMessageBox::Discard)
+        m_recovery->discard();
     // What the editor held is given up with the rest.
     if (goOn && editorHoldsEdits)
         m_editor->close();
@@ -146,5 +156,5 @@ void frmMain::dropEvent(QDropEvent *event)
     // Opened once the drop is over: its questions and messages must not keep the program the
     // file came from waiting.
     QMetaObject::invokeMethod(
-        this, [this, file] { openFile(file); }, Qt::QueuedConnection);
+        this, [this, file] { openFile(file, General::FileOrigin::Drop); }, Qt::QueuedConnection);
 }

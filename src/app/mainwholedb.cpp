@@ -209,10 +209,14 @@ void MainWholeDb::chooseItemDatabase(const QString &path)
         RecentChoices::remember(m_document.mdbLoc(), {m_chosenItemDatabase, m_document.encodingName()});
 }
 
-bool MainWholeDb::openWithRememberedChoices(const QString &monsterFile,
-                                            const std::function<bool(const QString &)> &load)
+bool MainWholeDb::openWithChoices(const QString &monsterFile, bool fromRecent,
+                                  const std::function<bool(const QString &)> &load)
 {
-    const RecentChoices::Choices kept = RecentChoices::of(monsterFile);
+    const bool sameFile =
+        QFileInfo(monsterFile).absoluteFilePath() == QFileInfo(m_document.mdbLoc()).absoluteFilePath();
+    RecentChoices::Choices kept = fromRecent ? RecentChoices::of(monsterFile) : RecentChoices::Choices{};
+    if (!fromRecent && sameFile)
+        kept.itemDatabase = m_chosenItemDatabase;
     const QString before = m_chosenItemDatabase;
     m_chosenItemDatabase = kept.itemDatabase;
     if (load(kept.codePage))

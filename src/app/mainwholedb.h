@@ -37,9 +37,10 @@ public:
     // The item database in use: the chosen one, else the one beside the file; empty for
     // the configuration's.
     const QString &itemDatabase() const { return m_itemDatabase; }
-    // Opens a monster file with the item database and code page Open Recent kept for it:
-    // load gets the code page (empty: none kept). A failed load keeps the choice before.
-    bool openWithRememberedChoices(const QString &monsterFile, const std::function<bool(const QString &)> &load);
+    // Opens a monster file: from Open Recent with the item database and code page kept for
+    // it (load gets the code page, empty when none was kept), otherwise with the item
+    // database chosen only when it is the open file again. A failed load keeps the choice.
+    bool openWithChoices(const QString &monsterFile, bool fromRecent, const std::function<bool(const QString &)> &load);
 
     // Whether the file as loaded or last saved lacks the row's ID: a monster added since.
     bool isNewRow(qsizetype row) const;

@@ -19,6 +19,7 @@ QLabel *addLabel(QStatusBar *bar, const char *name, int stretch)
 StatusLine::StatusLine(QWidget *parent)
     : QStatusBar(parent)
     , lblFilePath(addLabel(this, "lblFilePath", 1))
+    , lblLayout(addLabel(this, "lblLayout", 0))
     , lblCodePage(addLabel(this, "lblCodePage", 0))
     , lblLineEnds(addLabel(this, "lblLineEnds", 0))
     , lblModified(addLabel(this, "lblModified", 0))
@@ -36,6 +37,12 @@ void StatusLine::showFile(const QString &path, const QString &codePage, LineEndS
     lblFilePath->setToolTip(shown);
     lblCodePage->setText(codePage);
     lblLineEnds->setText(lineEndText(lineEnds));
+}
+
+void StatusLine::showLayout(const QString &name, int fieldCount)
+{
+    lblLayout->setText(name);
+    lblLayout->setToolTip(tr("Record layout: %1, %2 fields").arg(name).arg(fieldCount));
 }
 
 void StatusLine::showModified(bool modified)

@@ -6,8 +6,8 @@
 
 class QLabel;
 
-// The main window's status bar: which file is open, its code page and line ends, and
-// "Modified" while edits are unsaved.
+// The main window's status bar: which file is open, its record layout, code page and line
+// ends, and "Modified" while edits are unsaved.
 class StatusLine : public QStatusBar
 {
     Q_OBJECT
@@ -17,11 +17,13 @@ public:
 
     void showFile(const QString &path, const QString &codePage, LineEndStyle lineEnds);
     void showModified(bool modified);
+    void showLayout(const QString &name, int fieldCount);
 
     static QString lineEndText(LineEndStyle style);
 
 private:
     QLabel *lblFilePath;
+    QLabel *lblLayout;
     QLabel *lblCodePage;
     QLabel *lblLineEnds;
     QLabel *lblModified;

@@ -1,7 +1,9 @@
 #include "codepages/codepage.h"
 
-#include "files/general.h"
+#include "codepages/fieldsafety.h"
 #include "codepages/textplausibility.h"
+#include "codepages/widetext.h"
+#include "files/general.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -31,7 +33,8 @@ constexpr Scripts Korean{{QChar::Script_Hangul}, QChar::Script_Han};
 constexpr Scripts Latin{{QChar::Script_Latin}};
 
 // In the order a list shows them, which is also the order of preference between pages
-// that read a file equally well. UTF-8 is only ever taken for a file that is valid UTF-8.
+// that read a file equally well. Each keeps fields apart (FieldSafety; a test holds them
+// to it), so they need no probe at run time. UTF-8 is only ever taken for a file that is valid UTF-8.
 // clang-format off
 const Page Pages[] = {
     {"UTF-8", QT_TRANSLATE_NOOP("CodePage", "Unicode (UTF-8)"), {}, "", false},
@@ -137,8 +140,12 @@ struct Sample {
     explicit Sample(QByteArrayView data)
         : fields(fieldsBeyondAscii(data))
     {
-        if (!fields.isEmpty())
-            scored = QByteArrayView(fields).first(fields.indexOf('\n', std::min(ScoredBytes, fields.size()) - 1) + 1);
+        if (fields.isEmpty())
+            return;
+        const qsizetype wholeFields = fields.indexOf('\n', std::min(ScoredBytes, fields.size()) - 1) + 1;
+        // A field of megabytes is cut, maybe inside a character: decoders that keep their
+        // state across the cut read on from there.
+        scored = QByteArrayView(fields).first(wholeFields <= LongestScored ? wholeFields : ScoredBytes);
     }
 
     // Every byte beyond ASCII the fields hold, once.
@@ -159,6 +166,7 @@ struct Sample {
     // character of a large file in every page, or giving uchardet all of it (3 to 4 MB a
     // second on such text), would take several times the file's load.
     static constexpr qsizetype ScoredBytes = 4 * 1024;
+    static constexpr qsizetype LongestScored = 4 * ScoredBytes;
 
     QByteArray fields;
     QByteArrayView scored;
@@ -179,7 +187,8 @@ bool decodes(QStringDecoder &decoder, QByteArrayView bytes)
 // 0x81, Big5 0x80, Shift-JIS 0xF040): plausibility counts those.
 std::optional<QString> decodeScored(const Page &page, const Sample &sample)
 {
-    QStringDecoder decoder(page.name, QStringConverter::Flag::Stateless);
+    // Keeping its state: the scored part may end inside a character.
+    QStringDecoder decoder(page.name);
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(sample.scored);
@@ -188,28 +197,29 @@ std::optional<QString> decodeScored(const Page &page, const Sample &sample)
     return text;
 }
 
-// True when the page decodes the rest of the sample without error too.
-bool decodesRest(const Page &page, const Sample &sample)
+// True when the page decodes the whole sample without error too.
+bool decodesWhole(const Page &page, const Sample &sample)
 {
-    QStringDecoder decoder(page.name, QStringConverter::Flag::Stateless);
     // A single-byte page reads each byte alone: the bytes that occur tell for the whole.
-    if (page.singleByte)
+    if (page.singleByte) {
+        QStringDecoder decoder(page.name, QStringConverter::Flag::Stateless);
         return decodes(decoder, sample.distinctBytes());
-    // In pieces of whole fields, so that a page that fails stops early.
-    constexpr qsizetype Piece = 16 * 1024;
+    }
+    // In pieces, so that a page that fails stops early; the decoder keeps its state across
+    // them, and the sample ends with a line end, so nothing is left in it at the end.
+    QStringDecoder decoder(page.name);
+    constexpr qsizetype Piece = 64 * 1024;
     const QByteArrayView fields(sample.fields);
-    for (qsizetype from = sample.scored.size(); from < fields.size();) {
-        const qsizetype to = fields.indexOf('\n', std::min(from + Piece, fields.size()) - 1) + 1;
-        if (!decodes(decoder, fields.sliced(from, to - from)))
+    for (qsizetype from = 0; from < fields.size(); from += Piece) {
+        if (!decodes(decoder, fields.sliced(from, std::min(Piece, fields.size() - from))))
             return false;
-        from = to;
     }
     return true;
 }
 
 // The page of the list that reads the bytes beyond ASCII best: among those that decode
 // them without error, the one whose text is most plausible, uchardet's answer counting too.
-// The rank is taken from the scored part alone, so the rest is decoded only in the pages
+// The rank is taken from the scored part alone, so the whole is decoded only in the pages
 // that would win, best first, until one decodes it.
 QString bestPage(QByteArrayView data)
 {
@@ -230,69 +240,10 @@ QString bestPage(QByteArrayView data)
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate &a, const Candidate &b) { return a.rank > b.rank; });
     for (const Candidate &candidate : candidates)
-        if (decodesRest(*candidate.page, sample))
+        if (decodesWhole(*candidate.page, sample))
             return QString::fromLatin1(candidate.page->name);
     // windows-1252 gives every byte a character; it stands in should the platform know none.
     return QStringLiteral("windows-1252");
-}
-
-// Where the first record's ID starts: the bytes before the first comma of the first line
-// that is neither empty nor a comment, at most WideTextBytes of them. An ID of zero bytes
-// alone is passed over: in UTF-16 and UTF-32 the zero bytes of a line end's character
-// are left at the start of the next line or on a line of their own. Saving never changes
-// an ID and, unless the list was sorted, keeps the first record first, so a file and its
-// save show the same one.
-constexpr qsizetype WideTextBytes = 64;
-
-QByteArrayView firstRecordId(QByteArrayView data)
-{
-    for (qsizetype start = 0; start < data.size();) {
-        qsizetype end = start;
-        bool zeros = true;
-        while (end < data.size() && !isFieldEnd(data[end]) && (zeros || end - start < WideTextBytes)) {
-            zeros = zeros && data[end] == '\0';
-            ++end;
-        }
-        const QByteArrayView id = data.sliced(start, end - start).first(std::min(end - start, WideTextBytes));
-        const bool emptyLine = id.isEmpty() && (end == data.size() || data[end] != ',');
-        if (!emptyLine && !General::IsComment(id) && !(zeros && !id.isEmpty()))
-            return id;
-        while (end < data.size() && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        start = end + 1;
-    }
-    return {};
-}
-
-// True when the bytes are ASCII or Latin-1 characters of the given width in one byte
-// order: one byte other than zero in each, always at the same end. Two characters at
-// least, so that one stray zero byte does not make a file UTF-16.
-bool isWideText(QByteArrayView bytes, qsizetype width)
-{
-    const qsizetype count = bytes.size() / width;
-    if (count < 2)
-        return false;
-    for (const qsizetype significant : {qsizetype(0), width - 1}) {
-        bool all = true;
-        for (qsizetype i = 0; i < count * width && all; ++i)
-            all = (bytes[i] != '\0') == (i % width == significant);
-        if (all)
-            return true;
-    }
-    return false;
-}
-
-// UTF-16 and UTF-32 by their byte order mark, or without one by the zero bytes of ASCII
-// written in them. uchardet knows them by the mark alone, and only at the very start of
-// a file of three bytes or more.
-QString wideCodePage(QByteArrayView id)
-{
-    if (id.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || id.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))
-        || isWideText(id, 4))
-        return QStringLiteral("UTF-32");
-    if (id.startsWith("\xFF\xFE") || id.startsWith("\xFE\xFF") || isWideText(id, 2))
-        return QStringLiteral("UTF-16");
-    return {};
 }
 
 // Qt's test, after a quicker pass over the ASCII that most database files are made of.
@@ -325,10 +276,20 @@ std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredNa
             return std::nullopt;
         }
         if (!codec.isAsciiCompatible())
-            return refuse(codec.name(), error);
+            return refuse(configuredName, error);
+        if (!FieldSafety::keepsFieldsApart(codec.name())) {
+            if (error)
+                *error = QCoreApplication::translate("CodePage",
+                                                     "the encoding \"%1\" cannot be used: in it a comma or a line "
+                                                     "break can be a byte of another character, or a byte can "
+                                                     "read otherwise after what came before it, so an edit could "
+                                                     "split fields and records")
+                             .arg(configuredName);
+            return std::nullopt;
+        }
         return codec;
     }
-    const QString wide = wideCodePage(firstRecordId(data));
+    const QString wide = WideText::codePageOf(data);
     if (!wide.isEmpty())
         return refuse(wide, error);
     if (isValidUtf8(data))

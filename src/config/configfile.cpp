@@ -121,15 +121,43 @@ ConfigResult GetEncodingName(const QString &name)
     return readKey(path, EncodingKey);
 }
 
-QString MissingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine)
+QString MissingFileDetails(const QString &path, const QString &noneNamed, FileOrigin origin)
 {
     const QString looked = path.isEmpty()
         ? noneNamed
         : QCoreApplication::translate("General", "Looked for: %1").arg(QDir::toNativeSeparators(path));
-    const QString named = fromCommandLine ? QCoreApplication::translate("General", "Named on the command line.")
-                                          : QCoreApplication::translate("General", "Named in: %1")
-                                                .arg(QDir::toNativeSeparators(ConfigFilePath(ConfigFileName)));
+    QString named;
+    switch (origin) {
+    case FileOrigin::Configuration:
+        named = QCoreApplication::translate("General", "Named in: %1")
+                    .arg(QDir::toNativeSeparators(ConfigFilePath(ConfigFileName)));
+        break;
+    case FileOrigin::CommandLine:
+        named = QCoreApplication::translate("General", "Named on the command line.");
+        break;
+    case FileOrigin::OpenDialog:
+        named = QCoreApplication::translate("General", "Chosen in the Open dialog.");
+        break;
+    case FileOrigin::RecentFiles:
+        named = QCoreApplication::translate("General",
+                                            "Chosen from the recent files; it may have been moved or "
+                                            "removed since.");
+        break;
+    case FileOrigin::Drop:
+        named = QCoreApplication::translate("General", "Dropped on the window.");
+        break;
+    case FileOrigin::OpenBefore:
+        named = QCoreApplication::translate("General",
+                                            "The file open in the window; it has been moved or removed "
+                                            "since it was read.");
+        break;
+    }
     return looked + QLatin1Char('\n') + named;
+}
+
+QString MissingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine)
+{
+    return MissingFileDetails(path, noneNamed, fromCommandLine ? FileOrigin::CommandLine : FileOrigin::Configuration);
 }
 
 } // namespace General

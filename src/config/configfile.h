@@ -14,9 +14,12 @@ inline const QString ConfigFileName = QStringLiteral("configration.cfg");
 // Where the configuration file of that name is read from, or will be written.
 QString ConfigFilePath(const QString &name);
 
+// Where the name of a database file came from.
+enum class FileOrigin { Configuration, CommandLine, OpenDialog, RecentFiles, Drop, OpenBefore };
+
 // The informative text of a missing database's message: where it was looked for (or
-// noneNamed, when no path was given), and whether the command line or the configuration
-// named it.
+// noneNamed, when no path was given), and where its name came from.
+QString MissingFileDetails(const QString &path, const QString &noneNamed, FileOrigin origin);
 QString MissingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine);
 
 struct ConfigResult {

@@ -76,3 +76,8 @@ void EditHistory::setClean()
 {
     tell([this] { m_cleanIndex = m_index; });
 }
+
+void EditHistory::setNeverClean()
+{
+    tell([this] { m_cleanIndex = -1; });
+}

@@ -38,6 +38,9 @@ public:
     bool isClean() const { return m_index == m_cleanIndex; }
     // The list as it is now matches the file.
     void setClean();
+    // The list as it is now matches no file, and no undo leads back to one: a list of edits
+    // recovered after a crash.
+    void setNeverClean();
 
 Q_SIGNALS:
     // Anything above may have changed: the index, the texts or the clean state.

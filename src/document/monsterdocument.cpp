@@ -6,6 +6,7 @@
 #include "monster_db/monsterwriter.h"
 #include "rows/rowsort.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -27,21 +28,46 @@ MonsterDocument::MonsterDocument(QObject *parent)
     connect(&m_history, &EditHistory::cleanChanged, this, [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
 }
 
-General::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName)
+General::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName,
+                                          const General::LayoutChoice &layout)
 {
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
-    ListStore loaded(MonsterFields::Count);
-    General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName);
+    ListStore loaded(m_rows.columnCount());
+    LayoutDetection::Detected found;
+    General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+    if (result.ok)
+        takeLoaded(loaded, result, path, encodingName, {path, result.stamp}, std::move(found));
+    return result;
+}
+
+General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, const QString &path,
+                                                    const QString &encodingName, const General::LayoutChoice &layout)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LayoutDetection::Detected found = LayoutDetection::detect(bytes, layout.known, layout.chosen);
+    ListStore loaded(found.layout.count());
+    General::LoadResult result = General::LoadMonsterDatabase(buffer, path, loaded, encodingName);
     if (!result.ok)
         return result;
+    // The file on disk is not what the rows came from: no change of it to warn of.
+    takeLoaded(loaded, result, path, encodingName, {}, std::move(found));
+    m_history.setNeverClean();
+    return result;
+}
+
+void MonsterDocument::takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+                                 const QString &encodingName, const OnDisk &onDisk, LayoutDetection::Detected &&layout)
+{
     m_history.clear();
     m_rows.take(loaded);
+    m_layout = std::move(layout);
     m_path = path;
     m_encodingName = encodingName;
     m_fileSize = result.size;
-    m_onDisk = {path, result.stamp};
+    m_onDisk = onDisk;
     Q_EMIT fileChanged();
-    return result;
 }
 
 General::SaveResult MonsterDocument::save(const QString &path)
@@ -90,6 +116,6 @@ bool MonsterDocument::sortMonsters(int column, Qt::SortOrder order)
     if (std::is_sorted(sorted.begin(), sorted.end()))
         return false;
     m_history.push(RowEdit::ofOrder(std::move(sorted)),
-                   tr("Sort by %1").arg(QLatin1String(MonsterFields::fields[size_t(column)].name)));
+                   tr("Sort by %1").arg(m_layout.layout.fields.value(column).name));
     return true;
 }

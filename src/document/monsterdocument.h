@@ -3,6 +3,8 @@
 #include "document/edithistory.h"
 #include "files/filestamp.h"
 #include "files/safesave.h"
+#include "monster_db/layoutdetection.h"
+#include "monster_db/monsterloader.h"
 #include "rows/databasereader.h"
 #include "rows/lineendstyle.h"
 #include "rows/liststore.h"
@@ -13,8 +15,8 @@
 #include <QString>
 
 // The open monster database: its rows, the history of their edits, the file they came
-// from and how it was written (code page, line ends, size, stamp), and whether anything is
-// unsaved. Every change of the rows is an edit in the history; the windows show the rows
+// from and how it was written (record layout, code page, line ends, size, stamp), and
+// whether anything is unsaved. Every change of the rows is an edit in the history; the windows show the rows
 // and call the functions below.
 class MonsterDocument : public QObject
 {
@@ -33,15 +35,27 @@ public:
     // The code page asked for at the last load; empty: found from the bytes.
     const QString &encodingName() const { return m_encodingName; }
     const TextCodec &codec() const { return m_rows.codec(); }
+    // The record layout the rows are read in, and how it was found; the rows have one
+    // column a field of it.
+    const LayoutDetection::Detected &layout() const { return m_layout; }
+    const RecordLayout &recordLayout() const { return m_layout.layout; }
     LineEndStyle lineEndStyle() const { return lineEndStyleOf(m_rows); }
     // The size of the file at the last load.
     qint64 fileSize() const { return m_fileSize; }
     // True after an edit that no save has written yet and no undo has taken back.
     bool isModified() const { return !m_history.isClean(); }
 
-    // Reads the file, in the code page named (empty: found from its bytes), in place of the
-    // rows, and forgets the history. On failure nothing changes and the result says why.
-    General::LoadResult load(const QString &path, const QString &encodingName);
+    // Reads the file, in the code page named (empty: found from its bytes) and the record
+    // layout chosen (or found from its bytes), in place of the rows, and forgets the
+    // history. On failure nothing changes and the result says why.
+    General::LoadResult load(const QString &path, const QString &encodingName,
+                             const General::LayoutChoice &layout = {});
+    // Takes the rows of a recovery copy (the bytes of the file as it was with its unsaved
+    // edits, in the code page named and the record layout chosen or found from them) for
+    // the file at path, unsaved: nothing is read from the file itself. On failure nothing
+    // changes and the result says why.
+    General::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName,
+                                       const General::LayoutChoice &layout = {});
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
     General::SaveResult save(const QString &path);
@@ -68,10 +82,14 @@ private:
     EditHistory m_history;
     QString m_path;
     QString m_encodingName;
+    LayoutDetection::Detected m_layout;
     qint64 m_fileSize = 0;
     // The file as it was when it was loaded or last saved here.
     struct OnDisk {
         QString path;
         FileStamp stamp;
     } m_onDisk;
+
+    void takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+                    const QString &encodingName, const OnDisk &onDisk, LayoutDetection::Detected &&layout);
 };

@@ -67,4 +67,46 @@ std::optional<QByteArray> bytesFor(const Shown &shown, QStringView text, const T
     return bytes;
 }
 
+namespace {
+
+bool splitsRecord(QByteArrayView bytes)
+{
+    return bytes.contains(',') || bytes.contains('\r') || bytes.contains('\n');
+}
+
+// The characters of the text that the page cannot store alone.
+QString lackingCharacters(QStringView text, const TextCodec &codec)
+{
+    QString lacking;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        if (!codec.encode(character) && !lacking.contains(character))
+            lacking += character;
+        i += length;
+    }
+    return lacking;
+}
+
+} // namespace
+
+Encoded encode(const Shown &shown, QStringView text, const TextCodec &codec)
+{
+    if (text.contains(u',') || text.contains(u'\r') || text.contains(u'\n'))
+        return {{}, Refusal::SplitsRecord, {}};
+    if (const std::optional<QByteArray> bytes = bytesFor(shown, text, codec))
+        return splitsRecord(*bytes) ? Encoded{{}, Refusal::SplitsRecord, {}} : Encoded{*bytes, Refusal::None, {}};
+    // The marks shown for unreadable bytes have no encoding either, so only the text that is
+    // not the field's own counts.
+    const QString lacking = lackingCharacters(text, codec);
+    const QString &before = shown.text();
+    QString typedLacking;
+    for (const QChar c : lacking)
+        if (c != QChar(QChar::ReplacementCharacter) || text.count(c) > before.count(c))
+            typedLacking += c;
+    if (typedLacking.isEmpty())
+        return {{}, Refusal::JoinsUnreadable, {}};
+    return {{}, Refusal::NotStorable, typedLacking};
+}
+
 } // namespace FieldEdit

@@ -30,4 +30,23 @@ Shown show(QByteArrayView bytes, const TextCodec &codec);
 // encoded. Empty optional when that part holds a character the code page cannot store.
 std::optional<QByteArray> bytesFor(const Shown &shown, QStringView text, const TextCodec &codec);
 
+// Why a box's text must not be written, if it must not.
+enum class Refusal {
+    None,
+    SplitsRecord,    // a comma or a line break, in the text or in the bytes it would give
+    NotStorable,     // characters the code page lacks
+    JoinsUnreadable, // typed next to bytes the page cannot read, it would read with them as
+                     // another character
+};
+
+struct Encoded {
+    QByteArray bytes; // when refusal is None
+    Refusal refusal = Refusal::None;
+    QString lacking; // NotStorable: each character the page lacks, once
+};
+
+// bytesFor, and when it gives nothing or bytes that would split the record, why. The bytes
+// are checked as well as the text: they are what the file is split at.
+Encoded encode(const Shown &shown, QStringView text, const TextCodec &codec);
+
 } // namespace FieldEdit

@@ -2,7 +2,9 @@
 
 #include "document/monsterdocument.h"
 #include "editor/itemnamehints.h"
+#include "editor/layoutform.h"
 #include "editor/okayrule.h"
+#include "monster_db/monsterfields.h"
 #include "monster_db/newrecord.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
@@ -32,6 +34,12 @@ QString windowTitleText()
     return QStringLiteral("Modify");
 }
 
+// The Athena layout has the window drawn for its 55 fields.
+bool isDrawnFor(const RecordLayout &layout)
+{
+    return layout.headers() == MonsterFields::headers();
+}
+
 } // namespace
 
 frmEditor::frmEditor(MonsterDocument &document)
@@ -40,21 +48,19 @@ frmEditor::frmEditor(MonsterDocument &document)
     , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
     , m_document(document)
     , m_monsters(document.rows())
+    , m_layout(document.recordLayout())
+    , m_shown(size_t(m_layout.count()))
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(windowTitleText());
-    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
-
-    buildGreeting();
-    Twips::addRule(this, 240, 8520, 480, 495, QPalette::Base);
-    buildBoxes();
-    std::vector<QLineEdit *> itemBoxes;
-    for (int box : MonsterFields::itemFieldBoxes)
-        itemBoxes.push_back(m_boxes[size_t(box)]);
-    m_itemNames = new ItemNameHints(itemBoxes, this);
-    buildButtons();
-    buildLabels();
-    setFocusOrder();
+    if (isDrawnFor(m_layout))
+        buildDrawnWindow();
+    else
+        buildLayoutWindow();
+    connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
+    for (int i = 0; i < int(btnItmBrowser.size()); ++i)
+        connect(btnItmBrowser[size_t(i)], &QPushButton::clicked, this, [this, i] { Q_EMIT itemButtonClicked(i); });
 
     // After a reload the position Index may name another monster; Okay must not write there.
     // The boxes keep what they showed, so that only typed text counts as unwritten.
@@ -78,14 +84,14 @@ void frmEditor::showRowAnew()
 {
     if (!isVisible() || hasUnwrittenEdits())
         return;
-    const int count = qMin(m_monsters.subItemCount(Index), MonsterFields::Count - 1);
+    const int count = qMin(m_monsters.subItemCount(Index), fieldCount() - 1);
     bool same = count == pCount;
     for (int k = 0; same && k <= pCount; ++k)
         same = m_shown[size_t(k)].bytes == m_monsters.cell(Index, k);
     if (same)
         return;
     pCount = count;
-    for (int k = 0; k < MonsterFields::Count; ++k) {
+    for (int k = 0; k < fieldCount(); ++k) {
         if (k <= pCount) {
             fill(k, m_monsters.cell(Index, k));
         } else {
@@ -109,13 +115,48 @@ bool frmEditor::hasUnwrittenEdits() const
 {
     if (!isVisible())
         return false;
-    for (int k = 0; k < MonsterFields::Count; ++k)
+    for (int k = 0; k < fieldCount(); ++k)
         if (m_boxes[size_t(k)]->text() != m_shown[size_t(k)].text())
             return true;
     return false;
 }
 
-void frmEditor::buildGreeting()
+void frmEditor::buildDrawnWindow()
+{
+    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+    QLabel *greeting = makeGreeting();
+    // A wider platform font makes the label grow rather than cut the text.
+    QRect area = Twips::rect(240, 120, 4530, 300);
+    area.setSize(area.size().expandedTo(greeting->sizeHint()));
+    greeting->setGeometry(area);
+    Twips::addRule(this, 240, 8520, 480, 495, QPalette::Base);
+    buildBoxes();
+    std::vector<QLineEdit *> itemBoxes;
+    for (int box : MonsterFields::itemFieldBoxes)
+        itemBoxes.push_back(m_boxes[size_t(box)]);
+    m_itemNames = new ItemNameHints(itemBoxes, this);
+    buildButtons();
+    buildLabels();
+    setFocusOrder();
+}
+
+// Every field at once, in groups; the boxes and pickers in the tab order they stand in.
+void frmEditor::buildLayoutWindow()
+{
+    const LayoutForm::Controls controls = LayoutForm::build(this, m_layout, makeGreeting(), btnOkay, btnCancel);
+    m_boxes = controls.boxes;
+    btnItmBrowser = controls.itemButtons;
+    std::vector<QLineEdit *> itemBoxes;
+    for (const ItemField &item : m_layout.itemFields)
+        itemBoxes.push_back(m_boxes[size_t(item.id)]);
+    m_itemNames = new ItemNameHints(itemBoxes, this);
+    QList<QWidget *> order = controls.focusOrder;
+    order << btnOkay << btnCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QLabel *frmEditor::makeGreeting()
 {
     auto *greeting = new QLabel(QStringLiteral("Welcome to monster modify interface!"), this);
     greeting->setObjectName(QStringLiteral("Label1"));
@@ -124,14 +165,12 @@ void frmEditor::buildGreeting()
     font.setPointSize(12);
     font.setBold(true);
     greeting->setFont(font);
-    // A wider platform font makes the label grow rather than cut the text.
-    QRect area = Twips::rect(240, 120, 4530, 300);
-    area.setSize(area.size().expandedTo(greeting->sizeHint()));
-    greeting->setGeometry(area);
+    return greeting;
 }
 
 void frmEditor::buildBoxes()
 {
+    m_boxes.resize(MonsterFields::Count);
     for (int k = 0; k < MonsterFields::Count; ++k) {
         const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
         auto *box = new QLineEdit(this);
@@ -191,15 +230,12 @@ void frmEditor::buildButtons()
 {
     Twips::place(btnOkay, 6960, 6000, 1215, 375);
     Twips::place(btnCancel, 6960, 6480, 1215, 375);
-    connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
-
+    btnItmBrowser.resize(MonsterFields::itemFieldBoxes.size());
     for (int i = 0; i < int(btnItmBrowser.size()); ++i) {
         const MonsterFields::Field &field = MonsterFields::fields[size_t(MonsterFields::itemFieldBoxes[size_t(i)])];
         QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
         button->setAccessibleName(tr("Pick item for %1").arg(QLatin1String(field.name)));
         Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
-        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT itemButtonClicked(i); });
         btnItmBrowser[size_t(i)] = button;
     }
 }
@@ -220,8 +256,9 @@ void frmEditor::Modify(qsizetype row)
     if (row < 1 || row > m_monsters.count())
         return;
     Index = row;
-    // A row of the 55-column list carries at most 54 sub-items; more would have no box.
-    pCount = qMin(m_monsters.subItemCount(row), MonsterFields::Count - 1);
+    // A row of the list carries at most one sub-item fewer than the layout has fields;
+    // more would have no box.
+    pCount = qMin(m_monsters.subItemCount(row), fieldCount() - 1);
     m_rowGone = RowGone::No;
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
@@ -352,26 +389,17 @@ std::optional<QList<QByteArray>> frmEditor::encodedBoxes()
 {
     const TextCodec &codec = m_monsters.codec();
     QList<QByteArray> encoded;
-    for (int k = 0; k < MonsterFields::Count; ++k) {
+    for (int k = 0; k < fieldCount(); ++k) {
         const QString text = m_boxes[size_t(k)]->text();
-        const QLatin1String field(MonsterFields::fields[size_t(k)].name);
-        // A comma or a line end would split the record when the file is read again.
-        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-            DialogHooks::warning(this, windowTitleText(),
-                                 tr("The field %1 holds a comma or a line break, which would split the "
-                                    "monster's record in the file. Nothing was written.")
-                                     .arg(field));
+        const QString &field = m_layout.fields[k].name;
+        // The bytes are what the file is split at: a comma or a line end in them would split
+        // the record when the file is read again.
+        FieldEdit::Encoded bytes = FieldEdit::encode(m_shown[size_t(k)], text, codec);
+        if (bytes.refusal != FieldEdit::Refusal::None) {
+            DialogHooks::warning(this, windowTitleText(), OkayRule::refusalMessage(bytes, field, codec.name()));
             return std::nullopt;
         }
-        std::optional<QByteArray> bytes = FieldEdit::bytesFor(m_shown[size_t(k)], text, codec);
-        if (!bytes) {
-            DialogHooks::warning(this, windowTitleText(),
-                                 tr("The field %1 holds a character that the database's code page (%2) "
-                                    "cannot store.")
-                                     .arg(field, codec.name()));
-            return std::nullopt;
-        }
-        encoded.append(std::move(*bytes));
+        encoded.append(std::move(bytes.bytes));
     }
     return encoded;
 }
@@ -416,5 +444,5 @@ void frmEditor::clearBoxes()
 
 void frmEditor::forgetShownBytes()
 {
-    m_shown.fill(FieldEdit::Shown{});
+    std::fill(m_shown.begin(), m_shown.end(), FieldEdit::Shown{});
 }

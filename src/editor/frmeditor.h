@@ -2,7 +2,7 @@
 
 #include "editor/fieldedit.h"
 #include "editor/itemnamehints.h"
-#include "monster_db/monsterfields.h"
+#include "monster_db/recordlayout.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,9 +10,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ListStore;
 class MonsterDocument;
@@ -20,17 +20,24 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The editor window ("Modify"): the 55 fields of one monster row in 55 boxes. Modify fills
-// them from the selected row of the monster list; Okay writes them back into that row,
-// Cancel or the close box drop them. One modeless window for the whole program; closing
-// hides it and empties its boxes, while Index and pCount keep their values.
+// The editor window ("Modify"): the fields of one monster row in one box each, as its
+// record layout names them (the 55 of the Athena layout in the window drawn for them).
+// Modify fills them from the selected row of the monster list; Okay writes them back into
+// that row, Cancel or the close box drop them. One modeless window for the whole program
+// and layout; closing hides it and empties its boxes, while Index and pCount keep their
+// values.
 class frmEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Okay writes into the document, which outlives the window.
+    // Okay writes into the document, which outlives the window. The boxes are those of the
+    // document's record layout at the time.
     explicit frmEditor(MonsterDocument &document);
+
+    const RecordLayout &recordLayout() const { return m_layout; }
+    // The field whose box the "..." button of that index fills.
+    int itemFieldBox(int index) const { return m_layout.itemFields.at(index).id; }
 
     // The row Modify read (1-based, 0 before the first Modify) and its sub-item count then.
     qsizetype Index = 0;
@@ -68,7 +75,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildGreeting();
+    int fieldCount() const { return m_layout.count(); }
+    QLabel *makeGreeting();
+    void buildDrawnWindow();
+    void buildLayoutWindow();
     void buildBoxes();
     void buildLabels();
     void addLabel(int k, const QRect &box);
@@ -86,17 +96,18 @@ private:
     std::optional<QList<QByteArray>> encodedBoxes();
     QList<QByteArray> currentFields() const;
 
-    // The "..." buttons beside the item-ID boxes, in the order of MonsterFields::itemFieldBoxes.
-    std::array<QPushButton *, MonsterFields::ItemFieldCount> btnItmBrowser{};
+    // The "..." buttons beside the item-ID boxes, in the order of the layout's item fields.
+    std::vector<QPushButton *> btnItmBrowser;
     QPushButton *btnOkay;
     QPushButton *btnCancel;
 
     ItemNameHints *m_itemNames = nullptr;
     MonsterDocument &m_document;
     const ListStore &m_monsters;
-    std::array<QLineEdit *, MonsterFields::Count> m_boxes{};
+    RecordLayout m_layout;
+    std::vector<QLineEdit *> m_boxes;
     // What Modify put into each box: the row's bytes and the text the box showed for them.
-    std::array<FieldEdit::Shown, MonsterFields::Count> m_shown;
+    std::vector<FieldEdit::Shown> m_shown;
     // Why Index no longer names the row Modify read.
     enum class RowGone { No, Reloaded, Deleted };
     RowGone m_rowGone = RowGone::No;

@@ -2,7 +2,6 @@
 
 #include "editor/frmeditor.h"
 #include "item_db/frmitmbrowser.h"
-#include "monster_db/monsterfields.h"
 #include "search/textnumber.h"
 
 namespace ItemButtons {
@@ -22,8 +21,7 @@ frmItmBrowser &itemBrowser()
 
 void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index, const ItemSource &source)
 {
-    Q_ASSERT(index >= 0 && size_t(index) < MonsterFields::itemFieldBoxes.size());
-    const int box = MonsterFields::itemFieldBoxes[size_t(index)];
+    const int box = editor.itemFieldBox(index);
     // Text that is no 16-bit number leaves the ID of the previous opening.
     if (const std::optional<qint16> id = TextNumber::toInt16(editor.fieldText(box)))
         browser.ItemID = *id;

@@ -4,7 +4,7 @@
 
 class frmEditor;
 
-// The editor's thirteen "..." buttons: each opens the item browser on its item-ID box,
+// The editor's "..." buttons, one an item field of its layout: each opens the item browser on its item-ID box,
 // and the browser's Okay writes the chosen item's ID into that box. The only code that
 // knows both the editor and the browser.
 namespace ItemButtons {
@@ -16,7 +16,7 @@ void attach(frmEditor &editor, const ItemSource &source = {});
 // The program's one item browser, made at its first use and kept until the program ends.
 frmItmBrowser &itemBrowser();
 
-// A click on button index (0 to 12): the browser's ItemID becomes the number in the
+// A click on button index (0 to 12 in the Athena layout): the browser's ItemID becomes the number in the
 // button's box when the box holds a 16-bit number, else keeps the previous one; then the
 // browser opens over the editor, aimed at that box.
 void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index, const ItemSource &source = {});

@@ -48,6 +48,11 @@ ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *par
         connect(box, &QLineEdit::textChanged, this, [this, i] { show(i); });
     }
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ItemNameHints::reload);
+    // A file removed is no longer watched: its folder tells when it is there again.
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!m_path.isEmpty() && !m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
+            reload();
+    });
 }
 
 QString ItemNameHints::missingText(const QString &id)
@@ -61,8 +66,12 @@ void ItemNameHints::reload()
     m_names = m_load ? m_load(&path) : ItemNames();
     stopWatching();
     // A file saved anew is often a new file: it is watched again each time.
+    m_path = path;
     if (!path.isEmpty() && QFileInfo::exists(path))
         m_watcher.addPath(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!path.isEmpty() && QFileInfo(folder).isDir())
+        m_watcher.addPath(folder);
     for (size_t i = 0; i < m_boxes.size(); ++i)
         show(i);
 }
@@ -71,6 +80,8 @@ void ItemNameHints::stopWatching()
 {
     if (!m_watcher.files().isEmpty())
         m_watcher.removePaths(m_watcher.files());
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
 }
 
 void ItemNameHints::show(size_t i)

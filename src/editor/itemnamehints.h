@@ -39,5 +39,6 @@ private:
     std::vector<QLabel *> m_labels;
     Loader m_load;
     ItemNames m_names;
-    QFileSystemWatcher m_watcher;
+    QFileSystemWatcher m_watcher; // the file, and its folder for when it is made again
+    QString m_path;
 };

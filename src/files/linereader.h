@@ -13,6 +13,9 @@ namespace LineReader {
 template<typename OnLine>
 void forEachLine(QByteArrayView data, OnLine &&onLine)
 {
+    // An empty view may have no data at all, and memchr takes no null pointer.
+    if (data.isEmpty())
+        return;
     const char *const begin = data.data();
     const char *const end = begin + data.size();
     const auto find = [end](const char *from, char c) {

@@ -22,8 +22,8 @@ struct SaveResult {
 // and success leaves it the same file it was: the same owner, group and mode, the same
 // links to it.
 //
-// A symbolic link (or a chain of them) keeps pointing where it did and the file at its end
-// receives the content; links in a loop and a folder are refused, and so is anything that
+// A symbolic link (or a chain of them) keeps pointing where it did and the file at its end,
+// found as the kernel finds it, receives the content; links in a loop and a folder are refused, and so is anything that
 // is not a regular file (a FIFO, a device, a socket): a save never replaces one by a file.
 // A file the user may not write is refused, as the user asked it to be.
 //
@@ -43,7 +43,13 @@ struct SaveResult {
 // folder cannot be written, and away from a folder under version control. When writing
 // in place fails, the copy is written back; the copy is removed once the file holds either
 // the new content or the old again. Should writing it back fail too, the message says
-// where the copy is, and it is kept.
+// where the copy is, and it is kept. While the file is written in place, a journal beside
+// the copy says so (see savejournal.h), so that a save cut short by a kill or a crash is
+// undone at the next open of the file.
+//
+// Two saves of one file take turns (see savelock.h), and the new file gets the old one's
+// extended attributes and access control lists; where it cannot, the old file is written
+// in place and keeps them.
 namespace SafeSave {
 
 // Writes the whole content to the device, with the reason in *reason on failure.
@@ -62,6 +68,8 @@ namespace Testing {
 // Whether O_TMPFILE may be used (default: yes); tests walk the named temporary file's
 // path, which other file systems take, by turning it off.
 void setUnnamedTemporaryFiles(bool allowed);
+// How long a save waits for another save's lock on the file (default: five seconds).
+void setLockWait(int milliseconds);
 } // namespace Testing
 
 } // namespace SafeSave

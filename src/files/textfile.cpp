@@ -50,7 +50,6 @@ QString tooLarge(qint64 maxSize)
         .arg(QLocale::c().formattedDataSize(maxSize + 1, 0, QLocale::DataSizeTraditionalFormat));
 }
 
-
 } // namespace
 
 QString errorText(const QString &fileName, const QString &reason)

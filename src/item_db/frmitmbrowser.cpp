@@ -66,6 +66,7 @@ private:
     void buildSearchBar();
     void anchorControls();
     void fail(const QString &text, const QString &details = {});
+    void showLayout(const ItemLayout &layout);
 
     frmItmBrowser &m_browser;
     const ItemSource m_source;
@@ -204,11 +205,13 @@ bool ItemBrowserWindow::Form_Load()
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
-    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName);
+    ItemLayout layout = ItemLayout::athena();
+    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
     if (!load.ok) {
         fail(load.error);
         return false;
     }
+    showLayout(layout);
 
     // The item to preselect is found as "Search!" by index finds it, without its count.
     const QString keyword = QString::number(m_browser.ItemID);
@@ -219,6 +222,17 @@ bool ItemBrowserWindow::Form_Load()
     if (searchBar->state().FirstRow == 0)
         lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_browser.ItemID));
     return true;
+}
+
+// The columns, the boxes under the list and the searches by name follow the item
+// database's layout.
+void ItemBrowserWindow::showLayout(const ItemLayout &layout)
+{
+    lstItem->setHeaders(layout.headers);
+    searchBar->setColumns({0, layout.nameField, layout.secondNameField});
+    Controls::recaption(findChild<QLabel *>(QStringLiteral("Label3")), txtItmName, layout.headers[layout.nameField]);
+    Controls::recaption(findChild<QLabel *>(QStringLiteral("Label4")), txtItmJName,
+                        layout.headers[layout.secondNameField]);
 }
 
 bool ItemBrowserWindow::event(QEvent *event)
@@ -289,10 +303,11 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     if (path)
         *path = database.path;
     ListStore items(General::ItemColumnCount);
+    ItemLayout layout = ItemLayout::athena();
     if (!database.error.isEmpty() || database.path.isEmpty()
-        || !General::LoadItemDatabase(database.path, items, database.encodingName).ok)
+        || !General::LoadItemDatabase(database.path, items, database.encodingName, &layout).ok)
         return {};
-    return ItemNames::fromList(items);
+    return ItemNames::fromList(items, layout.nameField);
 }
 
 frmItmBrowser::~frmItmBrowser()

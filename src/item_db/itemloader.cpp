@@ -1,8 +1,8 @@
 #include "item_db/itemloader.h"
 
-#include "rows/liststore.h"
-#include "rows/databasereader.h"
 #include "files/general.h"
+#include "rows/databasereader.h"
+#include "rows/liststore.h"
 
 namespace General {
 namespace {
@@ -29,6 +29,16 @@ LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString 
 LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
 {
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
+}
+
+LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName, ItemLayout *layout)
+{
+    TextFile::ReadResult read = TextFile::read(path);
+    const ItemLayout found = read.ok ? ItemLayout::detect(read.bytes) : ItemLayout::athena();
+    LoadResult result = LoadDatabase(std::move(read), path, list, encodingName, addItemLine);
+    if (result.ok)
+        *layout = found;
+    return result;
 }
 
 } // namespace General

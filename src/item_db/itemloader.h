@@ -1,5 +1,6 @@
 #pragma once
 
+#include "item_db/itemlayout.h"
 #include "rows/databasereader.h"
 
 #include <QString>
@@ -21,5 +22,9 @@ QStringList ItemColumnHeaders();
 LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
 LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list,
                             const QString &encodingName = {});
+
+// The same, and *layout the item database's layout as its header comment names it. On
+// failure *layout is left as it was.
+LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName, ItemLayout *layout);
 
 } // namespace General

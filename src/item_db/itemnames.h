@@ -15,7 +15,8 @@ class ItemNames
 public:
     // From a loaded item list: of two rows with one ID, the first names it, as the item
     // browser selects the first.
-    static ItemNames fromList(const ListStore &items);
+    // The name is the cell of nameColumn.
+    static ItemNames fromList(const ListStore &items, int nameColumn = 1);
 
     bool isEmpty() const { return m_names.isEmpty(); }
 

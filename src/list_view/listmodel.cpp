@@ -5,6 +5,31 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+// A cell of several megabytes is shown by its beginning: laying out and drawing all of it
+// would freeze the window at every repaint. The editor still has the whole field.
+constexpr qsizetype ShownCharacters = 3000;
+// No character of a code page takes more bytes.
+constexpr qsizetype LongestCharacter = 4;
+
+QString shownText(const ListStore &store, qsizetype row, int column)
+{
+    const QByteArrayView bytes = store.cell(row, column);
+    if (bytes.size() <= ShownCharacters)
+        return store.codec().decode(bytes);
+    QString text = store.codec().decode(bytes.first(qMin(bytes.size(), ShownCharacters * LongestCharacter)));
+    if (text.size() <= ShownCharacters && bytes.size() <= ShownCharacters * LongestCharacter)
+        return text;
+    qsizetype end = qMin(text.size(), ShownCharacters);
+    if (end > 0 && text[end - 1].isHighSurrogate())
+        --end;
+    text.truncate(end);
+    return text + QChar(0x2026); // …
+}
+
+} // namespace
+
 ListModel::ListModel(ListStore &store, QStringList headers, QObject *parent)
     : QAbstractTableModel(parent)
     , m_store(store)
@@ -89,6 +114,15 @@ void ListModel::endEdit()
     // The rows that stayed in a run and got new cells come as rowsChanged.
 }
 
+void ListModel::setHeaders(QStringList headers)
+{
+    if (headers == m_headers)
+        return;
+    beginResetModel();
+    m_headers = std::move(headers);
+    endResetModel();
+}
+
 QModelIndex ListModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() || row < 0 || row >= m_rowCount || column < 0 || column >= m_headers.size())
@@ -119,7 +153,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_store.cellText(index.row() + 1, index.column());
+        return shownText(m_store, index.row() + 1, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:

@@ -25,6 +25,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     ListStore &store() const { return m_store; }
+    // New column names, one a column: the columns of another record layout.
+    void setHeaders(QStringList headers);
 
 private:
     enum class Pending { None, Insert, Remove, Reset };

@@ -72,6 +72,13 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
 
 ListView::~ListView() = default;
 
+void ListView::setHeaders(const QStringList &headers)
+{
+    m_model->setHeaders(headers);
+    if (m_frozen)
+        m_frozen->follow();
+}
+
 void ListView::freezeColumns(int count)
 {
     delete m_frozen;

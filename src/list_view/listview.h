@@ -33,6 +33,8 @@ public:
     // Sorts the view (-1: the file's order), the header showing the arrow.
     void sortView(int column, Qt::SortOrder order);
 
+    // Other column names, one a column: the list's columns change with them.
+    void setHeaders(const QStringList &headers);
     // The first `count` columns stay in place when the list scrolls sideways.
     void freezeColumns(int count);
     // Header clicks sort the view, and the header's menu shows the "Sort" entries.

@@ -3,17 +3,40 @@
 #include "files/general.h"
 #include "files/linereader.h"
 
+#include <QtEndian>
+
 #include <map>
 
 namespace LayoutDetection {
 namespace {
 
-// A file larger than Windows x WindowBytes is judged by that many windows spread evenly
-// over it; a smaller one is read whole.
+// A file larger than HeadBytes + Windows x WindowBytes is judged by its head, where the
+// header comments are, and that many windows spread evenly over it; a smaller one is read
+// whole. Some 600 records of 200 bytes: enough to tell the most common count.
+constexpr qsizetype HeadBytes = 16 * 1024;
 constexpr qsizetype Windows = 64;
-constexpr qsizetype WindowBytes = 16 * 1024;
+constexpr qsizetype WindowBytes = 2 * 1024;
 constexpr int Field3 = 3;
 constexpr int FewestHeaderNames = 3;
+
+// The bytes c in the text, eight at a time: a byte of x is zero where the text holds c,
+// and its high bit ends up set then alone.
+qsizetype countByte(QByteArrayView text, char c)
+{
+    constexpr quint64 Ones = 0x0101010101010101ull;
+    constexpr quint64 Lows = 0x7f7f7f7f7f7f7f7full;
+    const quint64 pattern = Ones * quint8(c);
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        const quint64 x = qFromUnaligned<quint64>(p) ^ pattern;
+        count += qPopulationCount(~(((x & Lows) + Lows) | x | Lows));
+    }
+    for (; p < end; ++p)
+        count += *p == c;
+    return count;
+}
 
 bool isWholeNumber(QByteArrayView text)
 {
@@ -43,9 +66,7 @@ QByteArrayView fieldAt(QByteArrayView line, int field)
 // The names of a header comment ("// ID,Name,..."), or none.
 QStringList headerNames(QByteArrayView line)
 {
-    QByteArrayView text = line.sliced(2);
-    while (!text.isEmpty() && (text[0] == ' ' || text[0] == '\t'))
-        text = text.sliced(1);
+    const QByteArrayView text = commentText(line);
     if (!text.startsWith("ID,"))
         return {};
     QStringList names = QString::fromUtf8(text).split(u',');
@@ -70,7 +91,7 @@ struct Sample {
                 headers.append(std::move(names));
             return;
         }
-        const int fields = int(General::CountChar(line, ',')) + 1;
+        const int fields = int(countByte(line, ',')) + 1;
         ++counts[fields];
         if (fields == 57) {
             const QByteArrayView field3 = fieldAt(line, Field3);
@@ -103,6 +124,8 @@ bool isLineEnd(char c)
 // The whole lines of bytes [begin, end): a line cut by either end is left out.
 void sampleWindow(QByteArrayView bytes, qsizetype begin, qsizetype end, Sample &sample)
 {
+    if (end <= begin)
+        return;
     const QByteArrayView window = bytes.sliced(begin, end - begin);
     const bool cutAtStart = begin > 0 && !isLineEnd(bytes[begin - 1]);
     const bool cutAtEnd = end < bytes.size() && !isLineEnd(bytes[end]);
@@ -118,12 +141,14 @@ void sampleWindow(QByteArrayView bytes, qsizetype begin, qsizetype end, Sample &
 Sample sampleOf(QByteArrayView bytes)
 {
     Sample sample;
-    if (bytes.size() <= Windows * WindowBytes) {
+    if (bytes.size() <= HeadBytes + Windows * WindowBytes) {
         sampleWindow(bytes, 0, bytes.size(), sample);
         return sample;
     }
+    sampleWindow(bytes, 0, HeadBytes, sample);
+    const qsizetype spacing = (bytes.size() - HeadBytes) / Windows;
     for (qsizetype w = 0; w < Windows; ++w) {
-        const qsizetype begin = bytes.size() / Windows * w;
+        const qsizetype begin = HeadBytes + spacing * w;
         sampleWindow(bytes, begin, begin + WindowBytes, sample);
     }
     return sample;
@@ -184,6 +209,14 @@ std::optional<RecordLayout> layoutOfCount(const Sample &sample, int fieldCount, 
 }
 
 } // namespace
+
+QByteArrayView commentText(QByteArrayView commentLine)
+{
+    QByteArrayView text = commentLine.sliced(2);
+    while (!text.isEmpty() && (text[0] == ' ' || text[0] == '\t'))
+        text = text.sliced(1);
+    return text;
+}
 
 Detected detect(QByteArrayView bytes, const QList<RecordLayout> &known, QStringView chosen)
 {

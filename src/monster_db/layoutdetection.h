@@ -17,7 +17,7 @@ enum class Reason {
 };
 
 struct Detected {
-    RecordLayout layout;
+    RecordLayout layout = RecordLayout::athena();
     Reason reason = Reason::Default;
     int fieldCount = 0; // the most common field count of the records; 0 in a file without
 };
@@ -28,7 +28,11 @@ struct Detected {
 // one the field count decides: 55 Athena, 58 eAthena, 57 Auriga when field 3 holds numbers
 // and rAthena when it holds names; another count the first known layout with that many
 // fields, else Athena. A layout named chosen among the known ones wins over all of this.
-// A large file is judged by evenly spread samples of its lines, some 1 MB in all.
+// A large file is judged by its first 16 KB and 64 samples of 2 KB spread evenly over the
+// rest.
+// The text of a comment line after its "//" and the blanks that follow them.
+QByteArrayView commentText(QByteArrayView commentLine);
+
 Detected detect(QByteArrayView bytes, const QList<RecordLayout> &known = RecordLayout::builtIn(),
                 QStringView chosen = {});
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-// The 55 fields of a monster record, in line order. One table serves the list's column
-// headers, the editor's boxes and labels, and the tests.
+// The 55 fields of the Athena layout's record, in line order, as the editor's window drawn
+// for them places them. The Athena record layout takes its names and tooltips from here.
 namespace MonsterFields {
 
 constexpr int Count = 55;

@@ -1,8 +1,10 @@
 #include "monster_db/monsterloader.h"
 
-#include "rows/liststore.h"
-#include "rows/databasereader.h"
+#include "files/savejournal.h"
+
 #include "files/general.h"
+#include "rows/databasereader.h"
+#include "rows/liststore.h"
 
 namespace General {
 namespace {
@@ -16,16 +18,46 @@ void addRecordLine(RowBlock &rows, qsizetype begin, qsizetype end)
     rows.addLine(begin, end, true);
 }
 
+// A save of this file cut short is undone before the file is read: what was done, to tell.
+QStringList recoverCutSave(const QString &path)
+{
+    QStringList notices;
+    for (const SaveJournal::Recovery &recovery : SaveJournal::recover(path))
+        notices.append(recovery.message);
+    return notices;
+}
+
 } // namespace
 
 LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+    const QStringList notices = recoverCutSave(path);
+    LoadResult result = LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+    result.notices = notices;
+    return result;
 }
 
 LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
 {
     return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
+}
+
+LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
+                               const LayoutChoice &choice, LayoutDetection::Detected *layout)
+{
+    const QStringList notices = recoverCutSave(path);
+    TextFile::ReadResult read = TextFile::read(path);
+    LayoutDetection::Detected detected;
+    if (read.ok)
+        detected = LayoutDetection::detect(read.bytes, choice.known, choice.chosen);
+    ListStore loaded(detected.layout.count());
+    LoadResult result = LoadDatabase(std::move(read), path, loaded, encodingName, addRecordLine);
+    result.notices = notices;
+    if (result.ok) {
+        list.take(loaded);
+        *layout = std::move(detected);
+    }
+    return result;
 }
 
 } // namespace General

@@ -2,6 +2,8 @@
 
 #include "files/textfile.h"
 
+#include <QStringList>
+
 class ListStore;
 class RowBlock;
 
@@ -13,6 +15,7 @@ struct LoadResult {
     qint64 size = 0;     // bytes read: the file's size at the time of the load
     QString error;       // names the file and the reason when !ok
     FileStamp stamp;     // of the bytes loaded, when ok: to tell later whether the file changed
+    QStringList notices; // what was done to the file before it was read, for the user
 };
 
 // What the two database loaders share: the code page, the size, one call of addLine for

@@ -66,8 +66,8 @@ void ListStore::add(RowBlock &&block)
 
 void ListStore::take(ListStore &other)
 {
-    Q_ASSERT(other.m_columnCount == m_columnCount);
     clear();
+    std::swap(m_columnCount, other.m_columnCount);
     std::swap(m_file, other.m_file);
     std::swap(m_rows, other.m_rows);
     std::swap(m_pool, other.m_pool);

@@ -32,8 +32,9 @@ public:
     void clear();
     // Appends the rows of a loader in one step.
     void add(RowBlock &&block);
-    // Replaces the rows, the code page and all by those of other, which is left empty: a
-    // list loaded apart takes the place of this one only once loading went well.
+    // Replaces the rows, the code page, the column count and all by those of other, which is
+    // left empty with this list's column count: a list loaded apart takes the place of this
+    // one only once loading went well, in the record layout it was loaded in.
     void take(ListStore &other);
     // ListItems.Count
     qsizetype count() const { return qsizetype(m_rows.size()); }

@@ -16,7 +16,8 @@
 class RowMatcher
 {
 public:
-    RowMatcher(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+    RowMatcher(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs = Qt::CaseSensitive,
+               const SearchEngine::SearchColumns &columns = {});
 
     // False for a method that examines no row.
     bool isValid() const { return m_column >= 0; }
@@ -78,18 +79,21 @@ void RowMatcher::forEachMatch(qsizetype first, qsizetype last, Found found) cons
     if (!isValid() || first > last)
         return;
     withTest([&](auto cellMatches) {
-        // The column a constant of the loop, which finds each cell in fewer steps.
+        // The column a constant of the loop, which finds each cell in fewer steps; a
+        // layout's column beyond the first three walks as any other.
         const auto walk = [&](auto column) {
-            m_list.forEachCell(decltype(column)::value, first, last,
+            m_list.forEachCell(static_cast<int>(column), first, last,
                                [&](qsizetype row, QByteArrayView cell) { return !cellMatches(cell) || found(row); });
         };
         switch (m_column) {
-        case SearchEngine::ByIndex:
-            return walk(std::integral_constant<int, SearchEngine::ByIndex>());
-        case SearchEngine::ByName:
-            return walk(std::integral_constant<int, SearchEngine::ByName>());
+        case 0:
+            return walk(std::integral_constant<int, 0>());
+        case 1:
+            return walk(std::integral_constant<int, 1>());
+        case 2:
+            return walk(std::integral_constant<int, 2>());
         default:
-            return walk(std::integral_constant<int, SearchEngine::ByJName>());
+            return walk(m_column);
         }
     });
 }

@@ -156,8 +156,8 @@ void SearchBar::followRowEdit(const RowMap &map)
 {
     SearchState &s = m_state;
     if (s.ResultCount > 0) {
-        const SearchEngine::MatchSummary found =
-            SearchEngine::SummarizeMatches(m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs);
+        const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(
+            m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs, m_columns);
         s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
@@ -327,7 +327,8 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
     SearchState &s = m_state;
     s.SearchMethod = method;
     m_lastSearch = {method, keyword, caseSensitivity()};
-    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs);
+    const SearchEngine::MatchSummary found =
+        SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs, m_columns);
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;
@@ -350,14 +351,15 @@ void SearchBar::btnNext_Click()
 {
     const qsizetype found =
         SearchEngine::SearchNext(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_state.LastRow, m_list,
-                                 *m_view.selectionModel(), caseSensitivity());
+                                 *m_view.selectionModel(), caseSensitivity(), m_columns);
     stepped(found);
 }
 
 void SearchBar::btnPrev_Click()
 {
-    const qsizetype found = SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow,
-                                                         m_list, *m_view.selectionModel(), caseSensitivity());
+    const qsizetype found =
+        SearchEngine::SearchPrevious(m_state.SearchMethod, txtKeyword->text(), m_state.CurrentRow, m_list,
+                                     *m_view.selectionModel(), caseSensitivity(), m_columns);
     stepped(found);
 }
 
@@ -404,6 +406,12 @@ void SearchBar::updateButtons()
     setEnabledIfChanged(btnNext, next);
 }
 
+void SearchBar::setColumns(const SearchEngine::SearchColumns &columns)
+{
+    m_columns = columns;
+    requestTick();
+}
+
 void SearchBar::readMethod()
 {
     const qsizetype method = m_methods.indexOf(cmbMethod->currentText());
@@ -414,6 +422,6 @@ void SearchBar::readMethod()
 void SearchBar::copySelectedRow()
 {
     const qsizetype row = ViewRows::rowOf(m_view.selectionModel()->currentIndex());
-    for (int column = 0; column < SearchEngine::SearchedColumns; ++column)
-        setTextIfChanged(m_boxes[size_t(column)], row > 0 ? m_list.cellText(row, column) : QString());
+    for (int method = 0; method < SearchEngine::SearchedColumns; ++method)
+        setTextIfChanged(m_boxes[size_t(method)], row > 0 ? m_list.cellText(row, m_columns.of(method)) : QString());
 }

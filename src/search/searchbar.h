@@ -71,6 +71,10 @@ public:
     // A search with this method and keyword, as "Search!" runs it.
     void search(int method, const QString &keyword, Feedback feedback);
 
+    // The columns the methods search and the three boxes show: by default the first three.
+    void setColumns(const SearchEngine::SearchColumns &columns);
+    const SearchEngine::SearchColumns &columns() const { return m_columns; }
+
     // Whether Name and JName searches tell capitals from small letters ("Match case").
     Qt::CaseSensitivity caseSensitivity() const;
 
@@ -131,6 +135,7 @@ private:
     } m_lastSearch;
     const ListStore &m_list;
     QAbstractItemView &m_view;
+    SearchEngine::SearchColumns m_columns;
     std::array<QLineEdit *, SearchEngine::SearchedColumns> m_boxes;
     QStringList m_methods;
     QPoint m_countPosition; // where the count label stands when its text fits

@@ -24,14 +24,16 @@ bool isShown(const QItemSelectionModel &selection, qsizetype row)
 
 } // namespace
 
-qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
+qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
+                       const SearchColumns &columns)
 {
-    return SummarizeMatches(method, keyword, list, cs).count;
+    return SummarizeMatches(method, keyword, list, cs, columns).count;
 }
 
-MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs)
+MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
+                              const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     MatchSummary summary;
     if (!matcher.isValid())
         return summary;
@@ -47,9 +49,9 @@ MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStor
 }
 
 qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype &firstRow, const ListStore &list,
-                    Qt::CaseSensitivity cs)
+                    Qt::CaseSensitivity cs, const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     if (!matcher.isValid())
         return 0;
     qsizetype seen = 0;
@@ -65,9 +67,9 @@ qsizetype FindMatch(int method, const QString &keyword, qsizetype nth, qsizetype
 }
 
 qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsizetype lastRow, const ListStore &list,
-                     QItemSelectionModel &selection, Qt::CaseSensitivity cs)
+                     QItemSelectionModel &selection, Qt::CaseSensitivity cs, const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     if (!matcher.isValid())
         return 0;
     qsizetype next = 0;
@@ -81,9 +83,9 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
 }
 
 qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, const ListStore &list,
-                         QItemSelectionModel &selection, Qt::CaseSensitivity cs)
+                         QItemSelectionModel &selection, Qt::CaseSensitivity cs, const SearchColumns &columns)
 {
-    const RowMatcher matcher(method, keyword, list, cs);
+    const RowMatcher matcher(method, keyword, list, cs, columns);
     if (!matcher.isValid())
         return 0;
     for (qsizetype row = qMin(current - 1, list.count()); row >= 1; --row)

@@ -176,6 +176,13 @@ void tieCaption(QLabel *caption, QWidget *control)
     control->setAccessibleName(spokenCaption(caption->text()));
 }
 
+void recaption(QLabel *caption, QWidget *control, const QString &text)
+{
+    caption->setText(text);
+    caption->adjustSize();
+    tieCaption(caption, control);
+}
+
 QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 {
     auto *button = make<QPushButton>(parent, name);

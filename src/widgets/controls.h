@@ -65,6 +65,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 // to the control, and a screen reader announces the control by the caption, without its
 // leading blanks.
 void tieCaption(QLabel *caption, QWidget *control);
+// Gives a tied caption new text, sized to it, and the control the name it says.
+void recaption(QLabel *caption, QWidget *control, const QString &text);
 
 // No button of the program is a default button: Enter in a box presses nothing.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);

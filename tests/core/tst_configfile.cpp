@@ -154,6 +154,8 @@ private Q_SLOTS:
     void placeOnDisk_data();
     void placeOnDisk();
     void userConfigReadAgain();
+    void missingFileDetails_data();
+    void missingFileDetails();
 };
 
 void tst_ConfigFile::cleanup()
@@ -444,6 +446,33 @@ void tst_ConfigFile::userConfigReadAgain()
     QCOMPARE(General::GetEncodingName(General::ConfigFileName).path, QStringLiteral("windows-31j"));
     QCOMPARE(readFile(userFile), text);
     QCOMPARE(QDir(tree.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+Q_DECLARE_METATYPE(General::FileOrigin)
+
+void tst_ConfigFile::missingFileDetails_data()
+{
+    using General::FileOrigin;
+    QTest::addColumn<FileOrigin>("origin");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("the configuration") << FileOrigin::Configuration << QStringLiteral("Named in: ");
+    QTest::newRow("the command line") << FileOrigin::CommandLine << QStringLiteral("Named on the command line.");
+    QTest::newRow("the Open dialog") << FileOrigin::OpenDialog << QStringLiteral("Chosen in the Open dialog.");
+    QTest::newRow("the recent files") << FileOrigin::RecentFiles << QStringLiteral("Chosen from the recent files");
+    QTest::newRow("a drop") << FileOrigin::Drop << QStringLiteral("Dropped on the window.");
+    QTest::newRow("the file open, reloaded") << FileOrigin::OpenBefore << QStringLiteral("The file open in the window");
+}
+
+// A missing file's message says where its name came from, not always the configuration.
+void tst_ConfigFile::missingFileDetails()
+{
+    QFETCH(General::FileOrigin, origin);
+    QFETCH(QString, named);
+    const QString details = General::MissingFileDetails(QStringLiteral("/srv/db/mob_db.txt"), QString(), origin);
+    QVERIFY2(details.contains(QDir::toNativeSeparators(QStringLiteral("/srv/db/mob_db.txt"))), qPrintable(details));
+    QVERIFY2(details.contains(named), qPrintable(details));
+    const bool namesTheConfiguration = details.contains(QLatin1String("configration.cfg"));
+    QCOMPARE(namesTheConfiguration, origin == General::FileOrigin::Configuration);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigFile)

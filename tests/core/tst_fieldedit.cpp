@@ -1,5 +1,6 @@
-#include "editor/fieldedit.h"
 #include "codepages/textcodec.h"
+#include "editor/fieldedit.h"
+#include "editor/okayrule.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void shown();
     void bytesFor_data();
     void bytesFor();
+    void refusal_data();
+    void refusal();
 };
 
 void tst_FieldEdit::shown_data()
@@ -120,6 +123,59 @@ void tst_FieldEdit::bytesFor()
         QCOMPARE(*result, expected);
         QCOMPARE(page.decode(*result), typed);
     }
+}
+
+Q_DECLARE_METATYPE(FieldEdit::Refusal)
+
+void tst_FieldEdit::refusal_data()
+{
+    using FieldEdit::Refusal;
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("named"); // what the message must name besides the field
+    const QString sjis = QStringLiteral("windows-31j");
+    QTest::newRow("storable") << sjis << QByteArray("abc") << QStringLiteral("abcポ") << Refusal::None << QString();
+    QTest::newRow("a comma") << sjis << QByteArray("abc") << QStringLiteral("a,bc") << Refusal::SplitsRecord
+                             << QStringLiteral("comma");
+    QTest::newRow("a line break") << sjis << QByteArray("abc") << QStringLiteral("ab\nc") << Refusal::SplitsRecord
+                                  << QStringLiteral("line break");
+    QTest::newRow("a character the page lacks") << sjis << QByteArray("abc") << QStringLiteral("a€c")
+                                                << Refusal::NotStorable << QStringLiteral("\"€\" (U+20AC)");
+    QTest::newRow("two it lacks, one twice, beside unreadable bytes")
+        << sjis << QByteArray("\xff") << QStringLiteral("\uFFFD€é€") << Refusal::NotStorable
+        << QStringLiteral("\"€\" (U+20AC), \"é\" (U+00E9)");
+    QTest::newRow("beyond the Basic Multilingual Plane")
+        << sjis << QByteArray() << QStringLiteral("\U0001F600") << Refusal::NotStorable << QStringLiteral("(U+1F600)");
+    QTest::newRow("a mark typed where there was none") << sjis << QByteArray("abc") << QStringLiteral("a\uFFFDc")
+                                                       << Refusal::NotStorable << QStringLiteral("(U+FFFD)");
+    // ASCII typed after a lead byte cut off at the end would become its trail byte.
+    QTest::newRow("ASCII typed after an unreadable lead byte")
+        << sjis << QByteArray("A\x83") << QStringLiteral("A\uFFFDX") << Refusal::JoinsUnreadable
+        << QStringLiteral("cannot read");
+}
+
+// Okay refuses what it must and says what: the characters it cannot store, by name and
+// code, and not those of the field's own unreadable bytes.
+void tst_FieldEdit::refusal()
+{
+    QFETCH(QString, codec);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, typed);
+    QFETCH(FieldEdit::Refusal, refusal);
+    QFETCH(QString, named);
+    const TextCodec page = TextCodec::forName(codec);
+    const FieldEdit::Encoded encoded = FieldEdit::encode(FieldEdit::show(bytes, page), typed, page);
+    QCOMPARE(encoded.refusal, refusal);
+    const QString message = OkayRule::refusalMessage(encoded, QStringLiteral("JName"), page.name());
+    if (refusal == FieldEdit::Refusal::None) {
+        QCOMPARE(page.decode(encoded.bytes), typed);
+        QVERIFY(message.isEmpty());
+        return;
+    }
+    QVERIFY2(message.contains(QLatin1String("JName")) && message.contains(named), qPrintable(message));
+    QVERIFY2(message.endsWith(QLatin1String("Nothing was written.")), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(tst_FieldEdit)

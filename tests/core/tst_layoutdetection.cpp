@@ -34,6 +34,7 @@ private Q_SLOTS:
     void detectsLayout();
     void unknownHeaderBecomesItsOwnLayout();
     void userLayoutNamedByHeader();
+    void realFilesStayAthena();
     void largeFileJudgedBySamples_data();
     void largeFileJudgedBySamples();
 };
@@ -135,6 +136,18 @@ void TestLayoutDetection::userLayoutNamedByHeader()
     // Without the header its count names it too, as no built-in layout has 6 fields.
     QCOMPARE(LayoutDetection::detect(QByteArray(bytes).remove(0, bytes.indexOf('\n') + 1), known).layout.name,
              QStringLiteral("Small"));
+}
+
+// The server files of 2004 name their 55 fields in their header.
+void TestLayoutDetection::realFilesStayAthena()
+{
+    const QString path = QStringLiteral(ZORVANE_SHARED_DATA "/mob_db.txt");
+    if (!QFileInfo::exists(path))
+        QSKIP("the shared data folder is not here");
+    const LayoutDetection::Detected detected = LayoutDetection::detect(TestFiles::read(path));
+    QCOMPARE(detected.layout.name, QStringLiteral("Athena"));
+    QCOMPARE(detected.reason, Reason::Header);
+    QCOMPARE(detected.fieldCount, 55);
 }
 
 void TestLayoutDetection::largeFileJudgedBySamples_data()

@@ -3,6 +3,7 @@
 #include "files/textfile.h"
 #include "support/childprocess.h"
 #include "support/files.h"
+#include "support/savecontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -25,22 +28,12 @@ namespace {
 const QByteArray OldContent = "//the user's file\n1001,OLD_MONSTER,Old,1,2,3\n";
 const QByteArray NewContent = "1001,NEW_MONSTER,New\r\n1002,\r\n";
 
-QByteArray pattern(char first, qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(first + i % 23);
-    return bytes;
-}
+using SaveContent::pattern;
+using SaveContent::writing;
 
 // Larger contents, for writes that fail part of the way.
 const QByteArray OldLarge = pattern('a', 2000);
 const QByteArray NewLarge = pattern('A', 10000);
-
-SafeSave::WriteContent writing(const QByteArray &bytes)
-{
-    return [bytes](QIODevice &device, QString *reason) { return TextFile::writeAll(device, bytes, reason); };
-}
 
 // The first failAfter bytes, then a failure of the content itself.
 SafeSave::WriteContent failingAfter(const QByteArray &bytes, qsizetype failAfter)
@@ -132,6 +125,13 @@ private Q_SLOTS:
     void leftoversRemoved();
     void killedMidSave_data();
     void killedMidSave();
+    void linksAsTheKernelFollows_data();
+    void linksAsTheKernelFollows();
+    void twoSavesAtOnce_data();
+    void twoSavesAtOnce();
+    void lockedFileRefused();
+    void extendedAttributesKept_data();
+    void extendedAttributesKept();
 
 private:
     QTemporaryDir m_cache;
@@ -158,11 +158,7 @@ void tst_SafeSave::cleanup()
 
 QStringList tst_SafeSave::cacheFiles() const
 {
-    QStringList files;
-    QDirIterator it(m_cache.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
+    return SaveContent::filesBelow(m_cache.path());
 }
 
 void tst_SafeSave::keepsOwnerGroupMode_data()
@@ -597,6 +593,194 @@ void tst_SafeSave::killedMidSave()
     const General::SaveResult result = SafeSave::write(path, writing(NewContent));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(TestFiles::snapshot(temp.path()), (QMap<QString, QByteArray>{{QStringLiteral("mob_db.txt"), NewContent}}));
+}
+
+void tst_SafeSave::linksAsTheKernelFollows_data()
+{
+    QTest::addColumn<QString>("saved");    // the name saved to
+    QTest::addColumn<QString>("receiver"); // the file that must get the content
+    // "linked" is a link to real/sub; beside it, a decoy where cleaning the text of
+    // linked/../data would lead.
+    QTest::newRow("relative ../ link in a linked folder") << "linked/db.txt"
+                                                          << "real/data/mob_db.txt";
+    QTest::newRow("a link to that link") << "chain.txt"
+                                         << "real/data/mob_db.txt";
+    QTest::newRow("../ through two linked folders") << "twice/db.txt"
+                                                    << "real/data/mob_db.txt";
+    QTest::newRow("dangling ../ link in a linked folder") << "linked/new.txt"
+                                                          << "real/data/new.txt";
+    QTest::newRow("a folder link with ../ in the path itself") << "linked/../data/mob_db.txt"
+                                                               << "real/data/mob_db.txt";
+}
+
+// The file saved is the file that opening the name opens: each link's relative target is
+// read from the folder it really lies in, as the kernel reads it.
+void tst_SafeSave::linksAsTheKernelFollows()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, receiver);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QDir dir(temp.path());
+    QVERIFY(dir.mkpath(QStringLiteral("real/sub")) && dir.mkpath(QStringLiteral("real/data")));
+    QVERIFY(dir.mkpath(QStringLiteral("data")) && dir.mkpath(QStringLiteral("hop")));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("real/data/mob_db.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("data/mob_db.txt")), "decoy\n"));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), dir.filePath(QStringLiteral("linked"))));
+    QVERIFY(QFile::link(QStringLiteral("../data/mob_db.txt"), dir.filePath(QStringLiteral("real/sub/db.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("../data/new.txt"), dir.filePath(QStringLiteral("real/sub/new.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("linked/db.txt"), dir.filePath(QStringLiteral("chain.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("../linked"), dir.filePath(QStringLiteral("hop/inner"))));
+    QVERIFY(QFile::link(QStringLiteral("hop/inner"), dir.filePath(QStringLiteral("twice"))));
+    auto expected = TestFiles::snapshot(temp.path());
+    expected[receiver] = NewContent;
+
+    const General::SaveResult result = SafeSave::write(dir.filePath(saved), writing(NewContent));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestFiles::snapshot(temp.path()), expected);
+    QCOMPARE(TestFiles::read(dir.filePath(saved)), NewContent); // what Reload reads
+}
+
+void tst_SafeSave::twoSavesAtOnce_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("written in place (a hard-linked file)") << true;
+    QTest::newRow("renamed over") << false;
+}
+
+// Two programs save the file at the same moment, each writing slowly: they take turns, so
+// the file is always one whole version, and each save that says it succeeded did.
+void tst_SafeSave::twoSavesAtOnce()
+{
+    QFETCH(bool, hardLinked);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldLarge));
+    if (hardLinked)
+        QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
+    const QByteArray versions[2] = {pattern('A', 300000), pattern('a', 200000)};
+
+    for (int round = 0; round < 8; ++round) {
+        int go[2];
+        QCOMPARE(::pipe(go), 0);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = fork();
+            if (children[c] == 0) {
+                char byte;
+                ::close(go[1]);
+                if (::read(go[0], &byte, 1) != 1)
+                    _exit(3);
+                const bool ok = SafeSave::write(path, SaveContent::writingSlowly(versions[c], 20000, 1000)).ok;
+                _exit(ok ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        QCOMPARE(::write(go[1], "go", 2), ssize_t(2)); // both start now
+        ::close(go[1]);
+        int status[2];
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(waitpid(children[c], &status[c], 0), children[c]);
+            QVERIFY(WIFEXITED(status[c]));
+            QCOMPARE(WEXITSTATUS(status[c]), 0);
+        }
+        const QByteArray result = TestFiles::read(path);
+        QVERIFY2(result == versions[0] || result == versions[1],
+                 qPrintable(QStringLiteral("round %1: %2 bytes of neither version").arg(round).arg(result.size())));
+    }
+    QCOMPARE(cacheFiles(), QStringList());
+}
+
+// A save that waits in vain for another's lock gives up with a message and writes nothing.
+void tst_SafeSave::lockedFileRefused()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    const auto release = qScopeGuard([held] {
+        ::close(held);
+        SafeSave::Testing::setLockWait(5000);
+    });
+    QCOMPARE(::flock(held, LOCK_EX), 0); // as another program's save holds it
+    const auto before = TestFiles::snapshot(temp.path());
+    SafeSave::Testing::setLockWait(100);
+
+    const QByteArray result =
+        inChild({false, 0, 20}, [&] { return encode(SafeSave::write(path, writing(NewContent))); });
+    QVERIFY2(result.startsWith('0'), result.constData());
+    QVERIFY2(result.contains(QFile::encodeName(path)), result.constData());
+    QVERIFY2(result.contains("another program is saving it"), result.constData());
+    QCOMPARE(TestFiles::snapshot(temp.path()), before);
+}
+
+void tst_SafeSave::extendedAttributesKept_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("renamed over") << false;
+    QTest::newRow("written in place") << true;
+}
+
+namespace {
+
+// A POSIX ACL as the kernel keeps it: the owner may read and write, the user "nobody"
+// read, the group read, others nothing.
+QByteArray accessControlList()
+{
+    QByteArray acl;
+    const auto add32 = [&acl](quint32 v) { acl.append(reinterpret_cast<const char *>(&v), 4); };
+    const auto entry = [&](quint16 tag, quint16 perm, quint32 id) {
+        acl.append(reinterpret_cast<const char *>(&tag), 2).append(reinterpret_cast<const char *>(&perm), 2);
+        add32(id);
+    };
+    add32(2);
+    entry(0x01, 6, 0xFFFFFFFF);
+    entry(0x02, 4, Nobody);
+    entry(0x04, 4, 0xFFFFFFFF);
+    entry(0x10, 4, 0xFFFFFFFF);
+    entry(0x20, 0, 0xFFFFFFFF);
+    return acl;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    return size < 0 ? QByteArray("<none>") : value.first(size);
+}
+
+} // namespace
+
+// A user or server granted access through an ACL keeps it; other extended attributes stay too.
+void tst_SafeSave::extendedAttributesKept()
+{
+    QFETCH(bool, hardLinked);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    QVERIFY(TestFiles::write(path, OldContent));
+    if (hardLinked)
+        QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray acl = accessControlList();
+    if (::setxattr(native.constData(), "user.zorvane.test", "kept", 4, 0) != 0
+        || ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+        QSKIP("the temporary folder's file system keeps no extended attributes or ACLs");
+    const mode_t mode = statusOf(path).st_mode;
+
+    const General::SaveResult result = SafeSave::write(path, writing(NewContent));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestFiles::read(path), NewContent);
+    QCOMPARE(attribute(path, "user.zorvane.test"), QByteArray("kept"));
+    QCOMPARE(attribute(path, "system.posix_acl_access"), acl);
+    QCOMPARE(statusOf(path).st_mode, mode);
+    // As "nobody", whom only the ACL lets read it.
+    const QByteArray read = inChild({true, 0, 20}, [&] { return TestFiles::read(path); });
+    if (geteuid() == 0 && read != "<child failed>" && QFileInfo(temp.path()).permissions() & QFileDevice::ExeOther)
+        QCOMPARE(read, NewContent);
 }
 
 QTEST_GUILESS_MAIN(tst_SafeSave)

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void searchNext();
     void searchPrevious_data();
     void searchPrevious();
+    void searchesTheLayoutsColumns_data();
+    void searchesTheLayoutsColumns();
 };
 
 void tst_SearchEngine::countMatches_data()
@@ -683,6 +685,57 @@ void tst_SearchEngine::searchPrevious()
     Watch watch(*list);
     const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
     verifyStep(watch, SearchEngine::SearchPrevious(method, keyword, current, *list, watch.selection), result);
+}
+
+void tst_SearchEngine::searchesTheLayoutsColumns_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("column"); // where the layout keeps what the method searches
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<qsizetype>("first");
+
+    // Columns: 0 a number that is no ID, 1 a sprite, 2 text, 3 the ID, 4 the name, 5 the second name.
+    QTest::newRow("by index, ID in column 3") << int(ByIndex) << "7" << 3 << qsizetype(1) << qsizetype(3);
+    QTest::newRow("by name, name in column 4") << int(ByName) << "Poring" << 4 << qsizetype(2) << qsizetype(1);
+    QTest::newRow("by jname, second name in column 5") << int(ByJName) << "Ring" << 5 << qsizetype(2) << qsizetype(2);
+    QTest::newRow("by name, name in column 1") << int(ByName) << "Poring" << 1 << qsizetype(0) << qsizetype(0);
+}
+
+// The columns a layout names are searched, and no others: the walk takes a column beyond
+// the first three as well.
+void tst_SearchEngine::searchesTheLayoutsColumns()
+{
+    QFETCH(int, method);
+    QFETCH(QString, keyword);
+    QFETCH(int, column);
+    const Cells cells = {{QStringLiteral("7"), QStringLiteral("PORINGX"), QStringLiteral("t"), QStringLiteral("5"),
+                          QStringLiteral("Poring"), QStringLiteral("Drops")},
+                         {QStringLiteral("1"), QStringLiteral("LUNATIC"), QStringLiteral("t"), QStringLiteral("6"),
+                          QStringLiteral("Lunatic"), QStringLiteral("Ring")},
+                         {QStringLiteral("2"), QStringLiteral("POPORING"), QStringLiteral("t"), QStringLiteral("7"),
+                          QStringLiteral("Poporing"), QStringLiteral("Poring")},
+                         {QStringLiteral("3"), QStringLiteral("RING"), QStringLiteral("t"), QStringLiteral("8"),
+                          QStringLiteral("Poring"), QStringLiteral("Ring")}};
+    auto list = std::make_unique<ListStore>(6);
+    for (const QStringList &row : cells) {
+        QList<QByteArray> fields;
+        for (const QString &cell : row)
+            fields.append(cell.toUtf8());
+        StoreEdits::setFields(*list, StoreEdits::add(*list, fields.first()), fields);
+    }
+    SearchEngine::SearchColumns columns{3, 4, 5};
+    if (column == 1)
+        columns.name = 1;
+    const SearchEngine::MatchSummary found =
+        SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseSensitive, columns);
+    QTEST(found.count, "count");
+    QTEST(found.firstRow, "first");
+    QCOMPARE(SearchEngine::CountMatches(method, keyword, *list, Qt::CaseSensitive, columns), found.count);
+    Watch watch(*list);
+    QCOMPARE(
+        SearchEngine::SearchNext(method, keyword, 0, list->count(), *list, watch.selection, Qt::CaseSensitive, columns),
+        found.firstRow);
 }
 
 QTEST_GUILESS_MAIN(tst_SearchEngine)

@@ -920,9 +920,11 @@ void tst_frmEditor::encoding()
     }
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().title, QStringLiteral("Modify"));
-    QCOMPARE(m_messages.first().text,
-             QStringLiteral("The field JName holds a character that the database's code page (%1) cannot store.")
-                 .arg(codec.name()));
+    const QString &text = m_messages.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("The field JName holds characters that the database's code page (%1) "
+                                            "cannot store: \"%2\" (U+")
+                                 .arg(codec.name(), typed.left(1))),
+             qPrintable(text));
     QVERIFY(editor.isVisible());
     QCOMPARE(changed.size(), 0);
     QCOMPARE(allLines(monsters), before);

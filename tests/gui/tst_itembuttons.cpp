@@ -45,6 +45,7 @@ private Q_SLOTS:
     void itemNamesBesideIds_data();
     void itemNamesBesideIds();
     void itemNamesFollowTheFile();
+    void itemNamesFollowAFileMadeAgain();
 
 private:
     void writeConfig(const QByteArray &itemPath);
@@ -388,6 +389,33 @@ void tst_ItemButtons::itemNamesFollowTheFile()
     file.write("777,Lucky_Clover,f\r\n");
     file.close();
     QTRY_COMPARE(box->toolTip(), QStringLiteral("Lucky_Clover"));
+}
+
+// The file removed and, a moment later, written again (a checkout, a copy over it): the
+// names follow the new file.
+void tst_ItemButtons::itemNamesFollowAFileMadeAgain()
+{
+    MonsterDocument document;
+    ListStore &monsters = document.rows();
+    StoreEdits::add(monsters, QByteArrayView("1002"));
+    StoreEdits::setCell(monsters, 1, 29, "778");
+    frmEditor editor(document);
+    ItemButtons::attach(editor);
+    editor.Modify(1);
+    QLineEdit *box = propertyBox(&editor, 29);
+    QVERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
+    const QString path = m_dir->filePath(QStringLiteral("item_db.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray items = file.readAll();
+    file.close();
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY(box->toolTip().contains(QLatin1String("not in the item database")));
+    QTest::qWait(200); // the removal seen before the file comes back
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(items + "778,Four_Leaf_Clover,f\r\n");
+    file.close();
+    QTRY_COMPARE(box->toolTip(), QStringLiteral("Four_Leaf_Clover"));
 }
 
 QTEST_MAIN(tst_ItemButtons)

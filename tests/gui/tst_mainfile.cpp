@@ -41,6 +41,7 @@ private Q_SLOTS:
     void recentFiles();
     void dropOpens();
     void reopenWithCodePage();
+    void reopenedPageHoldsForItsFileOnly();
     void saveInPlaceAndSaveAs();
     void unsavedQuestion_data();
     void unsavedQuestion();
@@ -176,7 +177,7 @@ void tst_MainFile::startsOnFileOfCommandLine()
     const QString configured = m_fixture.writeDatabase(record(1001, "CONFIGURED"));
     m_fixture.writeConfig("MonsterDatabaseFile=" + configured.toUtf8() + "\r\n");
     const QString given = m_fixture.writeDatabase(record(2001, "GIVEN"), QStringLiteral("given.txt"));
-    auto window = m_fixture.start(true, {given, {}, {}});
+    auto window = m_fixture.start(true, {given, {}, {}, {}});
     QVERIFY(window);
     QCOMPARE(window->document().rows().text(1), QByteArrayView("2001"));
     m_fixture.writeDatabase(record(2001, "GIVEN") + record(2002, "MORE"), QStringLiteral("given.txt"));
@@ -188,7 +189,7 @@ void tst_MainFile::startsOnFileOfCommandLine()
 void tst_MainFile::missingFileOfCommandLine()
 {
     const QString missing = m_fixture.dir().filePath(QStringLiteral("nowhere.txt"));
-    QVERIFY(m_fixture.start(false, {missing, {}, {}}));
+    QVERIFY(m_fixture.start(false, {missing, {}, {}, {}}));
     QCOMPARE(m_fixture.messages.size(), 1);
     const DialogHooks::Message &message = m_fixture.messages[0];
     QCOMPARE(message.text, QStringLiteral("Cannot find Monster Database File!"));
@@ -309,6 +310,26 @@ void tst_MainFile::reopenWithCodePage()
     // Reload keeps the page chosen.
     QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
     QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("Ã©"));
+}
+
+// The page chosen is for the file it was chosen for: the next file opened is read in the
+// page its bytes show, as is the first file opened again after it.
+void tst_MainFile::reopenedPageHoldsForItsFileOnly()
+{
+    auto window = m_fixture.startOn("1001,PORING,\xc3\xa9\n");
+    QVERIFY(window);
+    const QString first = window->document().mdbLoc();
+    const QString second = m_fixture.writeDatabase("1002,FABRE,\xc3\xa8\n", QStringLiteral("other.txt"));
+    DialogHooks::setChoiceHandler([](const QString &, const QString &, const QStringList &, int) {
+        return QStringLiteral("Western European (windows-1252)");
+    });
+    action(*window, "actionReopenWithCodePage")->trigger();
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("Ã©"));
+    QVERIFY(window->openFile(second));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("è"));
+    QCOMPARE(status(*window, "lblCodePage"), QStringLiteral("Unicode (UTF-8)"));
+    QVERIFY(window->openFile(first));
+    QCOMPARE(window->document().rows().cellText(1, 2), QStringLiteral("é"));
 }
 
 void tst_MainFile::saveInPlaceAndSaveAs()

@@ -37,6 +37,16 @@ inline QLineEdit *propertyBox(const QObject *editor, int k)
     return child<QLineEdit>(editor, QStringLiteral("txtProperty%1").arg(k));
 }
 
+// The editor's box a user finds by its caption; nullptr when none or several have it.
+inline QLineEdit *boxCaptioned(const QObject *editor, const QString &caption)
+{
+    QLineEdit *found = nullptr;
+    for (QLineEdit *box : editor->findChildren<QLineEdit *>())
+        if (box->accessibleName() == caption && box->objectName().startsWith(QLatin1String("txtProperty")))
+            found = found ? nullptr : box;
+    return found;
+}
+
 inline QPushButton *itemButton(const QObject *editor, int i)
 {
     return child<QPushButton>(editor, QStringLiteral("btnItmBrowser%1").arg(i));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,16 @@ inline QByteArray read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The file's bytes with field `field` of its last line (a record ended by LF) replaced:
+// what a save of that one edit must write.
+inline QByteArray withFieldOfLastLine(QByteArray file, int field, const QByteArray &value)
+{
+    const qsizetype start = file.lastIndexOf('\n', file.size() - 2) + 1;
+    QByteArrayList fields = file.mid(start, file.size() - 1 - start).split(',');
+    fields[field] = value;
+    return file.left(start) + fields.join(',') + '\n';
 }
 
 inline bool write(const QString &path, const QByteArray &bytes)

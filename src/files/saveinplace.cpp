@@ -1,0 +1,165 @@
+#include "files/savesteps.h"
+
+#ifdef Q_OS_UNIX
+
+#include "files/filekind.h"
+#include "files/savejournal.h"
+#include "files/savesupport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace SafeSave::Support {
+namespace {
+
+QString quoted(const QByteArray &path, const QString &reason)
+{
+    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(fromNative(path)), reason);
+}
+
+// The complete copy of a file's old content that writing in place keeps until the file is
+// whole again: removed then, unless writing it back failed.
+class KeptCopy
+{
+public:
+    ~KeptCopy()
+    {
+        if (!m_kept)
+            remove();
+    }
+
+    // Where the copy of a file of that name goes; empty, with the reason, when there is no
+    // cache folder.
+    static QByteArray newPath(const QByteArray &targetName, QString *reason)
+    {
+        const QString folder = keptCopyFolder();
+        if (folder.isEmpty()) {
+            *reason = QCoreApplication::translate("General", "there is no cache folder");
+            return {};
+        }
+        QDir().mkpath(folder); // when it cannot be made, making the journal says why
+        // A name that is not valid UTF-8 gets replacement marks: the copy and its journal are
+        // found again by a listing of the folder, which reads names as UTF-8.
+        return native(folder) + '/' + native(fromNative(nameStart(targetName, 200))) + '.'
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1() + '.' + randomSuffix()
+            + ".old";
+    }
+
+    bool make(const QByteArray &path, int source, QString *reason)
+    {
+        m_fd.reset(retried(
+            [&] { return ::open(path.constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600); }));
+        if (!m_fd.isOpen()) {
+            *reason = quoted(path, systemReason(errno));
+            return false;
+        }
+        m_path = path;
+        m_size = copyRange(source, m_fd.get(), -1);
+        if (m_size < 0 || syncData(m_fd.get()) != 0) {
+            *reason = quoted(path, systemReason(errno));
+            return false;
+        }
+        return true;
+    }
+
+    // Writes the old content back over the first `touched` bytes, the only ones the failed
+    // write can have changed, and gives the file its old size.
+    bool restore(int target, qint64 touched, QString *reason)
+    {
+        const qint64 length = qMin(touched, m_size);
+        const qint64 copied = copyRange(m_fd.get(), target, length);
+        if (copied >= 0 && copied < length)
+            errno = EIO; // the copy came out shorter than it was made
+        if (copied != length || ::ftruncate(target, off_t(m_size)) != 0 || syncData(target) != 0) {
+            *reason = systemReason(errno);
+            m_kept = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Before the journal goes: a journal without its copy tells of a save that ended.
+    void remove()
+    {
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+        m_path.clear();
+    }
+
+    QByteArray path() const { return m_path; }
+
+private:
+    Descriptor m_fd;
+    QByteArray m_path;
+    qint64 m_size = 0;
+    bool m_kept = false;
+};
+
+General::SaveResult noCopy(const QString &fileName, const QString &reason)
+{
+    return failure(fileName,
+                   QCoreApplication::translate("General",
+                                               "it must be written in place, and no copy of "
+                                               "its old content could be kept first (%1)")
+                       .arg(reason));
+}
+
+} // namespace
+
+General::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
+{
+    const Descriptor fd(
+        retried([&] { return ::open(target.path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));
+    struct stat info;
+    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0)
+        return failure(fileName, systemReason(errno));
+    if (FileKind::fromMode(info.st_mode) != FileKind::Regular)
+        return failure(fileName, FileKind::refusal(FileKind::fromMode(info.st_mode)));
+    // The journal first, then the copy it names, then the journal says the copy is whole.
+    QString reason;
+    const QByteArray copyPath = KeptCopy::newPath(target.name, &reason);
+    SaveJournal::Journal journal;
+    KeptCopy copy;
+    if (copyPath.isEmpty() || !journal.begin(copyPath, target.path, info, &reason)
+        || !copy.make(copyPath, fd.get(), &reason) || !journal.ready(&reason))
+        return noCopy(fileName, reason);
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return failure(fileName, file.errorString());
+    HashingSink sink(file);
+    bool truncated = false;
+    bool ok = writeContent(sink, &reason);
+    if (ok) {
+        truncated = ::ftruncate(fd.get(), off_t(sink.written())) == 0;
+        ok = truncated && syncData(fd.get()) == 0;
+        if (!ok)
+            reason = systemReason(errno);
+    }
+    if (ok) {
+        copy.remove();
+        journal.finish();
+        return {true, {}, sink.stamp(file)};
+    }
+    // Before the truncation, the write can only have changed what it wrote.
+    QString restoreReason;
+    const bool restored = copy.restore(fd.get(), truncated ? info.st_size : sink.written(), &restoreReason);
+    if (restored)
+        copy.remove();
+    journal.finish();
+    if (!restored)
+        return failure(fileName,
+                       QCoreApplication::translate("General",
+                                                   "%1. Putting the old content back failed "
+                                                   "too (%2): a copy of it is kept in \"%3\"")
+                           .arg(reason, restoreReason, QDir::toNativeSeparators(fromNative(copy.path()))));
+    return failure(fileName, reason);
+}
+
+} // namespace SafeSave::Support
+
+#endif
