@@ -45,7 +45,7 @@ void BulkMultiply(benchmark::State &state)
 
 void BulkMultiplyFloor(benchmark::State &state)
 {
-    std::vector<std::string> lines = MillionList::plainLines();
+    std::vector<std::string> lines = MillionList::plainStrings();
     const std::vector<qsizetype> rows = editedRows();
     std::vector<std::pair<size_t, std::string>> undo;
     size_t changed = 0;

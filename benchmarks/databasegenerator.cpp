@@ -166,7 +166,11 @@ void addStats(Line &line, Random &random, bool boss)
     for (int stat = 0; stat < 6; ++stat)
         line.number(random.between(0, 99));
     line.number(10).number(12).number(random.between(0, 2)).number(random.between(0, 9));
-    line.number(random.between(1, 9) * 10 + random.between(0, 4))
+    // An element and its level, element + 20 x level, as in real files; drawn one after the
+    // other, so that every compiler draws them in the same order.
+    const int element = random.between(0, 9);
+    const int elementLevel = random.between(1, 4);
+    line.number(element + 20 * elementLevel)
         .number(boss ? random.between(133, 181) : random.between(1, 149))
         .number(random.between(100, 400))
         .number(random.between(1000, 2000))

@@ -29,7 +29,7 @@ void FilterByField(benchmark::State &state)
 
 void FilterByFieldFloor(benchmark::State &state)
 {
-    const std::vector<std::string> lines = MillionList::plainLines();
+    const std::vector<std::string_view> lines = MillionList::plainLines();
     size_t matches = 0;
     for (auto _ : state) {
         std::vector<qsizetype> rows;

@@ -1,9 +1,12 @@
 #include "freshsave.h"
 
-#include "rows/liststore.h"
+#include "rawfile.h"
+
+#include "files/filestamp.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
+#include "rows/liststore.h"
 
 #include <QProcess>
 
@@ -11,20 +14,30 @@
 
 namespace FreshSave {
 
-int loadAndSave(const QString &source, const QString &target)
+int loadAndSave(const QString &path)
 {
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(source, list);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, list);
     if (!loaded.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
         return 1;
     }
-    const General::SaveResult saved = General::SaveMonsterDatabase(target, list);
+    if (!FileStamps::matches(path, loaded.stamp)) {
+        std::fprintf(stderr, "%s changed on disk\n", qPrintable(path));
+        return 1;
+    }
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(path, list);
     if (!saved.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(saved.error));
         return 1;
     }
     return 0;
+}
+
+int syncedCopy(const char *source, const char *target)
+{
+    const RawFile::Bytes bytes = RawFile::read(source);
+    return bytes.view().empty() || !RawFile::replace(target, bytes.view()) ? 1 : 0;
 }
 
 bool runChild(const QString &program, const QStringList &arguments, QString *error)

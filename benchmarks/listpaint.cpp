@@ -1,9 +1,9 @@
 #include "listpaint.h"
 
-#include "rows/liststore.h"
 #include "list_view/listview.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int Repaints = 200;
+constexpr int Jumps = 40;
 
 double msecs(const QElapsedTimer &clock)
 {
@@ -62,9 +63,22 @@ QJsonObject figures(ListStore &store, int frozen)
         repaint();
         scrolled.push_back(msecs(clock));
     }
+    // What a search's Enter does to the list: the selection from one end to the other, the
+    // row scrolled into view and painted.
+    std::vector<double> jumps;
+    view.horizontalScrollBar()->setValue(0);
+    for (int i = 0; i < Jumps; ++i) {
+        const qsizetype row = i % 2 ? store.count() - 10 - i : 10 + i;
+        QCoreApplication::processEvents();
+        clock.restart();
+        view.selectRow(row);
+        repaint();
+        jumps.push_back(msecs(clock));
+    }
     return {{QStringLiteral("show_and_first_paint_ms"), shown},
             {QStringLiteral("repaint_ms"), median(repaints)},
-            {QStringLiteral("repaint_scrolled_ms"), median(scrolled)}};
+            {QStringLiteral("repaint_scrolled_ms"), median(scrolled)},
+            {QStringLiteral("select_far_row_ms"), median(jumps)}};
 }
 
 } // namespace
@@ -74,7 +88,7 @@ namespace ListPaint {
 QJsonObject measure(const QString &database, QString *error)
 {
     ListStore store(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(database, store);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(database, store);
     if (!loaded.ok) {
         *error = loaded.error;
         return {};

@@ -2,9 +2,9 @@
 
 #include "benchfiles.h"
 
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace {
 ListStore *load(const QString &path)
 {
     auto *store = new ListStore(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, *store);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, *store);
     if (!result.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(result.error));
         std::exit(1);

@@ -2,8 +2,8 @@
 
 #include "loadfloor.h"
 
-#include "rows/liststore.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ void timeLoad(benchmark::State &state, int columns, const QString &path, qint64 
     qsizetype records = 0;
     for (auto _ : state) {
         ListStore list(columns);
-        const General::LoadResult result = load(path, list);
+        const DatabaseReader::LoadResult result = load(path, list);
         if (!result.ok) {
             state.SkipWithError(qPrintable(result.error));
             break;

@@ -1,6 +1,6 @@
 // Generates the databases, then runs the benchmarks with Google Benchmark's own options
-// (--benchmark_format=json and the rest). Started with FreshSave::ChildArgument, it is
-// instead the child process of the fresh-process job.
+// (--benchmark_format=json and the rest). Started with FreshSave::ChildArgument or
+// CopyArgument, it is instead the child process of the fresh-process job or of its floor.
 #include "benchfiles.h"
 #include "freshsave.h"
 
@@ -14,8 +14,10 @@
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], FreshSave::ChildArgument) == 0)
-        return FreshSave::loadAndSave(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], FreshSave::ChildArgument) == 0)
+        return FreshSave::loadAndSave(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], FreshSave::CopyArgument) == 0)
+        return FreshSave::syncedCopy(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

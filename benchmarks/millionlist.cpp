@@ -27,7 +27,7 @@ ListStore &list()
 {
     static ListStore *loaded = [] {
         auto *store = new ListStore(MonsterFields::Count);
-        const General::LoadResult result = ListFiles::load(*store, file());
+        const DatabaseReader::LoadResult result = ListFiles::load(*store, file());
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(result.error));
             std::exit(1);
@@ -37,9 +37,9 @@ ListStore &list()
     return *loaded;
 }
 
-std::vector<std::string> plainLines()
+std::vector<std::string_view> plainLines()
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     const QByteArray &bytes = file();
     qsizetype start = 0;
     while (start < bytes.size()) {
@@ -51,6 +51,12 @@ std::vector<std::string> plainLines()
         start = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> plainStrings()
+{
+    const std::vector<std::string_view> views = plainLines();
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::vector<quint32> shuffledOrder()

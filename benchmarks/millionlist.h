@@ -19,8 +19,11 @@ constexpr int HpField = 4;
 const QByteArray &file();
 // Loaded once; each job leaves it as it found it. A failed load ends the program.
 ListStore &list();
-// One string a record line, comments left out.
-std::vector<std::string> plainLines();
+// A view of each record line in the file's bytes, comments left out: 16 bytes as the
+// list's rows are 20.
+std::vector<std::string_view> plainLines();
+// The record lines as strings of their own, for a floor that rewrites lines in place.
+std::vector<std::string> plainStrings();
 
 // The list's rows in an order of their own, the same for a job and its floor.
 std::vector<quint32> shuffledOrder();

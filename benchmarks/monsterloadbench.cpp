@@ -4,9 +4,9 @@
 #include "benchfiles.h"
 #include "loadjob.h"
 
-#include "rows/liststore.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
+#include "rows/liststore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ constexpr int KnownCommas = 3;
 void loadMonsters(benchmark::State &state, const QString &path, qint64 bytes)
 {
     timeLoad(state, MonsterFields::Count, path, bytes,
-             [](const QString &path, ListStore &list) { return General::LoadMonsterDatabase(path, list); });
+             [](const QString &file, ListStore &list) { return General::LoadMonsterDatabase(file, list); });
 }
 
 void LoadMonsters(benchmark::State &state)

@@ -17,7 +17,7 @@ void SaveMonsters(benchmark::State &state)
     const ListStore &list = LoadedMonsters::list();
     const QString target = BenchFiles::current().savePath(QStringLiteral("saved_mob_db.txt"));
     for (auto _ : state) {
-        const General::SaveResult result = General::SaveMonsterDatabase(target, list);
+        const SafeSave::SaveResult result = General::SaveMonsterDatabase(target, list);
         if (!result.ok) {
             state.SkipWithError(qPrintable(result.error));
             break;

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ void search(benchmark::State &state, const ListStore &list, int method, const QS
 {
     SearchEngine::MatchSummary found;
     for (auto _ : state) {
-        found = SearchEngine::SummarizeMatches(method, keyword, list, cs);
+        found = SearchEngine::summarizeMatches(method, keyword, list, cs);
         benchmark::DoNotOptimize(found);
     }
     report(state, std::size_t(found.count), std::size_t(found.firstRow), std::size_t(found.lastRow));
@@ -97,11 +98,26 @@ void SearchByNameFloor(benchmark::State &state)
             [&](std::size_t i) { return names[i].find(keyword) != std::string_view::npos; });
 }
 
-// Match case off, the keyword in small letters: the same matches, against the same floor.
+// Match case off, the keyword in small letters: the same matches.
 void SearchByNameNoCase(benchmark::State &state)
 {
     search(state, LoadedMonsters::list(), SearchEngine::ByName,
            QString::fromLatin1(DatabaseGenerator::NameKeyword).toLower(), Qt::CaseInsensitive);
+}
+
+// A plain case-blind walk: at each place of a cell, the keyword's small letters against the
+// cell's bytes made small, with a standard search for the first place that matches.
+void SearchByNameNoCaseFloor(benchmark::State &state)
+{
+    const std::vector<std::string_view> names = columnCells(LoadedMonsters::list(), SearchEngine::ByName);
+    const std::string keyword = QByteArray(DatabaseGenerator::NameKeyword).toLower().toStdString();
+    const auto small = [](char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; };
+    oneWalk(state, names.size(), Nth::Last, [&](std::size_t i) {
+        const std::string_view name = names[i];
+        return std::search(name.begin(), name.end(), keyword.begin(), keyword.end(),
+                           [&small](char c, char k) { return small(c) == k; })
+            != name.end();
+    });
 }
 
 void SearchByIndex(benchmark::State &state)
@@ -140,7 +156,7 @@ void SearchByJNameShiftJisFloor(benchmark::State &state)
 BENCHMARK(SearchByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByNameFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByNameNoCase)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SearchByNameFloor)->Name("SearchByNameNoCaseFloor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchByNameNoCaseFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByIndex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByIndexFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchByJNameShiftJis)->Unit(benchmark::kMicrosecond);

@@ -49,7 +49,7 @@ void PasteRows(benchmark::State &state)
 
 void PasteRowsFloor(benchmark::State &state)
 {
-    std::vector<std::string> lines = MillionList::plainLines();
+    std::vector<std::string> lines = MillionList::plainStrings();
     const QByteArray bytes = pastedLines();
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
     size_t added = 0;

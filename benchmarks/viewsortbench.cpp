@@ -38,7 +38,7 @@ void SortViewById(benchmark::State &state)
 
 void SortViewByIdFloor(benchmark::State &state)
 {
-    const std::vector<std::string> lines = MillionList::plainLines();
+    const std::vector<std::string_view> lines = MillionList::plainLines();
     const std::vector<quint32> order = shuffledOrder();
     std::vector<std::string_view> shuffled(lines.size());
     for (size_t i = 0; i < order.size(); ++i)

@@ -10,11 +10,11 @@
 //                                                  columns: show, first paint, repaints
 #include "databasegenerator.h"
 #include "listpaint.h"
-#include "widgets/programsetup.h"
 #include "windowrun.h"
 
 #include "config/configfile.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,9 +61,9 @@ bool prepareProgramFolder(const QTemporaryDir &folder, const QString &database, 
     }
     const QByteArray config = "//Option\r\nMonsterDatabaseFile=" + QFile::encodeName(database)
         + "\r\nItemDatabaseFile=" + QFile::encodeName(folder.filePath(QStringLiteral("item_db.txt"))) + "\r\n";
-    if (!writeFile(folder.filePath(General::ConfigFileName), config, error))
+    if (!writeFile(folder.filePath(ConfigFile::FileName), config, error))
         return false;
-    General::SetProgramFolder(folder.path());
+    ConfigPlace::setProgramFolder(folder.path());
     return true;
 }
 

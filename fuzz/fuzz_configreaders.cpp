@@ -7,12 +7,13 @@
 // for a missing file, which the path readers write with the defaults.
 
 #include "fuzzsupport.h"
+#include "support/configreaders.h"
 
 #include "config/configfile.h"
+#include "files/filename.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -21,9 +22,9 @@ QString configPath()
 {
     static QTemporaryDir folder;
     FUZZ_CHECK(folder.isValid());
-    static const bool set = (General::SetProgramFolder(folder.path()), true);
+    static const bool set = (ConfigPlace::setProgramFolder(folder.path()), true);
     Q_UNUSED(set);
-    return General::JoinPath(folder.path(), General::ConfigFileName);
+    return ConfigPlace::joinPath(folder.path(), ConfigFile::FileName);
 }
 
 QByteArray readAll(const QString &path)
@@ -51,10 +52,9 @@ QString expectedValue(QByteArrayView file, QByteArrayView key, bool skipsOne = t
             line = line.sliced(3);
         if (FuzzSupport::isComment(line) || !line.startsWith(key))
             continue;
-        // The line is decoded as a whole, so a byte order mark after the key is a character.
-        QStringDecoder decoder(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-        const QString rest = decoder(line.sliced(key.size()));
+        // A name's bytes that are no UTF-8 are kept, each as one character; a byte order
+        // mark after the key is a character.
+        const QString rest = FileName::fromNative(line.sliced(key.size()).toByteArray());
         if (!skipsOne)
             return rest;
         // The separator is one character, whatever it is, even one of two UTF-16 units.
@@ -64,7 +64,7 @@ QString expectedValue(QByteArrayView file, QByteArrayView key, bool skipsOne = t
     return {};
 }
 
-void checkRead(const General::ConfigResult &result, const QString &expected)
+void checkRead(const ConfigFile::PathResult &result, const QString &expected)
 {
     FUZZ_CHECK(result.ok && result.error.isEmpty() && result.warning.isEmpty());
     FUZZ_CHECK(result.path == expected);
@@ -73,15 +73,15 @@ void checkRead(const General::ConfigResult &result, const QString &expected)
 void checkMissingFile(const QString &path)
 {
     QFile::remove(path);
-    checkRead(General::GetEncodingName(General::ConfigFileName), QString());
+    checkRead(encodingAsPath(ConfigFile::FileName), QString());
     FUZZ_CHECK(!QFile::exists(path));
 
-    const QString folder = General::ProgramFolder();
-    checkRead(General::GetMonsterDatabasePath(General::ConfigFileName),
-              QDir::toNativeSeparators(General::JoinPath(folder, QStringLiteral("db/mob_db.txt"))));
+    const QString folder = ConfigPlace::programFolder();
+    checkRead(General::GetMonsterDatabasePath(ConfigFile::FileName),
+              QDir::toNativeSeparators(ConfigPlace::joinPath(folder, QStringLiteral("db/mob_db.txt"))));
     const QByteArray written = readAll(path);
     FUZZ_CHECK(written.startsWith("//Option\r\nMonsterDatabaseFile="));
-    checkRead(General::GetItemDatabasePath(General::ConfigFileName), expectedValue(written, "ItemDatabaseFile"));
+    checkRead(General::GetItemDatabasePath(ConfigFile::FileName), expectedValue(written, "ItemDatabaseFile"));
     FUZZ_CHECK(readAll(path) == written);
 }
 
@@ -96,11 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
     writeAll(path, file);
-    const QString name = General::ConfigFileName;
+    const QString name = ConfigFile::FileName;
     checkRead(General::GetMonsterDatabasePath(name), expectedValue(file, "MonsterDatabaseFile"));
     checkRead(General::GetItemDatabasePath(name), expectedValue(file, "ItemDatabaseFile"));
     // The code page only from a line that begins exactly with "Encoding=".
-    checkRead(General::GetEncodingName(name), expectedValue(file, "Encoding=", false));
+    checkRead(encodingAsPath(name), expectedValue(file, "Encoding=", false));
     FUZZ_CHECK(readAll(path) == file);
     return 0;
 }

@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray file(rest.data(), qsizetype(rest.size()));
     // The edits' own choices come after the file, from what is left.
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = load(file, list, encoding);
+    const DatabaseReader::LoadResult loaded = load(file, list, encoding);
     if (refused) {
         FUZZ_CHECK_SAID(!loaded.ok && loaded.error.contains(encoding) && list.count() == 0, loaded.error);
         return 0;
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Loaded again in the same code page: the same rows, and saved, the same bytes.
     ListStore again(MonsterFields::Count);
-    const General::LoadResult reloaded = load(saved, again, list.codec().name());
+    const DatabaseReader::LoadResult reloaded = load(saved, again, list.codec().name());
     FUZZ_CHECK_SAID(reloaded.ok && again.count() == list.count(), reloaded.error);
     for (qsizetype row = 1; row <= again.count(); ++row) {
         QList<QByteArray> expected = records[row - 1].fields;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.setData(file);
     FUZZ_CHECK(buffer.open(QIODevice::ReadOnly));
     ListStore list(ItemColumns);
-    const General::LoadResult loaded = General::LoadItemDatabase(buffer, QString::fromLatin1(FileName), list);
+    const DatabaseReader::LoadResult loaded = General::LoadItemDatabase(buffer, QString::fromLatin1(FileName), list);
     // Only a file in UTF-16 or UTF-32, where commas and line ends are not single bytes, is
     // refused, and every such file is.
     FUZZ_CHECK_SAID(loaded.ok == !FuzzSupport::isWideTextFile(file), loaded.error);

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray file(rest.data(), qsizetype(rest.size()));
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = load(file, list, encoding);
+    const DatabaseReader::LoadResult loaded = load(file, list, encoding);
     if (encoding == QLatin1String("no-such-code-page")) {
         FUZZ_CHECK(!loaded.ok && loaded.error.contains(QLatin1String(FileName)) && list.count() == 0);
         return 0;
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A file the program saved loads again, whatever its code page was taken for; but for
     // one whose edits gave it the zero bytes of UTF-16 or UTF-32 across the file (a byte
     // order mark at its first record it keeps, as it was).
-    const General::LoadResult reloaded = load(saved, again, encoding);
+    const DatabaseReader::LoadResult reloaded = load(saved, again, encoding);
     if (!reloaded.ok && encoding.isEmpty() && !FuzzSupport::startsWithOrderMark(saved)
         && FuzzSupport::isWideTextFile(saved))
         return 0;

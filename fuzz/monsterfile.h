@@ -11,7 +11,7 @@ namespace MonsterFile {
 
 using ListFiles::FileName;
 
-inline General::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
+inline DatabaseReader::LoadResult load(const QByteArray &bytes, ListStore &list, const QString &encoding)
 {
     return ListFiles::load(list, bytes, encoding);
 }

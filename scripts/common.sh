@@ -23,16 +23,36 @@ missing_packages() {
     done
 }
 
-# Runs apt-get as root, through sudo when this shell is not root.
+# Runs apt-get as root, through sudo when this shell is not root. While another program
+# holds the package lock (an unattended upgrade, a package manager left open), it waits for
+# the lock rather than failing: apt-get itself waits for dpkg's lock, and an attempt that
+# still finds a lock taken is made again, every ZORVANE_LOCK_RETRY_SECONDS (10) for up to
+# ZORVANE_LOCK_WAIT_SECONDS (600).
 _zorvane_apt_get() {
+    local -a run=(apt-get -o "DPkg::Lock::Timeout=${ZORVANE_LOCK_WAIT_SECONDS:-600}" "$@")
     if [[ "$(id -u)" -eq 0 ]]; then
-        DEBIAN_FRONTEND=noninteractive apt-get "$@"
+        run=(env DEBIAN_FRONTEND=noninteractive "${run[@]}")
     elif command -v sudo >/dev/null 2>&1; then
-        sudo DEBIAN_FRONTEND=noninteractive apt-get "$@"
+        run=(sudo DEBIAN_FRONTEND=noninteractive "${run[@]}")
     else
         echo "Installing packages needs root or sudo, and neither is available." >&2
         return 1
     fi
+    local log waited=0 status
+    log="$(mktemp)"
+    while true; do
+        { "${run[@]}" 2>&1; echo "$?" >"$log.status"; } | tee "$log"
+        status="$(cat "$log.status")"
+        if [[ "$status" -eq 0 ]] \
+           || ! grep -qE 'Could not get lock|Unable to lock|Unable to acquire the dpkg frontend lock' "$log" \
+           || ((waited >= ${ZORVANE_LOCK_WAIT_SECONDS:-600})); then
+            rm -f "$log" "$log.status"
+            return "$status"
+        fi
+        echo "Another program holds the package lock; waiting for it..." >&2
+        sleep "${ZORVANE_LOCK_RETRY_SECONDS:-10}"
+        waited=$((waited + ${ZORVANE_LOCK_RETRY_SECONDS:-10}))
+    done
 }
 
 # ensure_packages PKG...: installs those of the given Debian packages that are missing.
@@ -73,7 +93,7 @@ configure_and_build() {
         "${configure[@]}" "${fresh[@]}" || { echo "Configuring $dir failed." >&2; return 1; }
         printf '%s' "$wanted" > "$stamp"
     fi
-    cmake --build "$dir" -j"$(nproc)" || { echo "Building $dir failed." >&2; return 1; }
+    cmake --build "$dir" -j"${ZORVANE_JOBS:-$(nproc)}" || { echo "Building $dir failed." >&2; return 1; }
 }
 
 # require_sample_db: the build copies both files beside the program, so stop early

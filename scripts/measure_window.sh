@@ -94,7 +94,7 @@ def paint_ratio(label, empty_rows, full_rows):
     paint_empty, paint_full = median(empty_rows, "first_paint_ms"), median(full_rows, "first_paint_ms")
     ratio = paint_full / paint_empty
     print(f"first paint from before Form_Load, {label}: empty {paint_empty:.1f} ms, full {paint_full:.1f} ms, "
-          f"ratio {ratio:.2f} (goal: at most 2) -> {'met' if ratio <= 2 else 'MISSED'}")
+          f"ratio {ratio:.2f} (goal: at most 1.7) -> {'met' if ratio <= 1.7 else 'MISSED'}")
 
 paint_ratio("without the accessibility bus", empty, full)
 paint_ratio("with the accessibility bus and a screen reader", accessible_empty, accessible_full)
@@ -105,10 +105,12 @@ print(f"first paint from the start of main, without the bus: empty {main_empty:.
       f"ratio {main_full / main_empty:.2f}")
 
 hwm_empty, hwm_full = median(empty, "vmhwm_kib"), median(full, "vmhwm_kib")
-allowed = hwm_empty + 4 * size / 1024
+records = full[0]["records"]
+per_record = (hwm_full - hwm_empty) * 1024 / records
 print(f"peak memory (VmHWM): empty {hwm_empty / 1024:.1f} MiB, full {hwm_full / 1024:.1f} MiB, "
-      f"growth {(hwm_full - hwm_empty) * 1024 / size:.2f}x the file (goal: at most 4x) -> "
-      f"{'met' if hwm_full <= allowed else 'MISSED'}")
+      f"growth {(hwm_full - hwm_empty) * 1024 / size:.2f}x the file, {per_record:.0f} B a record "
+      f"(goal: at most 36 MiB and 230 B a record) -> "
+      f"{'met' if hwm_full <= 36 * 1024 + 230 * records / 1024 else 'MISSED'}")
 
 # ID and Name drawn again over the list's left edge must not slow the list much.
 painted = runs("listpaint.jsonl")

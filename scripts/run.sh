@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Zorvane into build/ and starts it; it opens the sample database in build/db/.
+# Builds Zorvane into build/ and starts it; it opens the sample database in build/db/, or
+# what the arguments name: run.sh [FILE] [--item-db FILE] [--encoding NAME] [-style Fusion]...
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -9,6 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" fonts-wqy-microhei qt6-wayland
 require_sample_db
 
-cd "$ZORVANE_ROOT"
-configure_and_build build -DZORVANE_BUILD_TESTS=OFF -DZORVANE_BUILD_BENCHMARKS=OFF
-exec build/zorvane
+# The build runs in the project's folder; the program in the caller's, where the files that
+# the arguments name are.
+(cd "$ZORVANE_ROOT" && configure_and_build build -DZORVANE_BUILD_TESTS=OFF -DZORVANE_BUILD_BENCHMARKS=OFF)
+exec "$ZORVANE_ROOT/build/zorvane" "$@"

@@ -82,14 +82,14 @@ int main(int argc, char *argv[])
     const QDir databases(QString::fromLocal8Bit(argv[2]));
 
     QTemporaryDir programFolder;
-    QFile config(programFolder.filePath(General::ConfigFileName));
+    QFile config(programFolder.filePath(ConfigFile::FileName));
     if (!config.open(QIODevice::WriteOnly))
         return 1;
     config.write("MonsterDatabaseFile=" + QFile::encodeName(databases.absoluteFilePath(QStringLiteral("mob_db.txt")))
                  + "\r\nItemDatabaseFile="
                  + QFile::encodeName(databases.absoluteFilePath(QStringLiteral("item_db.txt"))) + "\r\n");
     config.close();
-    General::SetProgramFolder(programFolder.path());
+    ConfigPlace::setProgramFolder(programFolder.path());
 
     MonsterDocument document;
     frmMain window(document);

@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/qtoptions.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -8,6 +10,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine", "Edits the monster database (mob_db.txt) of an Athena server."));
+    // Qt's own options are single words after one dash: -style Fusion.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption itemDatabase(
@@ -29,6 +33,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     parser.addOption(itemDatabase);
     parser.addOption(encoding);
     parser.addOption(layout);
+    QtOptions::addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("CommandLine",
                                                              "The monster database to open, in place of the one the "
@@ -44,6 +49,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(help)) {
         line.output = parser.helpText();
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        line.output = parser.helpText() + QLatin1Char('\n') + QtOptions::helpText();
         return line;
     }
     if (parser.isSet(version)) {

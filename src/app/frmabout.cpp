@@ -42,7 +42,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     const Caption captions[] = {
         {"Label1", QStringLiteral("Zorvane For Athena Server"), 600, 360, 4050, 300, 12.0, true},
-        {"Label2", QStringLiteral("Version: 1.1.0"), 600, 840, 1185, 240, 9.75, false},
+        {"Label2", QStringLiteral("Version: " ZORVANE_VERSION), 600, 840, 1185, 240, 9.75, false},
         {"Label3", QStringLiteral("Designed by ") + authorName(), 3120, 1200, 1560, 240, 9.75, false},
         {"Label4", QStringLiteral("2003-11-7"), 3960, 1560, 720, 195, DefaultType, false},
     };
@@ -85,7 +85,7 @@ void frmAbout::addLabel(const Caption &caption)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label->font();
     if (caption.pointSize != DefaultType)
-        font.setPointSizeF(caption.pointSize);
+        font.setPointSizeF(Twips::fontPoints(caption.pointSize));
     font.setBold(caption.bold);
     label->setFont(font);
     // The platform font can be wider or taller than the one the layout was drawn

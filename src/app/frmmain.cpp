@@ -4,6 +4,7 @@
 #include "app/mainquestions.h"
 #include "app/mainwholedb.h"
 #include "app/mascot.h"
+#include "app/problemslink.h"
 #include "app/recentfiles.h"
 #include "app/recoverykeeper.h"
 #include "app/statusline.h"
@@ -19,6 +20,7 @@
 #include "widgets/assets.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/longwork.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,12 +31,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-const QString &Caption = frmMain::Caption;
-
-} // namespace
-
 frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
@@ -42,6 +38,8 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
     , m_wholeDb(new MainWholeDb(this, m_ui, document))
+    , m_work(new LongWork(m_ui.status))
+    , m_problems(new ProblemsLink(this, document, m_ui.lstMonster))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -55,11 +53,16 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
     connect(&m_document, &MonsterDocument::modifiedChanged, m_ui.status, &StatusLine::showModified);
     connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
+    // The Problems window looks up drops in the item database the list uses.
+    connect(m_wholeDb, &MainWholeDb::itemDatabaseChanged, this, [this] { m_problems->setItemSource(itemSource()); });
+    // Loads, saves and sorts run on a worker thread while the window repaints.
+    m_document.setWorkRunner(m_work->runner());
     keepRecoveryCopies();
 }
 
 frmMain::~frmMain()
 {
+    m_document.setWorkRunner({});
     delete m_editor;
 }
 
@@ -72,6 +75,7 @@ void frmMain::setStartOptions(const StartOptions &options)
 {
     m_startOptions = options;
     m_wholeDb->chooseItemDatabase(options.itemDatabaseFile);
+    m_problems->setItemSource(itemSource());
 }
 
 ItemSource frmMain::itemSource() const
@@ -102,13 +106,14 @@ void frmMain::connectActions()
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
     connect(a.deleteRows, &QAction::triggered, this, &frmMain::deleteMonsters);
     connect(a.modify, &QAction::triggered, this, &frmMain::btnModify_Click);
+    connect(a.problems, &QAction::triggered, m_problems, &ProblemsLink::show);
     connect(a.find, &QAction::triggered, m_ui.searchBar, &SearchBar::focusKeyword);
     connect(a.findNext, &QAction::triggered, m_ui.searchBar, &SearchBar::findNext);
     connect(a.findPrevious, &QAction::triggered, m_ui.searchBar, &SearchBar::findPrevious);
     connect(a.about, &QAction::triggered, this, &frmMain::btnAbout_Click);
     connect(a.recent, &QMenu::aboutToShow, this, [this] {
         RecentFiles::fillMenu(m_actions.recent,
-                              [this](const QString &file) { openFile(file, General::FileOrigin::RecentFiles); });
+                              [this](const QString &file) { openFile(file, ConfigFile::FileOrigin::RecentFiles); });
     });
 
     connect(m_ui.lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
@@ -123,7 +128,7 @@ bool frmMain::Form_Load()
     m_ui.searchBar->setState(state);
     m_mascot->imgPoring = 0;
 
-    const General::ConfigResult config = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult config = General::GetMonsterDatabasePath(ConfigFile::FileName);
     if (!config.ok) {
         DialogHooks::critical(this, Caption, config.error);
         return false;
@@ -131,14 +136,14 @@ bool frmMain::Form_Load()
     if (!config.warning.isEmpty())
         DialogHooks::warning(this, Caption, config.warning);
     const QString path = m_startOptions.databaseFile.isEmpty() ? config.path : m_startOptions.databaseFile;
-    const General::FileOrigin origin =
-        m_startOptions.databaseFile.isEmpty() ? General::FileOrigin::Configuration : General::FileOrigin::CommandLine;
-    const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+    const ConfigFile::FileOrigin origin = m_startOptions.databaseFile.isEmpty() ? ConfigFile::FileOrigin::Configuration
+                                                                                : ConfigFile::FileOrigin::CommandLine;
+    const ConfigFile::EncodingResult encoding = ConfigFile::encodingName(ConfigFile::FileName);
     if (!encoding.ok) {
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.path : m_startOptions.encodingName;
+    m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.name : m_startOptions.encodingName;
     putRightSavesCutShort();
     readKnownLayouts();
     takeStartLayout(path);
@@ -166,6 +171,7 @@ void frmMain::showCounters()
 
 void frmMain::showFileState()
 {
+    showCounters(); // a save changes the file's size
     m_ui.status->showFile(QFileInfo(m_document.mdbLoc()).absoluteFilePath(), CodePage::label(m_document.codec()),
                           m_document.lineEndStyle());
     m_ui.status->showModified(m_document.isModified());
@@ -177,7 +183,7 @@ void frmMain::btnReload_Click()
         return;
     // The list in memory may be the only copy left: a file that is gone or cannot be read
     // leaves it, and the program, as they were.
-    loadDatabase(m_document.mdbLoc(), m_document.encodingName(), General::FileOrigin::OpenBefore,
+    loadDatabase(m_document.mdbLoc(), m_document.encodingName(), ConfigFile::FileOrigin::OpenBefore,
                  QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
 }
 
@@ -236,9 +242,16 @@ void frmMain::deleteMonsters()
         m_document.deleteMonsters(rows);
 }
 
+// The list goes to a file of the user's choice, which does not become the open one (Save As
+// is for that); the dialog offers the name chosen last.
 void frmMain::btnSave_Click()
 {
-    saveAs();
+    const QString fileName =
+        MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
+    if (fileName.isEmpty())
+        return;
+    m_copyName = fileName;
+    saveTo(fileName, SaveKind::Copy);
 }
 
 void frmMain::endProgram()

@@ -13,9 +13,11 @@
 #include <memory>
 
 class frmEditor;
+class LongWork;
 class MainWholeDb;
 class MonsterDocument;
 class Mascot;
+class ProblemsLink;
 class RecoveryKeeper;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
@@ -57,7 +59,7 @@ public:
 
     // Opens the file in place of the list, after the unsaved-edits question. False when
     // the user cancels or the file cannot be read (the list then stays as it was).
-    bool openFile(const QString &path, General::FileOrigin origin = General::FileOrigin::OpenDialog);
+    bool openFile(const QString &path, ConfigFile::FileOrigin origin = ConfigFile::FileOrigin::OpenDialog);
 
 public Q_SLOTS:
     void btnSave_Click();
@@ -79,9 +81,9 @@ private:
     void connectActions();
     // Loads the file in place of the list. False, after a message that ends with
     // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
-    bool loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+    bool loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
                       const QString &ifNotLoaded = {});
-    QString missingFileDetails(const QString &path, General::FileOrigin origin) const;
+    QString missingFileDetails(const QString &path, ConfigFile::FileOrigin origin) const;
     // The recovery copy of unsaved edits (mainrecovery.cpp).
     void keepRecoveryCopies();
     void putRightSavesCutShort();
@@ -108,7 +110,10 @@ private:
     // written: the user cancelled, or the save failed and said why.
     bool save();
     bool saveAs();
-    bool saveTo(const QString &fileName);
+    // Save writes the open file, Save As makes the file it writes the open one, the Save
+    // button writes a copy wherever the user chooses.
+    enum class SaveKind { Open, Copy };
+    bool saveTo(const QString &fileName, SaveKind kind = SaveKind::Open);
     // Asks what becomes of unsaved edits: true when they were saved or may go.
     bool confirmDiscard();
     void endProgram();
@@ -120,6 +125,7 @@ private:
     Mascot *m_mascot;
     MainActions m_actions;
     MainWholeDb *m_wholeDb;
+    LongWork *m_work;
     StartOptions m_startOptions;
     QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
     // The code page the configuration or the command line names, for every file opened; a
@@ -128,5 +134,8 @@ private:
     std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
     ItemSource m_editorItems; // the item database the editor's buttons read
+    ProblemsLink *m_problems;
+    // The name the Save button's dialog offers: the one chosen last.
+    QString m_copyName;
     bool m_ended = false;
 };

@@ -18,7 +18,7 @@ const QString Key = QStringLiteral("recordLayouts");
 
 QString userLayoutsFolder()
 {
-    return General::JoinPath(General::FindConfigPlace(General::ConfigFileName).folder, QStringLiteral("layouts"));
+    return ConfigPlace::joinPath(ConfigPlace::find(ConfigFile::FileName).folder, QStringLiteral("layouts"));
 }
 
 QList<RecordLayout> knownLayouts(QStringList *errors)

@@ -1,7 +1,9 @@
+#include "app/checkcommand.h"
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "app/nodisplay.h"
 #include "document/monsterdocument.h"
+#include "files/filename.h"
 #include "files/safesave.h"
 #include "widgets/programsetup.h"
 
@@ -23,7 +25,8 @@ CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
-    return CommandLine::parse(QCoreApplication::arguments());
+    // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
+    return CommandLine::parse(FileName::arguments(argc, argv));
 }
 
 } // namespace
@@ -31,6 +34,9 @@ CommandLine readCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     SafeSave::ignoreFileSizeSignal();
+    // A check prints and ends before any window, or anything that needs a display, exists.
+    if (CheckCommand::isRequested(argc, argv))
+        return CheckCommand::runProgram(argc, argv);
     const CommandLine line = readCommandLine(argc, argv);
     if (line.exits()) {
         std::fputs(qPrintable(line.output), line.isError ? stderr : stdout);

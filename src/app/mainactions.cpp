@@ -1,6 +1,7 @@
 #include "app/mainactions.h"
 
 #include "document/edithistory.h"
+#include "list_view/listview.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -24,6 +25,18 @@ QKeySequence standardKey(QKeySequence::StandardKey key, QKeyCombination usual)
     return QKeySequence::keyBindings(key).value(0, QKeySequence(usual));
 }
 
+// The usual keys and the platform's, each once: a key bound twice to one action is an
+// ambiguous shortcut, which Qt then ignores.
+QList<QKeySequence> keysOnce(QList<QKeySequence> keys, QKeySequence::StandardKey key)
+{
+    keys += QKeySequence::keyBindings(key);
+    QList<QKeySequence> once;
+    for (const QKeySequence &sequence : std::as_const(keys))
+        if (!sequence.isEmpty() && !once.contains(sequence))
+            once.append(sequence);
+    return once;
+}
+
 } // namespace
 
 MainActions MainActions::build(QMenuBar *bar)
@@ -44,11 +57,13 @@ MainActions MainActions::build(QMenuBar *bar)
     file->addSeparator();
     a.quit = addAction(file, "actionQuit", QObject::tr("&Quit"), standardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
-    QMenu *edit = bar->addMenu(QObject::tr("&Edit"));
+    // Alt+E and Alt+S are the Reload and Save buttons'.
+    QMenu *edit = bar->addMenu(QObject::tr("E&dit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
     a.undo = addAction(edit, "actionUndo", QObject::tr("&Undo"), QKeySequence::Undo);
     a.redo = addAction(edit, "actionRedo", QObject::tr("&Redo"));
-    a.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(QKeySequence::Redo)});
+    a.redo->setShortcuts(keysOnce({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                  QKeySequence::Redo));
     edit->addSeparator();
     a.newRow = addAction(edit, "actionNew", QObject::tr("&New Monster"), QKeySequence::New);
     // Insert and Delete act on the list only (see listKeys): in the menu they are shown.
@@ -56,11 +71,20 @@ MainActions MainActions::build(QMenuBar *bar)
     a.deleteRows = addAction(edit, "actionDelete", QObject::tr("&Delete Monsters") + QStringLiteral("\tDel"));
     a.modify = addAction(edit, "actionModify", QObject::tr("M&odify..."));
 
-    QMenu *search = bar->addMenu(QObject::tr("&Search"));
+    QMenu *search = bar->addMenu(QObject::tr("Sea&rch"));
     search->setObjectName(QStringLiteral("menuSearch"));
     a.find = addAction(search, "actionFind", QObject::tr("&Find"), QKeySequence::Find);
     a.findNext = addAction(search, "actionFindNext", QObject::tr("Find &Next"), QKeySequence::FindNext);
     a.findPrevious = addAction(search, "actionFindPrevious", QObject::tr("Find &Previous"), QKeySequence::FindPrevious);
+
+    QMenu *view = bar->addMenu(QObject::tr("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    a.problems = addAction(view, "actionProblems", QObject::tr("&Problems"));
+    a.sortAscending = addAction(view, "actionSortByAscending", QObject::tr("Sort &Ascending..."));
+    a.sortDescending = addAction(view, "actionSortByDescending", QObject::tr("Sort &Descending..."));
+    view->addSeparator();
+    a.columns = view->addMenu(QObject::tr("&Columns"));
+    a.columns->setObjectName(QStringLiteral("menuViewColumns"));
 
     QMenu *help = bar->addMenu(QObject::tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -85,7 +109,7 @@ void MainActions::follow(EditHistory &history) const
     show();
 }
 
-void MainActions::addListKeys(QWidget *list) const
+void MainActions::addListKeys(ListView *list) const
 {
     const auto add = [list](QAction *action, const char *name, const QKeySequence &key) {
         auto *onList = new QAction(list);
@@ -97,6 +121,11 @@ void MainActions::addListKeys(QWidget *list) const
     };
     add(duplicateRow, "keyDuplicate", QKeySequence(Qt::Key_Insert));
     add(deleteRows, "keyDelete", QKeySequence::Delete);
+
+    QObject::connect(sortAscending, &QAction::triggered, list, [list] { list->askForSort(Qt::AscendingOrder); });
+    QObject::connect(sortDescending, &QAction::triggered, list, [list] { list->askForSort(Qt::DescendingOrder); });
+    QMenu *shown = columns;
+    QObject::connect(shown, &QMenu::aboutToShow, list, [list, shown] { list->fillColumnsMenu(*shown); });
 }
 
 void MainActions::addListMenu(QAbstractItemView *list) const

@@ -1,14 +1,15 @@
 #pragma once
 
 class EditHistory;
+class ListView;
 class QAction;
 class QMenu;
 class QMenuBar;
 class QAbstractItemView;
-class QWidget;
 
 // The main window's menus: every action of the window in its usual place, with its
-// standard key. Each action is named for the tests ("actionOpen", ...).
+// standard key. Each action is named for the tests ("actionOpen", ...). The menus' access
+// keys are letters that no button of the window uses.
 struct MainActions {
     QAction *open = nullptr;
     QMenu *recent = nullptr;
@@ -27,6 +28,10 @@ struct MainActions {
     QAction *find = nullptr;
     QAction *findNext = nullptr;
     QAction *findPrevious = nullptr;
+    QAction *problems = nullptr;
+    QAction *sortAscending = nullptr;
+    QAction *sortDescending = nullptr;
+    QMenu *columns = nullptr;
     QAction *about = nullptr;
 
     // Fills the window's menu bar.
@@ -34,8 +39,8 @@ struct MainActions {
     // Undo and Redo call the history, and show whether they can and what they would do.
     void follow(EditHistory &history) const;
     // Insert and Delete, which act only while the list has the focus: elsewhere they
-    // belong to the box being typed in.
-    void addListKeys(QWidget *list) const;
+    // belong to the box being typed in. The View menu sorts the list and shows its columns.
+    void addListKeys(ListView *list) const;
     // The list's own menu: Modify, New, Duplicate, Delete, Undo and Redo.
     void addListMenu(QAbstractItemView *list) const;
 };

@@ -9,6 +9,9 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "monster_db/monsterfields.h"
+#include "files/filekind.h"
+#include "files/filename.h"
 #include "widgets/dialoghooks.h"
 
 #include <QDir>
@@ -22,27 +25,25 @@
 
 namespace {
 
-const QString &Caption = frmMain::Caption;
-
 // The local file a drop brings, if it brings exactly one.
 QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
         return {};
-    return data->urls().constFirst().toLocalFile();
+    return FileName::fromUrl(data->urls().constFirst());
 }
 
 } // namespace
 
-bool frmMain::loadDatabase(const QString &path, const QString &encodingName, General::FileOrigin origin,
+bool frmMain::loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
                            const QString &ifNotLoaded)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;
     }
-    const General::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
+    const DatabaseReader::LoadResult result = m_document.load(path, encodingName, layoutChoice(path));
     // A save of the file cut short was undone before it was read.
     if (!result.notices.isEmpty())
         DialogHooks::warning(this, Caption, result.notices.join(QStringLiteral("\n\n")));
@@ -56,9 +57,9 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Gen
     return true;
 }
 
-QString frmMain::missingFileDetails(const QString &path, General::FileOrigin origin) const
+QString frmMain::missingFileDetails(const QString &path, ConfigFile::FileOrigin origin) const
 {
-    return General::MissingFileDetails(path, tr("The configuration names no monster database."), origin);
+    return ConfigFile::missingFileDetails(path, tr("The configuration names no monster database."), origin);
 }
 
 void frmMain::open()
@@ -68,12 +69,12 @@ void frmMain::open()
         openFile(path);
 }
 
-bool frmMain::openFile(const QString &path, General::FileOrigin origin)
+bool frmMain::openFile(const QString &path, ConfigFile::FileOrigin origin)
 {
     // A page chosen with Reopen is for its own file; Open Recent brings back the item
     // database and code page it kept for the file.
     const bool sameFile = QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.mdbLoc()).absoluteFilePath();
-    const bool recent = origin == General::FileOrigin::RecentFiles;
+    const bool recent = origin == ConfigFile::FileOrigin::RecentFiles;
     return confirmDiscard() && m_wholeDb->openWithChoices(path, recent, [&](const QString &kept) {
         const QString page = !kept.isEmpty() ? kept : sameFile ? m_document.encodingName() : m_startEncoding;
         return loadDatabase(path, page, origin, QLatin1Char('\n') + tr("The list open before stays as it was."));
@@ -92,7 +93,7 @@ void frmMain::reopenWithCodePage()
                                 tr("Read %1 as:").arg(QFileInfo(m_document.mdbLoc()).fileName()), names, current);
     if (chosen.isEmpty() || !confirmDiscard())
         return;
-    loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name, General::FileOrigin::OpenBefore,
+    loadDatabase(m_document.mdbLoc(), choices.at(names.indexOf(chosen)).name, ConfigFile::FileOrigin::OpenBefore,
                  QLatin1Char('\n') + tr("The list stays as it was."));
 }
 
@@ -113,13 +114,14 @@ bool frmMain::saveAs()
     return true;
 }
 
-bool frmMain::saveTo(const QString &fileName)
+bool frmMain::saveTo(const QString &fileName, SaveKind kind)
 {
     // Another program may have changed the file since it was loaded or last saved here: its
     // change must not vanish without a word.
     if (m_document.changedOnDisk(fileName) && !MainQuestions::overwriteChangedFile(this, Caption, fileName))
         return false;
-    const General::SaveResult result = m_document.save(fileName);
+    const SafeSave::SaveResult result =
+        kind == SaveKind::Open ? m_document.save(fileName) : m_document.saveCopy(fileName);
     if (!result.ok)
         DialogHooks::critical(this, Caption, result.error);
     return result.ok;
@@ -156,5 +158,5 @@ void frmMain::dropEvent(QDropEvent *event)
     // Opened once the drop is over: its questions and messages must not keep the program the
     // file came from waiting.
     QMetaObject::invokeMethod(
-        this, [this, file] { openFile(file, General::FileOrigin::Drop); }, Qt::QueuedConnection);
+        this, [this, file] { openFile(file, ConfigFile::FileOrigin::Drop); }, Qt::QueuedConnection);
 }

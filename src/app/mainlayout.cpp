@@ -45,7 +45,7 @@ void MainLayout::buildHeader(QWidget *window, const QString &caption)
 {
     Label8 = Controls::label(window, QStringLiteral("Label8"), caption, 240, 120);
     QFont titleFont = Label8->font();
-    titleFont.setPointSize(12);
+    titleFont.setPointSizeF(Twips::fontPoints(12));
     titleFont.setBold(true);
     Label8->setFont(titleFont);
     Label8->adjustSize();

@@ -1,8 +1,8 @@
 #include "app/mainquestions.h"
 
+#include "files/filename.h"
 #include "widgets/dialoghooks.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QObject>
 
@@ -33,7 +33,7 @@ bool overwriteChangedFile(QWidget *parent, const QString &caption, const QString
 {
     const QString text = QObject::tr("%1 has been changed or removed by another program since it was loaded or "
                                      "last saved here.\nOverwrite it with the list?")
-                             .arg(QDir::toNativeSeparators(fileName));
+                             .arg(FileName::shown(fileName));
     return DialogHooks::showMessage(parent,
                                     {QMessageBox::Warning, caption, text, QMessageBox::Save | QMessageBox::Cancel},
                                     QMessageBox::Cancel)

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString &Caption = frmMain::Caption;
-
 QString layoutNames(const QList<RecordLayout> &layouts)
 {
     QStringList names;
@@ -89,7 +87,7 @@ void frmMain::reopenInLayout()
     if (chosen.isEmpty() || !confirmDiscard())
         return;
     LayoutMemory::remember(path, chosen == names.first() ? QString() : chosen);
-    if (!loadDatabase(path, m_document.encodingName(), General::FileOrigin::OpenBefore,
+    if (!loadDatabase(path, m_document.encodingName(), ConfigFile::FileOrigin::OpenBefore,
                       QLatin1Char('\n') + tr("The list stays as it was.")))
         LayoutMemory::remember(path, previous);
 }

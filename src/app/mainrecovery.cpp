@@ -2,11 +2,11 @@
 #include "app/frmmain.h"
 #include "app/recoverykeeper.h"
 #include "document/monsterdocument.h"
+#include "files/filename.h"
 #include "files/savejournal.h"
 #include "monster_db/monsterwriter.h"
 #include "widgets/dialoghooks.h"
 
-#include <QDir>
 #include <QLocale>
 
 // The main window's part in surviving a crash: saves cut short put right at start, a copy
@@ -18,7 +18,7 @@ void frmMain::keepRecoveryCopies()
     RecoveryKeeper::Source source{[this] { return m_document.isModified(); }, [this] { return m_document.mdbLoc(); },
                                   [this] { return m_document.codec().name(); },
                                   [this](QIODevice &device, QString *reason) {
-                                      return General::WriteMonsterDatabase(device, m_document.rows(), reason);
+                                      return MonsterWriter::write(device, m_document.rows(), reason);
                                   }};
     m_recovery = std::make_unique<RecoveryKeeper>(std::move(source));
     connect(&m_document.history(), &EditHistory::changed, this, [this] {
@@ -59,11 +59,11 @@ void frmMain::offerRecoveredEdits()
 {
     for (const RecoveryCopy::Found &found : RecoveryCopy::leftBehind()) {
         const QString file =
-            found.originalPath.isEmpty() ? tr("a list never saved") : QDir::toNativeSeparators(found.originalPath);
+            found.originalPath.isEmpty() ? tr("a list never saved") : FileName::shown(found.originalPath);
         const QString text =
             tr("Zorvane ended on %1 without saving edits of %2. They were kept in \"%3\".\nRestore them?")
                 .arg(QLocale().toString(found.written.toLocalTime(), QLocale::ShortFormat), file,
-                     QDir::toNativeSeparators(found.copyPath));
+                     FileName::shown(found.copyPath));
         const QMessageBox::StandardButton answer = DialogHooks::showMessage(
             this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::Discard | QMessageBox::No},
             QMessageBox::Yes);
@@ -74,10 +74,10 @@ void frmMain::offerRecoveredEdits()
         if (answer != QMessageBox::Yes)
             continue; // kept for another start
         const RecoveryCopy::Content content = RecoveryCopy::read(found);
-        const General::LoadResult result = content.ok
+        const DatabaseReader::LoadResult result = content.ok
             ? m_document.restoreUnsaved(content.bytes, found.originalPath, found.codePage,
                                         layoutChoice(found.originalPath))
-            : General::LoadResult{false, 0, 0, content.error, {}, {}};
+            : DatabaseReader::LoadResult{false, 0, 0, content.error, {}, {}};
         if (!result.ok) {
             DialogHooks::critical(this, Caption, result.error);
             continue;

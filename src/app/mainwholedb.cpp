@@ -3,6 +3,8 @@
 #include "app/recentchoices.h"
 #include "app/statusline.h"
 #include "document/monsterdocument.h"
+#include "files/filename.h"
+#include "item_db/frmitmbrowser.h"
 #include "item_db/itemdbplace.h"
 #include "list_view/listproxy.h"
 #include "list_view/listview.h"
@@ -165,8 +167,6 @@ void MainWholeDb::searchFilterIfAsked()
 void MainWholeDb::followFile()
 {
     m_loaded.take(m_document.rows());
-    m_ui.lblSize->setText(QString::number(QFileInfo(m_document.mdbLoc()).size()) + QStringLiteral(" bytes"));
-    m_ui.lblSize->adjustSize();
     const QString beside = ItemDbPlace::besideMonsterFile(m_document.mdbLoc());
     m_itemDatabase = !m_chosenItemDatabase.isEmpty() ? m_chosenItemDatabase : beside;
     showItemDatabase();
@@ -193,9 +193,17 @@ void MainWholeDb::refreshMarks()
 
 void MainWholeDb::showItemDatabase()
 {
-    lblItemDatabase->setText(m_itemDatabase.isEmpty()
-                                 ? tr("Item database: from the configuration")
-                                 : tr("Item database: %1").arg(QDir::toNativeSeparators(m_itemDatabase)));
+    // The item database's file name alone is short enough to stand beside the monster file's
+    // path; the tooltip says what it is and names the whole path.
+    if (m_itemDatabase.isEmpty()) {
+        const QString configured = frmItmBrowser::itemDatabase({}).path;
+        lblItemDatabase->setText(configured.isEmpty() ? tr("no item database")
+                                                      : FileName::shown(QFileInfo(configured).fileName()));
+        lblItemDatabase->setToolTip(tr("Item database from the configuration: %1").arg(FileName::shown(configured)));
+    } else {
+        lblItemDatabase->setText(FileName::shown(QFileInfo(m_itemDatabase).fileName()));
+        lblItemDatabase->setToolTip(tr("Item database: %1").arg(FileName::shown(m_itemDatabase)));
+    }
 }
 
 void MainWholeDb::chooseItemDatabase(const QString &path)
@@ -255,7 +263,7 @@ void MainWholeDb::showFilter()
         connect(m_filter, &frmFilter::filterRequested, this, &MainWholeDb::applyFilter);
         connect(m_filter, &frmFilter::showAllRequested, this, &MainWholeDb::showAll);
     }
-    m_filter->setFields(fieldNames(), dropFields(RecordLayout::athena()));
+    m_filter->setFields(fieldNames(), dropFields(m_document.recordLayout()));
     m_filter->show();
     m_filter->raise();
     m_filter->activateWindow();
@@ -281,6 +289,7 @@ void MainWholeDb::showFilterCount()
     const ListProxy &proxy = m_ui.lstMonster->proxy();
     const qsizetype all = m_document.rows().count();
     lblFilterCount->setText(proxy.isFiltered() ? filterCountText(proxy.shownCount(), all) : QString());
+    lblFilterCount->setVisible(proxy.isFiltered());
     if (m_filter)
         m_filter->showCount(proxy.isFiltered() ? proxy.shownCount() : all, all);
 }

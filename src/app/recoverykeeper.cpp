@@ -29,7 +29,7 @@ bool RecoveryKeeper::writeNow(QString *error)
         discard();
         return true;
     }
-    const General::SaveResult result = m_copy.write(m_source.fileName(), m_source.codePage(), m_source.writeContent);
+    const SafeSave::SaveResult result = m_copy.write(m_source.fileName(), m_source.codePage(), m_source.writeContent);
     if (!result.ok && error)
         *error = result.error;
     return result.ok;

@@ -1,6 +1,7 @@
 #include "app/statusline.h"
 
-#include <QDir>
+#include "files/filename.h"
+
 #include <QLabel>
 
 namespace {
@@ -32,7 +33,7 @@ StatusLine::StatusLine(QWidget *parent)
 
 void StatusLine::showFile(const QString &path, const QString &codePage, LineEndStyle lineEnds)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = FileName::shown(path);
     lblFilePath->setText(shown);
     lblFilePath->setToolTip(shown);
     lblCodePage->setText(codePage);

@@ -1,21 +1,23 @@
 #include "config/configfile.h"
 
 #include "config/configplace.h"
+#include "files/filename.h"
 #include "files/general.h"
 #include "files/linereader.h"
+#include "files/safesave.h"
 #include "files/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
-namespace General {
 namespace {
 
-QString defaultPath(const ConfigPlace &place, const QString &sample)
+using General::IsComment;
+
+QString defaultPath(const ConfigPlace::Place &place, const QString &sample)
 {
-    return QDir::toNativeSeparators(JoinPath(place.samples, sample));
+    return QDir::toNativeSeparators(ConfigPlace::joinPath(place.samples, sample));
 }
 
 // A key and how its value starts: after the one character that follows the key, which
@@ -43,17 +45,21 @@ qsizetype valueStart(const QString &line, const Key &key)
     return length + (pair ? 2 : 1);
 }
 
-ConfigResult readKey(const QString &path, const Key &key)
+ConfigFile::PathResult readKey(const QString &path, const Key &key)
 {
     const TextFile::ReadResult read = TextFile::read(path);
     if (!read.ok)
         return {false, {}, read.error, {}};
-    ConfigResult result;
+    ConfigFile::PathResult result;
     bool found = false;
     LineReader::forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
         if (found)
             return;
-        const QString line = QFile::decodeName(read.bytes.sliced(begin, end - begin));
+        QByteArrayView bytes = QByteArrayView(read.bytes).sliced(begin, end - begin);
+        // A file saved with a byte order mark (as Notepad does) still reads.
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        const QString line = FileName::fromNative(bytes.toByteArray());
         if (IsComment(line) || !line.startsWith(key.text))
             return;
         result.path = line.mid(valueStart(line, key));
@@ -62,13 +68,13 @@ ConfigResult readKey(const QString &path, const Key &key)
     return result;
 }
 
-ConfigResult readPathKey(const QString &name, const Key &key, const QString &sample)
+ConfigFile::PathResult readPathKey(const QString &name, const Key &key, const QString &sample)
 {
-    const ConfigPlace place = FindConfigPlace(name);
-    const QString path = JoinPath(place.folder, name);
+    const ConfigPlace::Place place = ConfigPlace::find(name);
+    const QString path = ConfigPlace::joinPath(place.folder, name);
     if (!QFileInfo::exists(path)) {
-        ConfigResult result;
-        WriteDefaultConfig(name, &result.warning);
+        ConfigFile::PathResult result;
+        General::WriteDefaultConfig(name, &result.warning);
         result.path = defaultPath(place, sample);
         return result;
     }
@@ -77,60 +83,23 @@ ConfigResult readPathKey(const QString &name, const Key &key, const QString &sam
 
 } // namespace
 
-QString ConfigFilePath(const QString &name)
+namespace ConfigFile {
+
+QString filePath(const QString &name)
 {
-    return JoinPath(FindConfigPlace(name).folder, name);
+    return ConfigPlace::joinPath(ConfigPlace::find(name).folder, name);
 }
 
-bool WriteDefaultConfig(const QString &name, QString *error)
-{
-    const ConfigPlace place = FindConfigPlace(name);
-    const QString path = JoinPath(place.folder, name);
-    QByteArray text = "//Option\r\n";
-    text += MonsterKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, MonsterSample)) + "\r\n";
-    text += ItemKey.text.toLatin1() + '=' + QFile::encodeName(defaultPath(place, ItemSample)) + "\r\n";
-    // The user's configuration folder may not exist yet; the program's folder always does.
-    if (!place.besideProgram)
-        QDir().mkpath(place.folder);
-    QSaveFile file(path);
-    // Unbuffered: commit() drops an error of the final flush.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && TextFile::writeAll(file, text, nullptr)
-        && file.commit())
-        return true;
-    if (error)
-        *error = QCoreApplication::translate("General", "Cannot write \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
-}
-
-ConfigResult GetMonsterDatabasePath(const QString &name)
-{
-    return readPathKey(name, MonsterKey, MonsterSample);
-}
-
-ConfigResult GetItemDatabasePath(const QString &name)
-{
-    return readPathKey(name, ItemKey, ItemSample);
-}
-
-ConfigResult GetEncodingName(const QString &name)
-{
-    const QString path = JoinPath(FindConfigPlace(name).folder, name);
-    if (!QFileInfo::exists(path))
-        return {};
-    return readKey(path, EncodingKey);
-}
-
-QString MissingFileDetails(const QString &path, const QString &noneNamed, FileOrigin origin)
+QString missingFileDetails(const QString &path, const QString &noneNamed, FileOrigin origin)
 {
     const QString looked = path.isEmpty()
         ? noneNamed
-        : QCoreApplication::translate("General", "Looked for: %1").arg(QDir::toNativeSeparators(path));
+        : QCoreApplication::translate("General", "Looked for: %1").arg(FileName::shown(path));
     QString named;
     switch (origin) {
     case FileOrigin::Configuration:
-        named = QCoreApplication::translate("General", "Named in: %1")
-                    .arg(QDir::toNativeSeparators(ConfigFilePath(ConfigFileName)));
+        named =
+            QCoreApplication::translate("General", "Named in: %1").arg(QDir::toNativeSeparators(filePath(FileName)));
         break;
     case FileOrigin::CommandLine:
         named = QCoreApplication::translate("General", "Named on the command line.");
@@ -155,9 +124,49 @@ QString MissingFileDetails(const QString &path, const QString &noneNamed, FileOr
     return looked + QLatin1Char('\n') + named;
 }
 
-QString MissingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine)
+QString missingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine)
 {
-    return MissingFileDetails(path, noneNamed, fromCommandLine ? FileOrigin::CommandLine : FileOrigin::Configuration);
+    return missingFileDetails(path, noneNamed, fromCommandLine ? FileOrigin::CommandLine : FileOrigin::Configuration);
+}
+
+EncodingResult encodingName(const QString &name)
+{
+    const QString path = ConfigPlace::joinPath(ConfigPlace::find(name).folder, name);
+    if (!QFileInfo::exists(path))
+        return {};
+    const PathResult read = readKey(path, EncodingKey);
+    return {read.ok, read.path, read.error};
+}
+
+} // namespace ConfigFile
+
+namespace General {
+
+bool WriteDefaultConfig(const QString &name, QString *error)
+{
+    const ConfigPlace::Place place = ConfigPlace::find(name);
+    const QString path = ConfigPlace::joinPath(place.folder, name);
+    QByteArray text = "//Option\r\n";
+    text += MonsterKey.text.toLatin1() + '=' + FileName::toNative(defaultPath(place, MonsterSample)) + "\r\n";
+    text += ItemKey.text.toLatin1() + '=' + FileName::toNative(defaultPath(place, ItemSample)) + "\r\n";
+    // The user's configuration folder may not exist yet; the program's folder always does.
+    if (!place.besideProgram)
+        QDir().mkpath(place.folder);
+    const SafeSave::SaveResult saved = SafeSave::write(
+        path, [&text](QIODevice &device, QString *reason) { return TextFile::writeAll(device, text, reason); });
+    if (!saved.ok && error)
+        *error = saved.error;
+    return saved.ok;
+}
+
+ConfigFile::PathResult GetMonsterDatabasePath(const QString &name)
+{
+    return readPathKey(name, MonsterKey, MonsterSample);
+}
+
+ConfigFile::PathResult GetItemDatabasePath(const QString &name)
+{
+    return readPathKey(name, ItemKey, ItemSample);
 }
 
 } // namespace General

@@ -10,7 +10,7 @@
 #define ZORVANE_INSTALLED_SAMPLES "../share/zorvane/db"
 #endif
 
-namespace General {
+namespace ConfigPlace {
 
 namespace {
 
@@ -22,60 +22,59 @@ QString &programFolderOverride()
 
 } // namespace
 
-QString ProgramFolder()
+QString programFolder()
 {
     if (!programFolderOverride().isEmpty())
         return programFolderOverride();
     return QCoreApplication::applicationDirPath();
 }
 
-void SetProgramFolder(const QString &folder)
+void setProgramFolder(const QString &folder)
 {
     programFolderOverride() = folder;
 }
 
-QString JoinPath(const QString &folder, const QString &name)
+QString joinPath(const QString &folder, const QString &name)
 {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder + name;
     return folder + QLatin1Char('/') + name;
 }
 
-
 // A program folder without samples beside it but with installed ones is an installed
 // program even when the user may write there (root, or a prefix in the home folder): a
 // configuration written beside it would point at a db/ that is not there.
-bool UsesInstalledSamples(const ProgramFolderFacts &facts)
+bool usesInstalledSamples(const ProgramFolderFacts &facts)
 {
     return facts.samplesInstalled && !facts.samplesBeside;
 }
 
-bool ConfigBesideProgram(const ProgramFolderFacts &facts)
+bool configBesideProgram(const ProgramFolderFacts &facts)
 {
-    return facts.configBeside || (facts.writable && !UsesInstalledSamples(facts));
+    return facts.configBeside || (facts.writable && !usesInstalledSamples(facts));
 }
 
-QString InstalledSamplesFolder(const QString &programFolder)
+QString installedSamplesFolder(const QString &programFolder)
 {
-    return QDir::cleanPath(JoinPath(programFolder, QStringLiteral(ZORVANE_INSTALLED_SAMPLES)));
+    return QDir::cleanPath(joinPath(programFolder, QStringLiteral(ZORVANE_INSTALLED_SAMPLES)));
 }
 
-ConfigPlace FindConfigPlace(const QString &name)
+Place find(const QString &name)
 {
-    const QString program = ProgramFolder();
-    const QString beside = JoinPath(program, SamplesFolderName);
-    const QString installed = InstalledSamplesFolder(program);
+    const QString program = programFolder();
+    const QString beside = joinPath(program, SamplesFolderName);
+    const QString installed = installedSamplesFolder(program);
     ProgramFolderFacts facts;
-    facts.configBeside = QFileInfo::exists(JoinPath(program, name));
+    facts.configBeside = QFileInfo::exists(joinPath(program, name));
     facts.writable = QFileInfo(program).isWritable();
     facts.samplesBeside = QFileInfo(beside).isDir();
     facts.samplesInstalled = QFileInfo(installed).isDir();
 
-    ConfigPlace place;
-    place.besideProgram = ConfigBesideProgram(facts);
+    Place place;
+    place.besideProgram = configBesideProgram(facts);
     place.folder = place.besideProgram ? program : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    place.samples = UsesInstalledSamples(facts) ? installed : beside;
+    place.samples = usesInstalledSamples(facts) ? installed : beside;
     return place;
 }
 
-} // namespace General
+} // namespace ConfigPlace

@@ -7,14 +7,13 @@
 // folder the user cannot write or whose samples lie in the installed data folder rather
 // than beside it, keeps it in the user's configuration folder instead; a configuration
 // beside the program still wins when it exists.
-namespace General {
+namespace ConfigPlace {
 
 // The folder of the program's executable. Tests point it elsewhere.
-QString ProgramFolder();
-void SetProgramFolder(const QString &folder);
+QString programFolder();
+void setProgramFolder(const QString &folder);
 // folder + separator + name, with one separator even when the folder is the root.
-QString JoinPath(const QString &folder, const QString &name);
-
+QString joinPath(const QString &folder, const QString &name);
 
 inline const QString SamplesFolderName = QStringLiteral("db");
 
@@ -26,20 +25,20 @@ struct ProgramFolderFacts {
     bool samplesInstalled = false; // the installed sample folder exists
 };
 
-bool ConfigBesideProgram(const ProgramFolderFacts &facts);
-bool UsesInstalledSamples(const ProgramFolderFacts &facts);
+bool configBesideProgram(const ProgramFolderFacts &facts);
+bool usesInstalledSamples(const ProgramFolderFacts &facts);
 
 // The sample folder of an installed program in programFolder (../share/zorvane/db for
 // the usual layout), found relative to it so that the installed tree can move.
-QString InstalledSamplesFolder(const QString &programFolder);
+QString installedSamplesFolder(const QString &programFolder);
 
-struct ConfigPlace {
+struct Place {
     QString folder;            // the folder that holds the configuration, or will
     QString samples;           // the folder of the sample databases the defaults name
-    bool besideProgram = true; // folder is ProgramFolder()
+    bool besideProgram = true; // folder is programFolder()
 };
 
-// The place of the configuration file name for the program in ProgramFolder().
-ConfigPlace FindConfigPlace(const QString &name);
+// The place of the configuration file name for the program in programFolder().
+Place find(const QString &name);
 
-} // namespace General
+} // namespace ConfigPlace

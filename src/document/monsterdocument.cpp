@@ -28,19 +28,21 @@ MonsterDocument::MonsterDocument(QObject *parent)
     connect(&m_history, &EditHistory::cleanChanged, this, [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
 }
 
-General::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName,
+DatabaseReader::LoadResult MonsterDocument::load(const QString &path, const QString &encodingName,
                                           const General::LayoutChoice &layout)
 {
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
     ListStore loaded(m_rows.columnCount());
     LayoutDetection::Detected found;
-    General::LoadResult result = General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+    DatabaseReader::LoadResult result = run(tr("Loading"), false, [&](Progress &) {
+        return General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+    });
     if (result.ok)
         takeLoaded(loaded, result, path, encodingName, {path, result.stamp}, std::move(found));
     return result;
 }
 
-General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, const QString &path,
+DatabaseReader::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, const QString &path,
                                                     const QString &encodingName, const General::LayoutChoice &layout)
 {
     QBuffer buffer;
@@ -48,7 +50,7 @@ General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, con
     buffer.open(QIODevice::ReadOnly);
     LayoutDetection::Detected found = LayoutDetection::detect(bytes, layout.known, layout.chosen);
     ListStore loaded(found.layout.count());
-    General::LoadResult result = General::LoadMonsterDatabase(buffer, path, loaded, encodingName);
+    DatabaseReader::LoadResult result = General::LoadMonsterDatabase(buffer, path, loaded, encodingName);
     if (!result.ok)
         return result;
     // The file on disk is not what the rows came from: no change of it to warn of.
@@ -57,7 +59,7 @@ General::LoadResult MonsterDocument::restoreUnsaved(const QByteArray &bytes, con
     return result;
 }
 
-void MonsterDocument::takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+void MonsterDocument::takeLoaded(ListStore &loaded, const DatabaseReader::LoadResult &result, const QString &path,
                                  const QString &encodingName, const OnDisk &onDisk, LayoutDetection::Detected &&layout)
 {
     m_history.clear();
@@ -70,21 +72,31 @@ void MonsterDocument::takeLoaded(ListStore &loaded, const General::LoadResult &r
     Q_EMIT fileChanged();
 }
 
-General::SaveResult MonsterDocument::save(const QString &path)
+SafeSave::SaveResult MonsterDocument::save(const QString &path)
 {
-    General::SaveResult result = General::SaveMonsterDatabase(path, m_rows);
+    SafeSave::SaveResult result =
+        run(tr("Saving"), false, [&](Progress &) { return General::SaveMonsterDatabase(path, m_rows); });
     if (!result.ok)
         return result;
     m_onDisk = {path, result.stamp};
     m_path = path;
+    m_fileSize = result.stamp.size;
     m_history.setClean();
     Q_EMIT fileChanged();
     return result;
 }
 
+SafeSave::SaveResult MonsterDocument::saveCopy(const QString &path)
+{
+    if (!m_path.isEmpty() && samePath(path, m_path))
+        return save(path);
+    return General::SaveMonsterDatabase(path, m_rows);
+}
+
 bool MonsterDocument::changedOnDisk(const QString &path) const
 {
-    return !m_onDisk.path.isEmpty() && samePath(path, m_onDisk.path) && !FileStamps::matches(path, m_onDisk.stamp);
+    return !m_onDisk.path.isEmpty() && samePath(path, m_onDisk.path)
+        && !run(tr("Checking"), false, [&](Progress &) { return FileStamps::matches(path, m_onDisk.stamp); });
 }
 
 void MonsterDocument::replaceFields(qsizetype row, const QList<QByteArray> &fields)
@@ -94,7 +106,7 @@ void MonsterDocument::replaceFields(qsizetype row, const QList<QByteArray> &fiel
 
 void MonsterDocument::newMonster()
 {
-    m_history.push(MonsterRows::appendNew(m_rows), tr("New Monster"));
+    m_history.push(MonsterRows::appendNew(m_rows, recordLayout()), tr("New Monster"));
 }
 
 void MonsterDocument::duplicateMonster(qsizetype row)
@@ -112,10 +124,11 @@ void MonsterDocument::deleteMonsters(const QList<qsizetype> &rows)
 
 bool MonsterDocument::sortMonsters(int column, Qt::SortOrder order)
 {
-    std::vector<quint32> sorted = sortedOrder(m_rows, column, order);
-    if (std::is_sorted(sorted.begin(), sorted.end()))
+    std::optional<std::vector<quint32>> sorted =
+        run(tr("Sorting"), true, [&](Progress &progress) { return sortedOrder(m_rows, column, order, progress); });
+    if (!sorted || std::is_sorted(sorted->begin(), sorted->end()))
         return false;
-    m_history.push(RowEdit::ofOrder(std::move(sorted)),
+    m_history.push(RowEdit::ofOrder(std::move(*sorted)),
                    tr("Sort by %1").arg(m_layout.layout.fields.value(column).name));
     return true;
 }

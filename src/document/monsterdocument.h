@@ -5,6 +5,7 @@
 #include "files/safesave.h"
 #include "monster_db/layoutdetection.h"
 #include "monster_db/monsterloader.h"
+#include "progress/workrunner.h"
 #include "rows/databasereader.h"
 #include "rows/lineendstyle.h"
 #include "rows/liststore.h"
@@ -40,32 +41,39 @@ public:
     const LayoutDetection::Detected &layout() const { return m_layout; }
     const RecordLayout &recordLayout() const { return m_layout.layout; }
     LineEndStyle lineEndStyle() const { return lineEndStyleOf(m_rows); }
-    // The size of the file at the last load.
+    // The size of the file at the last load or save.
     qint64 fileSize() const { return m_fileSize; }
     // True after an edit that no save has written yet and no undo has taken back.
     bool isModified() const { return !m_history.isClean(); }
 
+    // How loads, saves, the check on disk and sorts are run: by default here and now; a
+    // window runs them on a worker thread while it waits.
+    void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
+
     // Reads the file, in the code page named (empty: found from its bytes) and the record
     // layout chosen (or found from its bytes), in place of the rows, and forgets the
     // history. On failure nothing changes and the result says why.
-    General::LoadResult load(const QString &path, const QString &encodingName,
+    DatabaseReader::LoadResult load(const QString &path, const QString &encodingName,
                              const General::LayoutChoice &layout = {});
     // Takes the rows of a recovery copy (the bytes of the file as it was with its unsaved
     // edits, in the code page named and the record layout chosen or found from them) for
     // the file at path, unsaved: nothing is read from the file itself. On failure nothing
     // changes and the result says why.
-    General::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName,
+    DatabaseReader::LoadResult restoreUnsaved(const QByteArray &bytes, const QString &path, const QString &encodingName,
                                        const General::LayoutChoice &layout = {});
     // Writes the rows to the file, which is the open one from then on. The document is
     // clean only when the save succeeded.
-    General::SaveResult save(const QString &path);
+    SafeSave::SaveResult save(const QString &path);
+    // Writes the rows to another file and leaves the open one open, and its edits unsaved;
+    // over the open file it is a save.
+    SafeSave::SaveResult saveCopy(const QString &path);
     // True when the file is the one last loaded or saved here and another program has
     // changed or removed it since.
     bool changedOnDisk(const QString &path) const;
 
     // The edits, each one step of the history: row's fields replaced; a new monster after
     // the last row; a copy of row below it; the rows (any order) deleted; the rows sorted
-    // by one column (a list already in that order is left alone: false).
+    // by one column (a list already in that order, or a sort cancelled, is left alone: false).
     void replaceFields(qsizetype row, const QList<QByteArray> &fields);
     void newMonster();
     void duplicateMonster(qsizetype row);
@@ -78,6 +86,13 @@ Q_SIGNALS:
     void modifiedChanged(bool modified);
 
 private:
+    template<typename Job>
+    auto run(const QString &what, bool cancellable, Job work) const
+    {
+        return Work::run<decltype(work(std::declval<Progress &>()))>(m_runWork, what, cancellable, work);
+    }
+
+    WorkRunner m_runWork;
     ListStore m_rows;
     EditHistory m_history;
     QString m_path;
@@ -90,6 +105,6 @@ private:
         FileStamp stamp;
     } m_onDisk;
 
-    void takeLoaded(ListStore &loaded, const General::LoadResult &result, const QString &path,
+    void takeLoaded(ListStore &loaded, const DatabaseReader::LoadResult &result, const QString &path,
                     const QString &encodingName, const OnDisk &onDisk, LayoutDetection::Detected &&layout);
 };

@@ -1,6 +1,7 @@
 #include "editor/frmeditor.h"
 
 #include "document/monsterdocument.h"
+#include "editor/fieldmeaning.h"
 #include "editor/itemnamehints.h"
 #include "editor/layoutform.h"
 #include "editor/okayrule.h"
@@ -57,6 +58,7 @@ frmEditor::frmEditor(MonsterDocument &document)
         buildDrawnWindow();
     else
         buildLayoutWindow();
+    m_meanings = FieldMeanings::attach(this, QList<QLineEdit *>(m_boxes.cbegin(), m_boxes.cend()), m_layout);
     connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
     for (int i = 0; i < int(btnItmBrowser.size()); ++i)
@@ -99,6 +101,7 @@ void frmEditor::showRowAnew()
             m_shown[size_t(k)] = {};
         }
     }
+    m_meanings->takeAsRead();
 }
 
 QString frmEditor::fieldText(int k) const
@@ -162,7 +165,7 @@ QLabel *frmEditor::makeGreeting()
     greeting->setObjectName(QStringLiteral("Label1"));
     greeting->setTextFormat(Qt::PlainText);
     QFont font = greeting->font();
-    font.setPointSize(12);
+    font.setPointSizeF(Twips::fontPoints(12));
     font.setBold(true);
     greeting->setFont(font);
     return greeting;
@@ -243,10 +246,13 @@ void frmEditor::buildButtons()
 void frmEditor::setFocusOrder()
 {
     QList<QWidget *> order = {m_boxes[0], btnOkay, btnCancel};
-    for (int k = 1; k < MonsterFields::Count; ++k)
+    // Each "..." button follows the item box it fills.
+    for (int k = 1; k < MonsterFields::Count; ++k) {
         order.append(m_boxes[size_t(k)]);
-    for (QPushButton *button : btnItmBrowser)
-        order.append(button);
+        for (size_t i = 0; i < btnItmBrowser.size(); ++i)
+            if (MonsterFields::itemFieldBoxes[i] == k)
+                order.append(btnItmBrowser[i]);
+    }
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -262,6 +268,7 @@ void frmEditor::Modify(qsizetype row)
     m_rowGone = RowGone::No;
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
+    m_meanings->takeAsRead();
     openNaming(m_namingAllowed && m_namingAllowed(row));
     open();
     // A new monster's name is selected, to be typed over.
@@ -282,8 +289,8 @@ void frmEditor::setNamingAllowed(std::function<bool(qsizetype row)> allowed)
 void frmEditor::openNaming(bool naming)
 {
     m_naming = naming;
-    for (int k = 0; k < MonsterFields::Count; ++k) {
-        if (!MonsterFields::fields[size_t(k)].readOnly)
+    for (int k = 0; k < int(m_boxes.size()); ++k) {
+        if (!m_layout.isLocked(k))
             continue;
         QLineEdit *box = m_boxes[size_t(k)];
         if (naming && box->isReadOnly())
@@ -361,7 +368,7 @@ void frmEditor::btnOkay_Click()
         return;
     }
     const std::optional<QList<QByteArray>> bytes = encodedBoxes();
-    if (!bytes || (m_naming && !idIsFree(bytes->at(0))))
+    if (!bytes || (m_naming && !idIsFree(bytes->at(0))) || !m_meanings->confirmWrite(this, windowTitleText()))
         return;
     QStringList texts;
     for (const QLineEdit *box : m_boxes)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class FieldMeanings;
 class ListStore;
 class MonsterDocument;
 class QLabel;
@@ -102,6 +103,7 @@ private:
     QPushButton *btnCancel;
 
     ItemNameHints *m_itemNames = nullptr;
+    FieldMeanings *m_meanings = nullptr;
     MonsterDocument &m_document;
     const ListStore &m_monsters;
     RecordLayout m_layout;

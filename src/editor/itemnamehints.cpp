@@ -1,33 +1,10 @@
 #include "editor/itemnamehints.h"
 
-#include "widgets/contrast.h"
+#include "editor/boxhint.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-// The colour that marks an unknown ID: a red that reads on the box, or its own text
-// colour where no red does.
-QColor markColour(const QPalette &palette)
-{
-    const QColor base = palette.color(QPalette::Base);
-    for (const QColor &red : {QColor(0xB0, 0x00, 0x00), QColor(0xFF, 0x8A, 0x80)})
-        if (Contrast::ratio(red, base) >= Contrast::MinimumForText)
-            return red;
-    return palette.color(QPalette::Text);
-}
-
-// The name's own colour: the palette's quiet text colour where it reads well enough.
-QColor nameColour(const QPalette &palette)
-{
-    const QColor base = palette.color(QPalette::Base);
-    const QColor quiet = palette.color(QPalette::PlaceholderText);
-    return Contrast::ratio(quiet, base) >= Contrast::MinimumForText ? quiet : palette.color(QPalette::Text);
-}
-
-} // namespace
 
 ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *parent)
     : QObject(parent)
@@ -35,17 +12,10 @@ ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *par
 {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         QLineEdit *box = m_boxes[i];
-        auto *label = new QLabel(box);
-        label->setObjectName(QStringLiteral("lblItemName%1").arg(box->objectName().mid(int(qstrlen("txtProperty")))));
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setTextFormat(Qt::PlainText);
-        // Smaller than the ID, so that more of the name fits the box.
-        QFont font = box->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        label->setFont(font);
-        m_labels.push_back(label);
+        m_labels.push_back(BoxHint::make(
+            box, QStringLiteral("lblItemName%1").arg(box->objectName().mid(int(qstrlen("txtProperty"))))));
         connect(box, &QLineEdit::textChanged, this, [this, i] { show(i); });
+        BoxHint::followPalette(this, box, [this, i] { show(i); });
     }
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ItemNameHints::reload);
     // A file removed is no longer watched: its folder tells when it is there again.
@@ -99,18 +69,13 @@ void ItemNameHints::show(size_t i)
             tip = name;
         } else {
             tip = missingText(id);
-            palette.setColor(QPalette::Text, markColour(palette));
+            palette.setColor(QPalette::Text, BoxHint::markColour(palette));
+            // Not by colour alone: a question mark stands where the name would.
+            name = QStringLiteral("?");
         }
     }
     box->setPalette(palette);
     box->setToolTip(tip);
     box->setAccessibleDescription(tip);
-    QPalette quiet = label->palette();
-    quiet.setColor(QPalette::WindowText, nameColour(palette));
-    label->setPalette(quiet);
-    // The name takes what the ID leaves of the box.
-    const QRect inside = box->rect().adjusted(3, 1, -3, -1);
-    const int idWidth = box->fontMetrics().horizontalAdvance(box->text()) + 6;
-    label->setGeometry(inside.adjusted(qMin(idWidth, inside.width()), 0, 0, 0));
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
+    BoxHint::show(label, box, name);
 }

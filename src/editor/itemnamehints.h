@@ -13,7 +13,8 @@ class QLineEdit;
 
 // The item's name beside the ID in each of the editor's item boxes, as the user types:
 // in the box's right part, the whole name in its tooltip. An ID the item database lacks
-// is marked by the colour of its text and says so in its tooltip. The names are read
+// is marked by the colour of its text and a question mark in the name's place, and says
+// so in its tooltip. The names are read
 // anew by `load` when asked, and again whenever the item database's file changes.
 class ItemNameHints : public QObject
 {

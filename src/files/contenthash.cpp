@@ -1,9 +1,12 @@
 #include "files/contenthash.h"
 
+#include <QPromise>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -117,4 +120,24 @@ quint64 ContentHash::of(QByteArrayView bytes)
     ContentHash hash;
     hash.add(bytes);
     return hash.result();
+}
+
+PendingHash::PendingHash(quint64 value)
+    : m_value(QtFuture::makeReadyFuture(value))
+{
+}
+
+PendingHash PendingHash::of(const QByteArray &bytes)
+{
+    auto promise = std::make_shared<QPromise<quint64>>();
+    PendingHash pending;
+    pending.m_value = promise->future();
+    promise->start();
+    // The pool's threads are started once: a thread of its own would cost each load more
+    // than hashing a small file does.
+    QThreadPool::globalInstance()->start([promise, bytes] {
+        promise->addResult(ContentHash::of(bytes));
+        promise->finish();
+    });
+    return pending;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QFuture>
 #include <QtGlobal>
 
 // A fast 64-bit hash of a stream of bytes, to tell whether a file still holds what the
@@ -27,4 +29,25 @@ private:
     int m_pendingSize = 0;
 
     void addStripes(const unsigned char *data, qsizetype stripes);
+};
+
+// The ContentHash of bytes, worked out on a worker thread so that a load need not wait for
+// it: only the rare save that has to compare a file's content waits for it.
+class PendingHash
+{
+public:
+    // No bytes hashed: 0.
+    PendingHash() = default;
+    // A hash known at once.
+    explicit PendingHash(quint64 value);
+    // Starts hashing the bytes, which it keeps until it is done.
+    static PendingHash of(const QByteArray &bytes);
+
+    // The hash, once it is done.
+    quint64 value() const { return m_value.isValid() ? m_value.result() : 0; }
+
+    friend bool operator==(const PendingHash &a, const PendingHash &b) { return a.value() == b.value(); }
+
+private:
+    QFuture<quint64> m_value;
 };

@@ -1,5 +1,7 @@
 #include "files/filekind.h"
 
+#include "files/filename.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ Kind fromMode(unsigned mode)
 Kind of(const QString &path)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(FileName::toNative(path).constData(), &info) != 0)
         return Missing;
     return fromMode(info.st_mode);
 }
@@ -76,7 +78,7 @@ namespace {
 // open; the check is made again on what was opened.
 bool openDescriptor(const QString &path, QFile &file, QString *reason)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(FileName::toNative(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;

@@ -1,5 +1,6 @@
 #include "files/recoverycopy.h"
 
+#include "files/filename.h"
 #include "files/textfile.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ QString newId()
 
 QByteArray header(const QString &originalPath, const QString &codePage)
 {
-    return Heading + "original=" + QFile::encodeName(originalPath).toPercentEncoding()
+    return Heading + "original=" + FileName::toNative(originalPath).toPercentEncoding()
         + "\ncodepage=" + codePage.toUtf8().toPercentEncoding()
         + "\nwritten=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1() + "\n\n";
 }
@@ -47,7 +48,7 @@ bool parse(const QByteArray &bytes, RecoveryCopy::Found *found, qsizetype *conte
         const QByteArray key = line.first(qMax<qsizetype>(equals, 0));
         const QByteArray value = QByteArray::fromPercentEncoding(line.sliced(equals + 1));
         if (key == "original")
-            found->originalPath = QFile::decodeName(value);
+            found->originalPath = FileName::fromNative(value);
         else if (key == "codepage")
             found->codePage = QString::fromUtf8(value);
         else if (key == "written")
@@ -66,7 +67,7 @@ QString lockPathOf(const QString &copyPath)
 bool inUse(const QString &copyPath)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(lockPathOf(copyPath)).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(FileName::toNative(lockPathOf(copyPath)).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
@@ -110,14 +111,14 @@ bool RecoveryCopy::holdLock()
 #ifdef Q_OS_UNIX
     if (m_lock >= 0)
         return true;
-    m_lock = ::open(QFile::encodeName(lockPathOf(path())).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    m_lock = ::open(FileName::toNative(lockPathOf(path())).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     return m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) == 0;
 #else
     return true;
 #endif
 }
 
-General::SaveResult RecoveryCopy::write(const QString &originalPath, const QString &codePage,
+SafeSave::SaveResult RecoveryCopy::write(const QString &originalPath, const QString &codePage,
                                         const SafeSave::WriteContent &writeContent)
 {
     if (!QDir().mkpath(folder()) || !holdLock())
@@ -126,7 +127,7 @@ General::SaveResult RecoveryCopy::write(const QString &originalPath, const QStri
                     .arg(QDir::toNativeSeparators(folder())),
                 {}};
     const QByteArray head = header(originalPath, codePage);
-    General::SaveResult result = SafeSave::write(path(), [&head, &writeContent](QIODevice &device, QString *reason) {
+    SafeSave::SaveResult result = SafeSave::write(path(), [&head, &writeContent](QIODevice &device, QString *reason) {
         return TextFile::writeAll(device, head, reason) && writeContent(device, reason);
     });
     m_written = m_written || result.ok;

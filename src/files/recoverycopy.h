@@ -24,7 +24,7 @@ public:
     RecoveryCopy &operator=(const RecoveryCopy &) = delete;
 
     // Writes the copy anew: the unsaved content, the file it belongs to and its code page.
-    General::SaveResult write(const QString &originalPath, const QString &codePage,
+    SafeSave::SaveResult write(const QString &originalPath, const QString &codePage,
                               const SafeSave::WriteContent &writeContent);
     // Nothing unsaved is left (a save, a discard, an end with nothing to keep): the copy goes.
     void discard();

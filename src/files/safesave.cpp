@@ -1,6 +1,7 @@
 #include "files/safesave.h"
 
 #include "files/filekind.h"
+#include "files/filename.h"
 #include "files/savesupport.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@
 
 namespace SafeSave {
 
-using General::SaveResult;
+using SafeSave::SaveResult;
 using Support::failure;
 using Support::HashingSink;
 using Support::systemReason;
@@ -27,7 +28,7 @@ using Support::systemReason;
 QString temporaryPrefix(const QString &fileName)
 {
 #ifdef Q_OS_UNIX
-    return Support::fromNative(Support::temporaryPrefix(Support::native(QFileInfo(fileName).fileName())));
+    return FileName::fromNative(Support::temporaryPrefix(FileName::toNative(QFileInfo(fileName).fileName())));
 #else
     return QLatin1Char('.') + QFileInfo(fileName).fileName() + QStringLiteral(".zorvane-save-");
 #endif

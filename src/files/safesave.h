@@ -8,7 +8,7 @@
 
 class QIODevice;
 
-namespace General {
+namespace SafeSave {
 
 struct SaveResult {
     bool ok = false;
@@ -16,7 +16,7 @@ struct SaveResult {
     FileStamp stamp; // of the bytes written, when ok
 };
 
-} // namespace General
+} // namespace SafeSave
 
 // Saving a file so that a failure at any point leaves the old one byte for byte as it was,
 // and success leaves it the same file it was: the same owner, group and mode, the same
@@ -55,7 +55,7 @@ namespace SafeSave {
 // Writes the whole content to the device, with the reason in *reason on failure.
 using WriteContent = std::function<bool(QIODevice &device, QString *reason)>;
 
-General::SaveResult write(const QString &fileName, const WriteContent &writeContent);
+SafeSave::SaveResult write(const QString &fileName, const WriteContent &writeContent);
 
 // A file-size limit (ulimit -f) then makes a write fail with "File too large" instead of
 // ending the program with SIGXFSZ. Called once when the program starts.

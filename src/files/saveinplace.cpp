@@ -3,6 +3,7 @@
 #ifdef Q_OS_UNIX
 
 #include "files/filekind.h"
+#include "files/filename.h"
 #include "files/savejournal.h"
 #include "files/savesupport.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 QString quoted(const QByteArray &path, const QString &reason)
 {
-    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(fromNative(path)), reason);
+    return QStringLiteral("\"%1\": %2").arg(FileName::shown(FileName::fromNative(path)), reason);
 }
 
 // The complete copy of a file's old content that writing in place keeps until the file is
@@ -43,9 +44,10 @@ public:
             return {};
         }
         QDir().mkpath(folder); // when it cannot be made, making the journal says why
-        // A name that is not valid UTF-8 gets replacement marks: the copy and its journal are
+        // A byte that is not UTF-8 is written out as "\xFF": the copy and its journal are
         // found again by a listing of the folder, which reads names as UTF-8.
-        return native(folder) + '/' + native(fromNative(nameStart(targetName, 200))) + '.'
+        return FileName::toNative(folder) + '/'
+            + FileName::toNative(FileName::shown(FileName::fromNative(nameStart(targetName, 200)))) + '.'
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1() + '.' + randomSuffix()
             + ".old";
     }
@@ -100,7 +102,7 @@ private:
     bool m_kept = false;
 };
 
-General::SaveResult noCopy(const QString &fileName, const QString &reason)
+SafeSave::SaveResult noCopy(const QString &fileName, const QString &reason)
 {
     return failure(fileName,
                    QCoreApplication::translate("General",
@@ -111,7 +113,7 @@ General::SaveResult noCopy(const QString &fileName, const QString &reason)
 
 } // namespace
 
-General::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
+SafeSave::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent)
 {
     const Descriptor fd(
         retried([&] { return ::open(target.path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); }));
@@ -156,7 +158,7 @@ General::SaveResult writeInPlace(const QString &fileName, const Target &target, 
                        QCoreApplication::translate("General",
                                                    "%1. Putting the old content back failed "
                                                    "too (%2): a copy of it is kept in \"%3\"")
-                           .arg(reason, restoreReason, QDir::toNativeSeparators(fromNative(copy.path()))));
+                           .arg(reason, restoreReason, FileName::shown(FileName::fromNative(copy.path()))));
     return failure(fileName, reason);
 }
 

@@ -5,6 +5,7 @@
 
 #ifdef Q_OS_UNIX
 
+#include "files/filename.h"
 #include "files/savelock.h"
 
 #include <QDirIterator>
@@ -84,7 +85,7 @@ QByteArray readAll(int fd)
 
 QString shown(const QByteArray &path)
 {
-    return QDir::toNativeSeparators(fromNative(path));
+    return FileName::shown(FileName::fromNative(path));
 }
 
 QString restoredMessage(const Entry &entry)
@@ -106,7 +107,7 @@ QString keptMessage(const Entry &entry, const QString &why)
 // Writes the copy back over the file the journal names, if it is still that file.
 Recovery putBack(const Entry &entry)
 {
-    Recovery result{fromNative(entry.target), false, {}};
+    Recovery result{FileName::fromNative(entry.target), false, {}};
     const Descriptor copy(::open(entry.copy.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!copy.isOpen())
         return result; // the save ended after removing its copy: the file is whole
@@ -152,7 +153,7 @@ QList<Recovery> recoverWhere(const std::function<bool(const Entry &)> &concerns)
         return done;
     QDirIterator it(folder, {QStringLiteral("*.journal")}, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
-        const QByteArray path = native(it.next());
+        const QByteArray path = FileName::toNative(it.next());
         const Descriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (!fd.isOpen() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
@@ -213,7 +214,7 @@ bool Journal::begin(const QByteArray &copyPath, const QByteArray &target, const 
         finish();
         return false;
     }
-    syncFolder(native(keptCopyFolder()));
+    syncFolder(FileName::toNative(keptCopyFolder()));
     return true;
 }
 
@@ -242,7 +243,7 @@ QList<Recovery> recoverAll()
 QList<Recovery> recover(const QString &fileName)
 {
     struct stat info;
-    if (::stat(native(fileName).constData(), &info) != 0)
+    if (::stat(FileName::toNative(fileName).constData(), &info) != 0)
         return {};
     return recoverWhere(
         [&info](const Entry &entry) { return entry.device == info.st_dev && entry.inode == info.st_ino; });

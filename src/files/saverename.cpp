@@ -3,11 +3,12 @@
 #ifdef Q_OS_UNIX
 
 #include "files/fileattributes.h"
+#include "files/filename.h"
 #include "files/savesupport.h"
 
-#include <QDirIterator>
 #include <QFile>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -30,16 +31,19 @@ void removeIfLeftOver(const QByteArray &name)
         ::unlink(name.constData());
 }
 
+// Read with readdir(3), not QDirIterator, which loses a folder's or a name's bytes that
+// are not UTF-8.
 void removeLeftovers(const QByteArray &folder, const QByteArray &prefix)
 {
-    QDirIterator it(fromNative(folder), {QStringLiteral("*.zorvane-save-*")},
-                    QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        const QByteArray path = native(it.next());
-        const QByteArray name = native(it.fileName());
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
         if (name.size() == prefix.size() + SuffixLength && name.startsWith(prefix))
-            removeIfLeftOver(path);
+            removeIfLeftOver(folder + '/' + name);
     }
+    ::closedir(listing);
 }
 
 // The file the content goes to before it is renamed over the target. Locked while it
@@ -160,7 +164,7 @@ QByteArray temporaryPrefix(const QByteArray &name)
     return '.' + nameStart(name, 200) + ".zorvane-save-";
 }
 
-General::SaveResult replace(const QString &fileName, const Target &target, int heldFile,
+SafeSave::SaveResult replace(const QString &fileName, const Target &target, int heldFile,
                             const WriteContent &writeContent, bool *inPlace)
 {
     const QByteArray prefix = temporaryPrefix(target.name);
@@ -193,11 +197,11 @@ General::SaveResult replace(const QString &fileName, const Target &target, int h
     // than QFile::setPermissions, which has no place for those bits nor the sticky one.
     if ((target.exists && ::fchmod(temp.fd(), target.info.st_mode & 07777) != 0) || syncData(temp.fd()) != 0)
         return failure(fileName, systemReason(errno));
-    const FileStamp stamp = sink.stamp(file);
     if (const int error = temp.replace(target.path))
         return failure(fileName, systemReason(error));
     syncFolder(target.folder);
-    return {true, {}, stamp};
+    // After the rename, which sets the file's change time.
+    return {true, {}, sink.stamp(file)};
 }
 
 } // namespace SafeSave::Support

@@ -12,11 +12,11 @@ namespace SafeSave::Support {
 // Through a temporary file in the target's folder, renamed over it. *inPlace is set when
 // the file must be written in place instead: no temporary file can be made beside it, or
 // it could not be given the file's owner or extended attributes.
-General::SaveResult replace(const QString &fileName, const Target &target, int heldFile,
+SafeSave::SaveResult replace(const QString &fileName, const Target &target, int heldFile,
                             const WriteContent &writeContent, bool *inPlace);
 
 // Over the file's own bytes, after a complete copy of them was kept and a journal says so.
-General::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent);
+SafeSave::SaveResult writeInPlace(const QString &fileName, const Target &target, const WriteContent &writeContent);
 
 // The beginning of the name of every temporary file a save of the file name makes.
 QByteArray temporaryPrefix(const QByteArray &name);

@@ -1,8 +1,9 @@
 #include "files/savesupport.h"
 
+#include "files/filename.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 
@@ -44,11 +45,11 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-General::SaveResult failure(const QString &fileName, const QString &reason)
+SafeSave::SaveResult failure(const QString &fileName, const QString &reason)
 {
     return {false,
             QCoreApplication::translate("General", "Cannot save \"%1\": %2")
-                .arg(QDir::toNativeSeparators(fileName), reason),
+                .arg(FileName::shown(fileName), reason),
             {}};
 }
 
@@ -60,7 +61,10 @@ HashingSink::HashingSink(QIODevice &file)
 
 FileStamp HashingSink::stamp(const QFileDevice &file) const
 {
-    return {true, m_written, file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), m_hash.result()};
+    FileStamp stamp = FileStamps::of(file);
+    stamp.size = m_written;
+    stamp.hash = PendingHash(m_hash.result());
+    return stamp;
 }
 
 qint64 HashingSink::writeData(const char *data, qint64 size)
@@ -80,16 +84,6 @@ qint64 HashingSink::writeData(const char *data, qint64 size)
 }
 
 #ifdef Q_OS_UNIX
-
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-QString fromNative(const QByteArray &path)
-{
-    return QFile::decodeName(path);
-}
 
 QByteArray nameStart(const QByteArray &name, qsizetype maxBytes)
 {

@@ -23,7 +23,7 @@ class QFileDevice;
 namespace SafeSave::Support {
 
 QString systemReason(int error);
-General::SaveResult failure(const QString &fileName, const QString &reason);
+SafeSave::SaveResult failure(const QString &fileName, const QString &reason);
 
 // Passes the content on to the file, and counts and hashes what the file took. Every few
 // megabytes the file took go on to the disk at once, so that the sync at the end waits for
@@ -49,9 +49,6 @@ private:
 };
 
 #ifdef Q_OS_UNIX
-
-QByteArray native(const QString &path);
-QString fromNative(const QByteArray &path);
 
 // The start of a file name of at most maxBytes, cut between characters of UTF-8, so that a
 // name made of it and a few ASCII letters stays within the 255 bytes a name may have.

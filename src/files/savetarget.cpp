@@ -3,6 +3,7 @@
 #ifdef Q_OS_UNIX
 
 #include "files/filekind.h"
+#include "files/filename.h"
 #include "files/savesupport.h"
 
 #include <climits>
@@ -93,7 +94,7 @@ int resolve(const QByteArray &path, QByteArray *resolved)
 bool examine(const QString &fileName, Target *target, QString *reason)
 {
     QByteArray path;
-    if (const int error = resolve(native(fileName), &path)) {
+    if (const int error = resolve(FileName::toNative(fileName), &path)) {
         *reason = error == EISDIR ? FileKind::refusal(FileKind::Folder) : systemReason(error);
         return false;
     }

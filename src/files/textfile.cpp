@@ -2,10 +2,10 @@
 
 #include "files/contenthash.h"
 #include "files/filekind.h"
+#include "files/filename.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -55,7 +55,7 @@ QString tooLarge(qint64 maxSize)
 QString errorText(const QString &fileName, const QString &reason)
 {
     return QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+        .arg(FileName::shown(fileName), reason);
 }
 
 ReadResult read(const QString &path, qint64 maxSize)
@@ -74,7 +74,7 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
     ReadResult result;
     // Taken before the read, so that a change while reading shows as one.
     if (const auto *file = qobject_cast<QFileDevice *>(&device))
-        result.stamp.modified = file->fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+        result.stamp = FileStamps::of(*file);
     constexpr qint64 ChunkSize = 1 << 20;
     // Room for the whole file and one byte more: one allocation, none to find the end, and
     // no shrinking copy afterwards (a copy that would double the peak for a large file).
@@ -82,7 +82,6 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
         result.bytes.reserve(qMin(device.size() - device.pos(), maxSize) + 1);
         askForLargePages(result.bytes);
     }
-    ContentHash hash;
     for (;;) {
         const qsizetype before = result.bytes.size();
         if (before > maxSize) {
@@ -101,8 +100,6 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
             return result;
         }
         result.bytes.resize(before + got);
-        // While the chunk is still in the cache.
-        hash.add(QByteArrayView(result.bytes).sliced(before));
         if (got == 0)
             break;
     }
@@ -112,7 +109,8 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
     result.ok = true;
     result.stamp.valid = true;
     result.stamp.size = result.bytes.size();
-    result.stamp.hash = hash.result();
+    // Hashed on a worker thread, while the loader goes on: only a save waits for it.
+    result.stamp.hash = PendingHash::of(result.bytes);
     return result;
 }
 

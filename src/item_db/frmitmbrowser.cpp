@@ -1,6 +1,8 @@
 #include "item_db/frmitmbrowser.h"
 
 #include "config/configfile.h"
+#include "files/filestamp.h"
+#include "files/filekind.h"
 #include "item_db/itemloader.h"
 #include "item_db/itemnames.h"
 #include "list_view/listview.h"
@@ -16,7 +18,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -69,8 +70,8 @@ private:
     void showLayout(const ItemLayout &layout);
 
     frmItmBrowser &m_browser;
-    const ItemSource m_source;
     ListStore &m_items;
+    const ItemSource m_source;
     QGroupBox *Frame1;
     QLabel *lblItemMissing;
     ListView *lstItem;
@@ -119,7 +120,7 @@ void ItemBrowserWindow::buildLayout()
     lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
     Twips::place(lblItemMissing, 240, 1230, 4575, 195);
 
-    lstItem = new ListView(m_items, General::ItemColumnHeaders(), this);
+    lstItem = new ListView(m_items, ItemLoader::columnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
     lstItem->setAccessibleName(QStringLiteral("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
@@ -196,17 +197,17 @@ bool ItemBrowserWindow::Form_Load()
         return false;
     }
     const QString &path = database.path;
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
         fail(MissingFile,
-             General::MissingFileDetails(path, tr("The configuration names no item database."),
-                                         database.fromCommandLine));
+             ConfigFile::missingFileDetails(path, tr("The configuration names no item database."),
+                                            database.fromCommandLine));
         return false;
     }
     if (m_browser.ItemID == 0)
         m_browser.ItemID = FirstItemID;
 
     ItemLayout layout = ItemLayout::athena();
-    const General::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
+    const DatabaseReader::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
     if (!load.ok) {
         fail(load.error);
         return false;
@@ -237,7 +238,7 @@ void ItemBrowserWindow::showLayout(const ItemLayout &layout)
 
 bool ItemBrowserWindow::event(QEvent *event)
 {
-    // Form_Activate
+    // Whenever the window becomes active, the list has the keyboard.
     if (event->type() == QEvent::WindowActivate)
         lstItem->setFocus(Qt::ActiveWindowFocusReason);
     return QDialog::event(event);
@@ -279,7 +280,7 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source
     database.path = source.path;
     database.encodingName = source.encodingName;
     if (database.path.isEmpty()) {
-        const General::ConfigResult config = General::GetItemDatabasePath(General::ConfigFileName);
+        const ConfigFile::PathResult config = General::GetItemDatabasePath(ConfigFile::FileName);
         database.warning = config.warning;
         if (!config.ok) {
             database.error = config.error;
@@ -289,10 +290,10 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source
         database.fromCommandLine = false;
     }
     if (database.encodingName.isEmpty()) {
-        const General::ConfigResult encoding = General::GetEncodingName(General::ConfigFileName);
+        const ConfigFile::EncodingResult encoding = ConfigFile::encodingName(ConfigFile::FileName);
         if (!encoding.ok)
             database.error = encoding.error;
-        database.encodingName = encoding.path;
+        database.encodingName = encoding.name;
     }
     return database;
 }
@@ -302,12 +303,26 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
-    ListStore items(General::ItemColumnCount);
-    ItemLayout layout = ItemLayout::athena();
-    if (!database.error.isEmpty() || database.path.isEmpty()
-        || !General::LoadItemDatabase(database.path, items, database.encodingName, &layout).ok)
+    if (!database.error.isEmpty() || database.path.isEmpty())
         return {};
-    return ItemNames::fromList(items, layout.nameField);
+    // Kept until the file changes: reading it again at every opening of the editor cost
+    // most of the opening.
+    static struct {
+        QString path;
+        QString encodingName;
+        FileStamp stamp;
+        ItemNames names;
+    } read;
+    if (read.path == database.path && read.encodingName == database.encodingName
+        && FileStamps::matches(read.path, read.stamp))
+        return read.names;
+    ListStore items(ItemLoader::ColumnCount);
+    ItemLayout layout = ItemLayout::athena();
+    const DatabaseReader::LoadResult loaded = General::LoadItemDatabase(database.path, items, database.encodingName, &layout);
+    if (!loaded.ok)
+        return {};
+    read = {database.path, database.encodingName, loaded.stamp, ItemNames::fromList(items, layout.nameField)};
+    return read.names;
 }
 
 frmItmBrowser::~frmItmBrowser()
@@ -319,7 +334,7 @@ bool frmItmBrowser::show(QWidget *parent, const ItemSource &source)
 {
     // The items live while the window is open, and outlive it. A guard, because the caller
     // may be destroyed while the modal loop runs.
-    ListStore items(General::ItemColumnCount);
+    ListStore items(ItemLoader::ColumnCount);
     QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, items, source, parent);
     if (!window->Form_Load()) {
         delete window;

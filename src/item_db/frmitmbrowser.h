@@ -47,7 +47,8 @@ public:
     static ItemNames itemNames(const ItemSource &source, QString *path = nullptr);
 
     // The search bar's state as the last opening left it; each opening sets it afresh.
-    SearchState searchState{0, 0, 0, 0, 0};
+    // Before the first, no search and the method by ID, as the browser opens searching.
+    SearchState searchState{.SearchMethod = SearchEngine::ByIndex};
 
     // Opens the window over parent and waits until it closes. Returns false, after a
     // message, when the opening closed it before it was shown: the item database is

@@ -4,6 +4,15 @@
 #include "rows/databasereader.h"
 #include "rows/liststore.h"
 
+namespace ItemLoader {
+
+QStringList columnHeaders()
+{
+    return {QStringLiteral("ItemID"), QStringLiteral("Name"), QStringLiteral("JName")};
+}
+
+} // namespace ItemLoader
+
 namespace General {
 namespace {
 
@@ -16,26 +25,22 @@ void addItemLine(RowBlock &rows, qsizetype begin, qsizetype end)
 
 } // namespace
 
-QStringList ItemColumnHeaders()
+DatabaseReader::LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
-    return {QStringLiteral("ItemID"), QStringLiteral("Name"), QStringLiteral("JName")};
+    return DatabaseReader::read(TextFile::read(path), path, list, encodingName, addItemLine);
 }
 
-LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName)
+DatabaseReader::LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                                            const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(path), path, list, encodingName, addItemLine);
+    return DatabaseReader::read(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
 }
 
-LoadResult LoadItemDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
-{
-    return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addItemLine);
-}
-
-LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName, ItemLayout *layout)
+DatabaseReader::LoadResult LoadItemDatabase(const QString &path, ListStore &list, const QString &encodingName, ItemLayout *layout)
 {
     TextFile::ReadResult read = TextFile::read(path);
     const ItemLayout found = read.ok ? ItemLayout::detect(read.bytes) : ItemLayout::athena();
-    LoadResult result = LoadDatabase(std::move(read), path, list, encodingName, addItemLine);
+    DatabaseReader::LoadResult result = DatabaseReader::read(std::move(read), path, list, encodingName, addItemLine);
     if (result.ok)
         *layout = found;
     return result;

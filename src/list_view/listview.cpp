@@ -1,20 +1,27 @@
 #include "list_view/listview.h"
 
 #include "list_view/frozencolumns.h"
+#include "list_view/listheader.h"
 #include "list_view/listmodel.h"
 #include "list_view/listproxy.h"
 #include "list_view/markdelegate.h"
 #include "rows/liststore.h"
+#include "widgets/controls.h"
+#include "widgets/dialoghooks.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
-constexpr int ColumnWidthPixels = 1440 / 15;
+constexpr int ColumnWidth = 1440;
 }
 
 ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent)
@@ -27,6 +34,9 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
         m_selectedBeforeEdit = selectedRow();
     });
     m_model = new ListModel(store, headers, this);
+    auto *columnHeader = new ListHeader(this);
+    columnHeader->setSectionsClickable(header()->sectionsClickable());
+    setHeader(columnHeader);
     m_proxy = new ListProxy(*m_model, this);
     setModel(m_proxy);
     // A new sort or filter keeps the selected row where the view still shows it.
@@ -48,10 +58,16 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     header()->setStretchLastSection(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header()->setSectionsMovable(false);
-    header()->setDefaultSectionSize(ColumnWidthPixels);
+    header()->setDefaultSectionSize(Twips::toPixels(ColumnWidth));
     header()->setMinimumSectionSize(8);
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header(), &QWidget::customContextMenuRequested, this, &ListView::showHeaderMenu);
+    auto *menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("keyContextMenu"));
+    menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    menuKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(menuKey, &QAction::triggered, this, &ListView::showMenuByKey);
+    addAction(menuKey);
 
     connect(&store, &ListStore::edited, this, &ListView::keepSelection);
     // Rows arriving in an empty list: the first is selected. Heard from the store, after
@@ -70,7 +86,11 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     selectFirstRowIfNone();
 }
 
-ListView::~ListView() = default;
+ListView::~ListView()
+{
+    // The frozen columns follow the header, which still tells while the view goes.
+    delete m_frozen;
+}
 
 void ListView::setHeaders(const QStringList &headers)
 {
@@ -85,15 +105,10 @@ void ListView::freezeColumns(int count)
     m_frozen = nullptr;
     if (count <= 0)
         return;
-    // Both parts must scroll by the same steps to stay level.
+    // Scrolling sideways by pixels, the columns slide out from under the frozen ones.
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_frozen = new FrozenColumns(*this, count);
-    m_frozen->setItemDelegate(itemDelegate());
-    connect(m_frozen, &QAbstractItemView::activated, this, &QAbstractItemView::activated);
-    followSortOfFrozenColumns();
-    connect(m_frozen->header(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { showHeaderMenu(header()->mapFromGlobal(m_frozen->header()->mapToGlobal(at))); });
 }
 
 void ListView::offerSorting(bool offer)
@@ -102,30 +117,6 @@ void ListView::offerSorting(bool offer)
     // No arrow at first: the file's order.
     header()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(offer);
-    if (m_frozen) {
-        m_frozen->header()->setSectionsClickable(offer);
-        m_frozen->header()->setSortIndicatorShown(offer);
-    }
-}
-
-// The frozen columns' header sorts as the list's does and shows the same arrow.
-void ListView::followSortOfFrozenColumns()
-{
-    QHeaderView *frozen = m_frozen->header();
-    frozen->setSectionsClickable(isSortingEnabled());
-    frozen->setSortIndicatorShown(isSortingEnabled());
-    frozen->setSortIndicator(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
-    connect(frozen, &QHeaderView::sectionClicked, this, [this](int column) {
-        if (!isSortingEnabled())
-            return;
-        const bool again = header()->sortIndicatorSection() == column;
-        const Qt::SortOrder ascending = Qt::AscendingOrder;
-        sortView(column, again && header()->sortIndicatorOrder() == ascending ? Qt::DescendingOrder : ascending);
-    });
-    connect(header(), &QHeaderView::sortIndicatorChanged, frozen, [frozen](int column, Qt::SortOrder order) {
-        const QSignalBlocker quiet(frozen);
-        frozen->setSortIndicator(column, order);
-    });
 }
 
 void ListView::sortView(int column, Qt::SortOrder order)
@@ -179,11 +170,33 @@ void ListView::resizeEvent(QResizeEvent *event)
         m_frozen->follow();
 }
 
-void ListView::scrollContentsBy(int dx, int dy)
+void ListView::paintRows(QPainter &painter, const QRect &area)
 {
-    QTreeView::scrollContentsBy(dx, dy);
-    if (m_frozen && dy != 0)
-        m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    executeDelayedItemsLayout();
+    painter.fillRect(area, viewport()->palette().brush(viewport()->backgroundRole()));
+    drawTree(&painter, QRegion(area));
+}
+
+void ListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int across = horizontalScrollBar()->value();
+    QTreeView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(across);
+}
+
+// Ctrl with a key that moves (Ctrl+Home, Ctrl+End, Ctrl+Down) selects the row it moves to,
+// as the key alone does, instead of moving the current row away from the selection: the
+// row the boxes under the list show is then the row Delete deletes. Shift still extends
+// the selection, Ctrl+Space and Ctrl+click still add a row to it.
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::ShiftModifier)
+            && key->key() != Qt::Key_Space)
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return QTreeView::selectionCommand(index, event);
 }
 
 void ListView::updateGeometries()
@@ -195,7 +208,9 @@ void ListView::updateGeometries()
 
 void ListView::showHeaderMenu(const QPoint &at)
 {
-    const std::unique_ptr<QMenu> menu = headerMenu(header()->logicalIndexAt(at));
+    // Under the frozen columns the header holds other columns, scrolled beneath them.
+    const int frozen = m_frozen ? m_frozen->columnAt(at.x()) : -1;
+    const std::unique_ptr<QMenu> menu = headerMenu(frozen >= 0 ? frozen : header()->logicalIndexAt(at));
     menu->exec(header()->mapToGlobal(at));
 }
 
@@ -227,8 +242,15 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
     }
     QMenu *columns = menu.addMenu(tr("Columns"));
     columns->setObjectName(QStringLiteral("menuColumns"));
+    fillColumnsMenu(*columns);
+    return owned;
+}
+
+void ListView::fillColumnsMenu(QMenu &menu)
+{
+    menu.clear();
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        QAction *shown = columns->addAction(m_model->headerData(c, Qt::Horizontal).toString());
+        QAction *shown = menu.addAction(m_model->headerData(c, Qt::Horizontal).toString());
         shown->setObjectName(QStringLiteral("actionColumn%1").arg(c));
         shown->setCheckable(true);
         shown->setChecked(!isColumnHidden(c));
@@ -241,7 +263,31 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
                 m_frozen->follow();
         });
     }
-    return owned;
+}
+
+void ListView::askForSort(Qt::SortOrder order)
+{
+    QStringList columns;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        columns << m_model->headerData(c, Qt::Horizontal).toString();
+    const QString title = order == Qt::AscendingOrder ? tr("Sort Ascending") : tr("Sort Descending");
+    const QString chosen =
+        DialogHooks::chooseItem(this, title, tr("Sort by:"), columns, qMax(0, currentIndex().column()));
+    if (!chosen.isEmpty())
+        sortView(int(columns.indexOf(chosen)), order);
+}
+
+// Shift+F10 and the menu key open the list's menu at the current row, as a right click there.
+void ListView::showMenuByKey()
+{
+    const QModelIndex current = currentIndex();
+    QPoint at(viewport()->width() / 4, 0);
+    if (current.isValid()) {
+        scrollTo(current);
+        at.setY(visualRect(current).center().y());
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport(), &event);
 }
 
 void ListView::selectFirstRowIfNone()
@@ -251,17 +297,14 @@ void ListView::selectFirstRowIfNone()
 }
 
 // The row selected is the one the user is to see, amid its neighbours when it lay out of
-// sight, with the columns as the user scrolled them.
+// sight.
 void ListView::showSelectedRow()
 {
     if (m_editing || !currentIndex().isValid())
         return;
     const QRect shown = visualRect(currentIndex());
-    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1) {
-        const int across = horizontalScrollBar()->value();
+    if (shown.top() < 0 || shown.bottom() > viewport()->height() - 1)
         scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
-        horizontalScrollBar()->setValue(across);
-    }
 }
 
 // The selection follows its record; a record that goes passes it to the row that comes in

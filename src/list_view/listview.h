@@ -7,6 +7,7 @@
 #include <memory>
 
 class FrozenColumns;
+class QPainter;
 class ListModel;
 class ListProxy;
 class ListStore;
@@ -51,10 +52,23 @@ public:
     // The header's menu for a column (-1 for none): sorting by it when offered, and the
     // columns to show.
     std::unique_ptr<QMenu> headerMenu(int column);
+    // Fills the menu with the columns, each checked while it is shown, to show or hide it.
+    void fillColumnsMenu(QMenu &menu);
+    // Asks which column to sort the view by, the current one first: the header's menu
+    // without the mouse.
+    void askForSort(Qt::SortOrder order);
 
     // The column widths and hidden columns, to be given back by restoreColumns.
     QByteArray saveColumns() const;
     void restoreColumns(const QByteArray &state);
+
+    // Paints the rows that cross the area of the viewport, as the list lays them out now,
+    // a part scrolled out of sight too: the frozen columns show their part of each row.
+    void paintRows(QPainter &painter, const QRect &area);
+
+    // Rows are what the list shows: moving to a cell of a row scrolls up or down only, and
+    // the columns stay as the user scrolled them.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     // Enter or a double-click on a row.
@@ -64,15 +78,16 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     void selectFirstRowIfNone();
     void showSelectedRow();
     void keepSelection(const RowMap &map);
     void showHeaderMenu(const QPoint &at);
-    void followSortOfFrozenColumns();
+    void showMenuByKey();
 
     ListStore &m_store;
     ListModel *m_model = nullptr;

@@ -29,20 +29,21 @@ QStringList recoverCutSave(const QString &path)
 
 } // namespace
 
-LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
+DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName)
 {
     const QStringList notices = recoverCutSave(path);
-    LoadResult result = LoadDatabase(TextFile::read(path), path, list, encodingName, addRecordLine);
+    DatabaseReader::LoadResult result = DatabaseReader::read(TextFile::read(path), path, list, encodingName, addRecordLine);
     result.notices = notices;
     return result;
 }
 
-LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list, const QString &encodingName)
+DatabaseReader::LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+                                               const QString &encodingName)
 {
-    return LoadDatabase(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
+    return DatabaseReader::read(TextFile::read(device, fileName), fileName, list, encodingName, addRecordLine);
 }
 
-LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
+DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
                                const LayoutChoice &choice, LayoutDetection::Detected *layout)
 {
     const QStringList notices = recoverCutSave(path);
@@ -51,7 +52,7 @@ LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QStri
     if (read.ok)
         detected = LayoutDetection::detect(read.bytes, choice.known, choice.chosen);
     ListStore loaded(detected.layout.count());
-    LoadResult result = LoadDatabase(std::move(read), path, loaded, encodingName, addRecordLine);
+    DatabaseReader::LoadResult result = DatabaseReader::read(std::move(read), path, loaded, encodingName, addRecordLine);
     result.notices = notices;
     if (result.ok) {
         list.take(loaded);

@@ -17,8 +17,8 @@ namespace General {
 // stays with the row and is written back on save. On failure the list is left as it was.
 // A save of the file in place that was cut short is undone first, from its journal, and
 // the result's notices say so.
-LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
-LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
+DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName = {});
+DatabaseReader::LoadResult LoadMonsterDatabase(QIODevice &device, const QString &fileName, ListStore &list,
                                const QString &encodingName = {});
 
 // Which record layouts a file may be read in, and the one the user chose (empty: the one
@@ -31,7 +31,7 @@ struct LayoutChoice {
 // The same in the layout of the file, or the chosen one: the list takes that layout's
 // column count, and *layout says which it is and why. On failure the list and *layout are
 // left as they were.
-LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
+DatabaseReader::LoadResult LoadMonsterDatabase(const QString &path, ListStore &list, const QString &encodingName,
                                const LayoutChoice &choice, LayoutDetection::Detected *layout);
 
 } // namespace General

@@ -34,15 +34,11 @@ RowEdit duplicate(ListStore &list, qsizetype row)
     return RowEdit::ofSplice(row, {}, {list.newRow(fields)});
 }
 
-RowEdit appendNew(ListStore &list)
+RowEdit appendNew(ListStore &list, const RecordLayout &layout)
 {
-    // The built-in layout of the list's field count, else the default one cut to it.
-    RecordLayout layout = RecordLayout::athena();
-    for (const RecordLayout &builtIn : RecordLayout::builtIn())
-        if (builtIn.count() == list.columnCount())
-            layout = builtIn;
-    layout.fields.resize(list.columnCount());
-    const QList<QByteArray> made = NewRecord::fields(layout, nextId(list));
+    QList<QByteArray> made = NewRecord::fields(layout, nextId(list));
+    // A list holds as many fields as its layout; should they ever differ, the list's count holds.
+    made.resize(list.columnCount());
     return RowEdit::ofSplice(list.count(), {}, {list.newRow(QList<QByteArrayView>(made.begin(), made.end()))});
 }
 

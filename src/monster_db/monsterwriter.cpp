@@ -1,9 +1,8 @@
 #include "monster_db/monsterwriter.h"
 
-#include "rows/liststore.h"
 #include "files/diskoutput.h"
+#include "rows/liststore.h"
 
-namespace General {
 namespace {
 
 // A line end where one is needed: after a line that had none, when more follows.
@@ -22,7 +21,9 @@ bool endsWithLineEnd(QByteArrayView bytes)
 
 } // namespace
 
-bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *reason)
+namespace MonsterWriter {
+
+bool write(QIODevice &device, const ListStore &list, QString *reason)
 {
     DiskOutput out(device, reason);
     const LineEnd fallback = list.defaultLineEnd();
@@ -51,10 +52,14 @@ bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *rea
     return out.finish();
 }
 
-SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)
+} // namespace MonsterWriter
+
+namespace General {
+
+SafeSave::SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)
 {
     return SafeSave::write(
-        fileName, [&list](QIODevice &device, QString *reason) { return WriteMonsterDatabase(device, list, reason); });
+        fileName, [&list](QIODevice &device, QString *reason) { return MonsterWriter::write(device, list, reason); });
 }
 
 } // namespace General

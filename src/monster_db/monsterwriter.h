@@ -7,7 +7,7 @@
 class ListStore;
 class QIODevice;
 
-namespace General {
+namespace MonsterWriter {
 
 // Writes the list as the file it came from: the lines before the first record, then each
 // row in list order after the comment and empty lines that belong to it, then the lines
@@ -16,10 +16,14 @@ namespace General {
 // line held (a row without sub-items gives its text and one comma). Each line keeps its
 // own line end; a new line, or one that had none and is no longer last, gets the file's
 // first line end (CR LF when it had none). Nothing is padded, quoted or checked.
-bool WriteMonsterDatabase(QIODevice &device, const ListStore &list, QString *reason);
+bool write(QIODevice &device, const ListStore &list, QString *reason);
+
+} // namespace MonsterWriter
+
+namespace General {
 
 // Saves the list through SafeSave::write: a failure leaves what was on disk as it was,
 // and the file keeps its owner, group, mode and links.
-SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list);
+SafeSave::SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list);
 
 } // namespace General

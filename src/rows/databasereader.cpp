@@ -7,10 +7,10 @@
 
 #include <limits>
 
-namespace General {
+namespace DatabaseReader {
 
-LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, ListStore &list,
-                        const QString &encodingName, AddLine addLine)
+LoadResult read(TextFile::ReadResult read, const QString &fileName, ListStore &list, const QString &encodingName,
+                AddLine addLine)
 {
     LoadResult result;
     if (!read.ok) {
@@ -37,4 +37,4 @@ LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, List
     return result;
 }
 
-} // namespace General
+} // namespace DatabaseReader

@@ -7,7 +7,8 @@
 class ListStore;
 class RowBlock;
 
-namespace General {
+// Reading a database file into a list: what the two database loaders share.
+namespace DatabaseReader {
 
 struct LoadResult {
     bool ok = false;
@@ -22,7 +23,7 @@ struct LoadResult {
 // each line (line end left out) and the rows joining the list only when all went well.
 using AddLine = void (*)(RowBlock &rows, qsizetype begin, qsizetype end);
 
-LoadResult LoadDatabase(TextFile::ReadResult read, const QString &fileName, ListStore &list,
-                        const QString &encodingName, AddLine addLine);
+LoadResult read(TextFile::ReadResult read, const QString &fileName, ListStore &list, const QString &encodingName,
+                AddLine addLine);
 
-} // namespace General
+} // namespace DatabaseReader

@@ -229,11 +229,9 @@ QByteArrayView ListStore::line(qsizetype row) const
 QByteArrayView ListStore::bytesAsRead(qsizetype row) const
 {
     const StoredRow &r = rowAt(row);
-    if (r.inPool())
-        return {};
-    // A row cut short at its last field has the rest of its line after it.
-    const QByteArrayView after = QByteArrayView(m_file).sliced(qsizetype(r.start) + r.length);
-    if (r.lineEnd == LineEnd::None ? !after.isEmpty() : lineEndAt(after) != r.lineEnd)
+    // Known from the row alone: reading the byte after its line would cost a cache miss a
+    // row on a save.
+    if (r.inPool() || r.isCutShort())
         return {};
     const qsizetype size = qsizetype(r.lead + r.length) + lineEndBytes(r.lineEnd).size();
     return QByteArrayView(m_file).sliced(qsizetype(r.start - r.lead), size);

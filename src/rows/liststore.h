@@ -28,7 +28,7 @@ public:
 
     int columnCount() const { return m_columnCount; }
 
-    // ListItems.Clear: no rows.
+    // No rows, no lines around them.
     void clear();
     // Appends the rows of a loader in one step.
     void add(RowBlock &&block);
@@ -36,14 +36,14 @@ public:
     // left empty with this list's column count: a list loaded apart takes the place of this
     // one only once loading went well, in the record layout it was loaded in.
     void take(ListStore &other);
-    // ListItems.Count
+    // The number of rows.
     qsizetype count() const { return qsizetype(m_rows.size()); }
 
-    // ListItem.Text
+    // The row's text: its first field.
     QByteArrayView text(qsizetype row) const { return cell(row, 0); }
-    // ListItem.SubItems(j), j >= 1: empty for a sub-item the row does not carry.
+    // Sub-item j, j >= 1: empty for a sub-item the row does not carry.
     QByteArrayView subItem(qsizetype row, int j) const { return cell(row, j); }
-    // ListItem.ListSubItems.Count
+    // How many sub-items the row carries.
     int subItemCount(qsizetype row) const;
     bool hasSubItems(qsizetype row) const;
 

@@ -65,8 +65,10 @@ void RowBlock::addLine(qsizetype begin, qsizetype end, bool keepSurplus, bool pa
     // Without the surplus the row ends where its last field does.
     if (!keepSurplus && field == m_maxFields) {
         const char *comma = FieldScan::findSeparator(pos, lineEnd);
-        if (comma)
+        if (comma) {
             row.length = quint32(comma - base);
+            row.flags |= StoredRow::CutShort;
+        }
     }
     m_restStart = end + lineEndBytes(row.lineEnd).size();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/progress.h"
 #include "rows/rowedit.h"
 
 #include <QByteArrayView>
@@ -17,3 +18,8 @@ std::optional<qint64> wholeNumber(QByteArrayView cell);
 // text, equal rows keeping their order. Whole numbers come before other text, so that the
 // order is one even in a column that mixes both.
 std::vector<quint32> sortedOrder(const ListStore &list, int column, Qt::SortOrder order);
+
+// The same order, worked out on a worker thread while the list stays as it is: it tells
+// the progress and gives nothing once cancelled.
+std::optional<std::vector<quint32>> sortedOrder(const ListStore &list, int column, Qt::SortOrder order,
+                                                Progress &progress);

@@ -45,6 +45,7 @@ struct StoredRow {
         InPool = 1, // start is an index into the pool, not a place in the file
         Edited = 2, // in the pool with the starts of its fields: written by the writer's rules
         Padded = 4, // carries all of the list's fields however few commas its line has
+        CutShort = 8, // its line goes on after its bytes: the row ended at a comma of the line
     };
     // The start of a field after the first that the line does not reach, and one too far
     // into the line for 16 bits, which is found by scanning.
@@ -62,6 +63,7 @@ struct StoredRow {
     bool inPool() const { return flags & InPool; }
     bool isEdited() const { return flags & Edited; }
     bool isPadded() const { return flags & Padded; }
+    bool isCutShort() const { return flags & CutShort; }
 };
 
 static_assert(sizeof(StoredRow) <= 24, "a row index of at most 24 bytes");

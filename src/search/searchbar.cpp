@@ -3,11 +3,13 @@
 #include "rows/liststore.h"
 #include "search/searchengine.h"
 #include "search/viewrows.h"
+#include "widgets/announce.h"
 #include "widgets/controls.h"
 #include "widgets/usersettings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -149,14 +151,20 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     requestTick();
 }
 
-// Rows added, deleted or sorted: the search found the same records, now at other rows and
-// perhaps fewer of them, so its matches are counted again for the first and the last; the
-// match shown stays the same record, or none when it was deleted.
+// Rows deleted or sorted: the search found the same records, now at other rows and perhaps
+// fewer of them, so its matches are counted again for the first and the last; the match
+// shown stays the same record, or none when it was deleted. Rows added move the rows the
+// search keeps with their records. A row replaced (Okay) changes nothing of the search: it
+// is counted again only by the next one.
 void SearchBar::followRowEdit(const RowMap &map)
 {
     SearchState &s = m_state;
-    if (s.ResultCount > 0) {
-        const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(
+    if (s.ResultCount > 0 && !map.isReorder() && map.newCount() > map.oldCount()) {
+        s.CurrentRow = map.map(s.CurrentRow);
+        s.FirstRow = map.map(s.FirstRow);
+        s.LastRow = map.map(s.LastRow);
+    } else if (s.ResultCount > 0 && (map.isReorder() || map.newCount() < map.oldCount())) {
+        const SearchEngine::MatchSummary found = SearchEngine::summarizeMatches(
             m_lastSearch.method, m_lastSearch.keyword, m_list, m_lastSearch.cs, m_columns);
         s.CurrentRow = found.count > 0 ? map.map(s.CurrentRow) : 0;
         s.FirstRow = found.firstRow;
@@ -328,21 +336,26 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
     s.SearchMethod = method;
     m_lastSearch = {method, keyword, caseSensitivity()};
     const SearchEngine::MatchSummary found =
-        SearchEngine::SummarizeMatches(method, keyword, m_list, m_lastSearch.cs, m_columns);
+        SearchEngine::summarizeMatches(method, keyword, m_list, m_lastSearch.cs, m_columns);
     s.ResultCount = found.count;
     if (s.ResultCount >= 1) {
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
         s.CurrentRow = s.FirstRow;
-        if (feedback == Feedback::Announce)
+        if (feedback == Feedback::Announce) {
+            Announce::tell(&m_view, countText(s.ResultCount));
             m_view.setFocus();
+        }
         selectRow(s.FirstRow);
         if (feedback == Feedback::Announce)
             showCount(countText(s.ResultCount));
     } else {
         s.CurrentRow = s.FirstRow = s.LastRow = s.ResultCount = 0;
-        if (feedback == Feedback::Announce)
+        if (feedback == Feedback::Announce) {
+            // The focus stays where the search was asked for.
+            Announce::tell(QApplication::focusWidget(), QStringLiteral("Not found!"));
             showCount(QStringLiteral("Not found!"));
+        }
     }
     requestTick();
 }
@@ -364,10 +377,14 @@ void SearchBar::btnPrev_Click()
 }
 
 // A step that found a row gives the list the focus; one that found none changes nothing.
+// The list says when the step reached the last match.
 void SearchBar::stepped(qsizetype found)
 {
-    if (found > 0)
+    if (found > 0) {
+        Announce::tell(&m_view, found == m_state.LastRow ? QStringLiteral("Last result")
+                                                         : countText(m_state.ResultCount));
         m_view.setFocus();
+    }
     m_state.CurrentRow = found;
     requestTick();
 }

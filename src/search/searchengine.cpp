@@ -27,10 +27,10 @@ bool isShown(const QItemSelectionModel &selection, qsizetype row)
 qsizetype CountMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
                        const SearchColumns &columns)
 {
-    return SummarizeMatches(method, keyword, list, cs, columns).count;
+    return summarizeMatches(method, keyword, list, cs, columns).count;
 }
 
-MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
+MatchSummary summarizeMatches(int method, const QString &keyword, const ListStore &list, Qt::CaseSensitivity cs,
                               const SearchColumns &columns)
 {
     const RowMatcher matcher(method, keyword, list, cs, columns);

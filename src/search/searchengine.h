@@ -36,7 +36,7 @@ struct MatchSummary {
     qsizetype firstRow = 0;
     qsizetype lastRow = 0;
 };
-MatchSummary SummarizeMatches(int method, const QString &keyword, const ListStore &list,
+MatchSummary summarizeMatches(int method, const QString &keyword, const ListStore &list,
                               Qt::CaseSensitivity cs = Qt::CaseSensitive, const SearchColumns &columns = {});
 
 // The first match below current, up to lastRow (and no further than the last row); it

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -93,6 +96,33 @@ QColor lockedBackground(const QPalette &palette, QPalette::ColorGroup group)
     return palette.color(group, QPalette::Base);
 }
 
+// Enter on a button with the focus presses it, as Space does. Enter in a box still presses
+// nothing: no button is a default button.
+class EnterPresses : public QObject
+{
+public:
+    explicit EnterPresses(QPushButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = static_cast<QPushButton *>(watched);
+        if (button->isEnabled())
+            button->animateClick();
+        return true;
+    }
+};
+
 // A caption as a screen reader says it: without the access key's mark ("&&" stands for
 // "&") and the blanks that place it.
 QString spokenCaption(const QString &text)
@@ -109,6 +139,23 @@ QString spokenCaption(const QString &text)
 } // namespace
 
 namespace Twips {
+
+namespace {
+double twipScale = 1;
+} // namespace
+
+void followFont(const QFont &font)
+{
+    constexpr qreal LayoutPoints = 8.25;
+    QFont designed = font;
+    designed.setPointSizeF(LayoutPoints);
+    twipScale = qMax(1.0, QFontMetricsF(font).height() / QFontMetricsF(designed).height());
+}
+
+double scale()
+{
+    return twipScale;
+}
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {
@@ -132,6 +179,11 @@ void shrinkToFit(QWidget *widget, const QString &text, int widthPixels)
 
 void centreOnScreen(QWidget *window)
 {
+    // A window not yet shown has Qt's first size until its layout gives it its own.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    else if (window->layout())
+        window->layout()->activate();
     QRect frame = window->frameGeometry();
     frame.moveCenter(window->screen()->availableGeometry().center());
     window->move(frame.topLeft());
@@ -152,9 +204,12 @@ QFrame *addLine(QWidget *parent, int x1, int x2, int y, const QColor &color)
 void addRule(QWidget *parent, int x1, int x2, int y1, int y2, QPalette::ColorRole lowerRole)
 {
     new PaletteFollower(addLine(parent, x1, x2, y1, RuleGrey), QPalette::Window, ruleShadow);
-    new PaletteFollower(
-        addLine(parent, x1, x2, y2, parent->palette().color(lowerRole)), QPalette::Window,
-        [lowerRole](const QPalette &palette, QPalette::ColorGroup group) { return palette.color(group, lowerRole); });
+    QFrame *lower = addLine(parent, x1, x2, y2, parent->palette().color(lowerRole));
+    // The lines are a pixel thick at any size of twip, and lie against each other.
+    lower->move(lower->x(), toPixels(y1) + qMax(1, (y2 - y1 + 7) / 15));
+    new PaletteFollower(lower, QPalette::Window, [lowerRole](const QPalette &palette, QPalette::ColorGroup group) {
+        return palette.color(group, lowerRole);
+    });
 }
 
 } // namespace Twips
@@ -189,6 +244,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     button->setText(text);
     button->setAutoDefault(false);
     button->setDefault(false);
+    new EnterPresses(button);
     return button;
 }
 

@@ -7,19 +7,33 @@
 #include <array>
 
 class QColor;
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Layouts are given in twips; 15 twips make one pixel at 96 dpi and Qt's high-dpi
-// scaling takes care of other screens.
+// Layouts are given in twips; 15 twips make one pixel at 96 dpi for the 8.25-point font
+// the layouts were made for, and Qt's high-dpi scaling takes care of other screens. A
+// larger font makes a twip larger by as much, so that its text has the room it had.
 namespace Twips {
 
-constexpr int toPixels(int twips)
+// Twips grow as the font's height does against the same font at 8.25 points; they never
+// shrink below 1/15 pixel. Windows made afterwards are laid out for it.
+void followFont(const QFont &font);
+// How much larger than 1/15 pixel a twip is now: 1 until followFont says otherwise.
+double scale();
+
+inline int toPixels(int twips)
 {
-    return (twips + 7) / 15;
+    return qRound(twips * scale() / 15.0);
+}
+
+// A font size that a layout gives in points, grown as a twip is.
+inline qreal fontPoints(qreal layoutPoints)
+{
+    return layoutPoints * scale();
 }
 
 inline QRect rect(int left, int top, int width, int height)
@@ -35,7 +49,8 @@ void placeAt(QWidget *widget, int left, int top);
 // measured with a narrower font than most platforms have.
 void shrinkToFit(QWidget *widget, const QString &text, int widthPixels);
 
-// Every window opens centred on the screen.
+// Every window opens centred on the screen, at the size it opens with: the one it was
+// given, else the one its layout gives it.
 void centreOnScreen(QWidget *window);
 
 // A one-pixel horizontal line from x1 to x2 at y.
@@ -68,7 +83,8 @@ void tieCaption(QLabel *caption, QWidget *control);
 // Gives a tied caption new text, sized to it, and the control the name it says.
 void recaption(QLabel *caption, QWidget *control, const QString &text);
 
-// No button of the program is a default button: Enter in a box presses nothing.
+// No button of the program is a default button: Enter in a box presses nothing. Enter on
+// the button with the focus presses it.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                     int height);

@@ -57,7 +57,10 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message,
 {
     if (messageHandler())
         return messageHandler()(message);
-    QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+    // Over a window not shown (the main window while it starts) a box stands in the
+    // screen's middle, where it centres without one.
+    QWidget *over = parent && parent->window()->isVisible() ? parent : nullptr;
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, over);
     box.setInformativeText(message.informative);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

@@ -1,14 +1,15 @@
 #include "widgets/programsetup.h"
 
 #include "widgets/assets.h"
+#include "widgets/controls.h"
+#include "widgets/focusring.h"
 
 #include <QApplication>
 #include <QFont>
 
 void applyProgramLook()
 {
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    Twips::followFont(QApplication::font());
     QApplication::setWindowIcon(appIcon());
+    FocusRing::install();
 }

@@ -1,6 +1,8 @@
 #include "config/configfile.h"
 #include "config/configplace.h"
 #include "support/childprocess.h"
+#include "support/configreaders.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,28 +19,16 @@ namespace {
 
 enum Reader { Monster, Item, Encoding };
 
-General::ConfigResult readWith(int reader)
+ConfigFile::PathResult readWith(int reader)
 {
     switch (reader) {
     case Monster:
-        return General::GetMonsterDatabasePath(General::ConfigFileName);
+        return General::GetMonsterDatabasePath(ConfigFile::FileName);
     case Item:
-        return General::GetItemDatabasePath(General::ConfigFileName);
+        return General::GetItemDatabasePath(ConfigFile::FileName);
     default:
-        return General::GetEncodingName(General::ConfigFileName);
+        return encodingAsPath(ConfigFile::FileName);
     }
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The file written when there is none, pointing at the samples in that folder.
@@ -70,8 +60,8 @@ public:
 
     static QString configFile()
     {
-        return General::JoinPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                                 General::ConfigFileName);
+        return ConfigPlace::joinPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                     ConfigFile::FileName);
     }
 
 private:
@@ -101,10 +91,10 @@ bool setOpenToAll(const QString &folder, bool writable)
 // value and the warning, one a line.
 QByteArray readAllKeys(const QString &folder)
 {
-    General::SetProgramFolder(folder);
+    ConfigPlace::setProgramFolder(folder);
     QStringList read;
-    for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
-        const General::ConfigResult result = get(General::ConfigFileName);
+    for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, encodingAsPath}) {
+        const ConfigFile::PathResult result = get(ConfigFile::FileName);
         read << (result.ok ? QStringLiteral("ok") : result.error) << result.path << result.warning;
     }
     return read.join(QLatin1Char('\n')).toUtf8();
@@ -117,12 +107,12 @@ QStringList readsWell(const QString &monster, const QString &item, const QString
     return {ok, monster, {}, ok, item, {}, ok, encoding, {}};
 }
 
-ProgramTree makeProgramTree(const QString &root, const General::ProgramFolderFacts &facts)
+ProgramTree makeProgramTree(const QString &root, const ConfigPlace::ProgramFolderFacts &facts)
 {
     ProgramTree tree;
     tree.bin = QDir(root).filePath(QStringLiteral("bin"));
-    tree.samplesBeside = QDir(tree.bin).filePath(General::SamplesFolderName);
-    tree.samplesInstalled = General::InstalledSamplesFolder(tree.bin);
+    tree.samplesBeside = QDir(tree.bin).filePath(ConfigPlace::SamplesFolderName);
+    tree.samplesInstalled = ConfigPlace::installedSamplesFolder(tree.bin);
     QDir().mkpath(tree.bin);
     if (facts.samplesBeside)
         QDir().mkpath(tree.samplesBeside);
@@ -160,7 +150,7 @@ private Q_SLOTS:
 
 void tst_ConfigFile::cleanup()
 {
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
 }
 
 void tst_ConfigFile::readers_data()
@@ -200,6 +190,10 @@ void tst_ConfigFile::readers_data()
         << QByteArray("MonsterDatabaseFile=E:\\m.txt\r\n") << int(Item) << true << QString();
     QTest::newRow("value verbatim") << QByteArray("MonsterDatabaseFile=  \"C:\\My Files\\mob db.txt\"\t \r\n")
                                     << int(Monster) << true << QStringLiteral("  \"C:\\My Files\\mob db.txt\"\t ");
+    // The name's bytes, which need not be UTF-8, kept for the file layer.
+    QTest::newRow("bytes that are no UTF-8") << QByteArray("MonsterDatabaseFile=/srv/mob_db\xff\x83.txt\r\n")
+                                             << int(Monster) << true
+                                             << QString::fromUtf16(u"/srv/mob_db\xDCFF\xDC83.txt");
     QTest::newRow("relative value not joined")
         << QByteArray("ItemDatabaseFile=db/item_db.txt") << int(Item) << true << QStringLiteral("db/item_db.txt");
     QTest::newRow("no key") << QByteArray("//Option\r\nSomethingElse=1\r\n") << int(Monster) << true << QString();
@@ -247,14 +241,14 @@ void tst_ConfigFile::readers()
 
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    General::SetProgramFolder(temp.path());
-    const QString file = QDir(temp.path()).filePath(General::ConfigFileName);
+    ConfigPlace::setProgramFolder(temp.path());
+    const QString file = QDir(temp.path()).filePath(ConfigFile::FileName);
     if (config == Folder)
-        QVERIFY(QDir(temp.path()).mkdir(General::ConfigFileName));
+        QVERIFY(QDir(temp.path()).mkdir(ConfigFile::FileName));
     else if (config != Missing)
-        QVERIFY(writeFile(file, config));
+        QVERIFY(TestFiles::write(file, config));
 
-    const General::ConfigResult result = readWith(reader);
+    const ConfigFile::PathResult result = readWith(reader);
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.path, QString(path).replace(QLatin1String("<program>"), temp.path()));
     QVERIFY2(result.warning.isEmpty(), qPrintable(result.warning));
@@ -267,9 +261,10 @@ void tst_ConfigFile::readers()
     // A missing file is written with the defaults by the path readers only; an existing
     // one is never written.
     if (config == Missing)
-        QCOMPARE(readFile(file), reader == Encoding ? Missing : defaultFile(temp.path() + QStringLiteral("/db")));
+        QCOMPARE(TestFiles::read(file),
+                 reader == Encoding ? TestFiles::Unreadable : defaultFile(temp.path() + QStringLiteral("/db")));
     else
-        QCOMPARE(readFile(file), config);
+        QCOMPARE(TestFiles::read(file), config);
 }
 
 void tst_ConfigFile::joinPath_data()
@@ -286,7 +281,7 @@ void tst_ConfigFile::joinPath()
 {
     QFETCH(QString, folder);
     QFETCH(QString, joined);
-    QCOMPARE(General::JoinPath(folder, General::ConfigFileName), joined);
+    QCOMPARE(ConfigPlace::joinPath(folder, ConfigFile::FileName), joined);
 }
 
 // A folder that ends in a separator, as a root folder does, gives paths with one.
@@ -294,11 +289,11 @@ void tst_ConfigFile::defaultWithTrailingSeparator()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    General::SetProgramFolder(temp.path() + QLatin1Char('/'));
-    const General::ConfigResult result = General::GetMonsterDatabasePath(General::ConfigFileName);
+    ConfigPlace::setProgramFolder(temp.path() + QLatin1Char('/'));
+    const ConfigFile::PathResult result = General::GetMonsterDatabasePath(ConfigFile::FileName);
     QVERIFY(result.ok);
     QCOMPARE(result.path, temp.path() + QStringLiteral("/db/mob_db.txt"));
-    QCOMPARE(readFile(QDir(temp.path()).filePath(General::ConfigFileName)),
+    QCOMPARE(TestFiles::read(QDir(temp.path()).filePath(ConfigFile::FileName)),
              defaultFile(temp.path() + QStringLiteral("/db")));
 }
 
@@ -308,20 +303,20 @@ void tst_ConfigFile::defaultCannotBeWritten()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    General::SetProgramFolder(temp.path());
+    ConfigPlace::setProgramFolder(temp.path());
     rlimit old{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = old;
     limit.rlim_cur = 30;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-    const General::ConfigResult result = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult result = General::GetMonsterDatabasePath(ConfigFile::FileName);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(result.ok);
     QCOMPARE(result.path, temp.path() + QStringLiteral("/db/mob_db.txt"));
-    const QString file = QDir(temp.path()).filePath(General::ConfigFileName);
+    const QString file = QDir(temp.path()).filePath(ConfigFile::FileName);
     QVERIFY2(result.warning.contains(file), qPrintable(result.warning));
     QVERIFY2(result.warning.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(result.warning));
     QVERIFY(!QFile::exists(file));
@@ -354,7 +349,7 @@ void tst_ConfigFile::place_data()
 namespace {
 
 // The facts of the current row of place_data().
-General::ProgramFolderFacts fetchFacts()
+ConfigPlace::ProgramFolderFacts fetchFacts()
 {
     QFETCH(bool, configBeside);
     QFETCH(bool, writable);
@@ -369,9 +364,9 @@ void tst_ConfigFile::place()
 {
     QFETCH(bool, besideProgram);
     QFETCH(bool, installedSamples);
-    const General::ProgramFolderFacts facts = fetchFacts();
-    QCOMPARE(General::ConfigBesideProgram(facts), besideProgram);
-    QCOMPARE(General::UsesInstalledSamples(facts), installedSamples);
+    const ConfigPlace::ProgramFolderFacts facts = fetchFacts();
+    QCOMPARE(ConfigPlace::configBesideProgram(facts), besideProgram);
+    QCOMPARE(ConfigPlace::usesInstalledSamples(facts), installedSamples);
 }
 
 void tst_ConfigFile::placeOnDisk_data()
@@ -385,16 +380,16 @@ void tst_ConfigFile::placeOnDisk()
 {
     QFETCH(bool, besideProgram);
     QFETCH(bool, installedSamples);
-    const General::ProgramFolderFacts facts = fetchFacts();
+    const ConfigPlace::ProgramFolderFacts facts = fetchFacts();
 
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther));
     const ProgramTree tree = makeProgramTree(temp.path(), facts);
-    const QString beside = QDir(tree.bin).filePath(General::ConfigFileName);
+    const QString beside = QDir(tree.bin).filePath(ConfigFile::FileName);
     const QByteArray besideText = "MonsterDatabaseFile=beside\r\nEncoding=beside-code\r\n";
     if (facts.configBeside)
-        QVERIFY(writeFile(beside, besideText));
+        QVERIFY(TestFiles::write(beside, besideText));
     // Anyone may make the user's configuration folder below home/.
     const QString home = QDir(temp.path()).filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
@@ -419,10 +414,10 @@ void tst_ConfigFile::placeOnDisk()
         : readsWell(samples + QStringLiteral("/mob_db.txt"), samples + QStringLiteral("/item_db.txt"), {});
     QCOMPARE(QString::fromUtf8(out).split(QLatin1Char('\n')), expected);
     if (facts.configBeside)
-        QCOMPARE(readFile(beside), besideText);
+        QCOMPARE(TestFiles::read(beside), besideText);
     else
-        QCOMPARE(readFile(besideProgram ? beside : userFile), defaultFile(samples));
-    QCOMPARE(readFile(besideProgram ? userFile : beside), Missing);
+        QCOMPARE(TestFiles::read(besideProgram ? beside : userFile), defaultFile(samples));
+    QCOMPARE(TestFiles::read(besideProgram ? userFile : beside), TestFiles::Unreadable);
 }
 
 // A later start of an installed program reads the configuration it wrote in the user's
@@ -436,23 +431,23 @@ void tst_ConfigFile::userConfigReadAgain()
     const QString userFile = UserConfigHome::configFile();
     QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
     const QByteArray text = "ItemDatabaseFile=/srv/athena/db/item_db.txt\r\nEncoding=windows-31j\r\n";
-    QVERIFY(writeFile(userFile, text));
-    General::SetProgramFolder(tree.bin);
+    QVERIFY(TestFiles::write(userFile, text));
+    ConfigPlace::setProgramFolder(tree.bin);
 
-    const General::ConfigResult monster = General::GetMonsterDatabasePath(General::ConfigFileName);
+    const ConfigFile::PathResult monster = General::GetMonsterDatabasePath(ConfigFile::FileName);
     QVERIFY(monster.ok);
     QCOMPARE(monster.path, QString());
-    QCOMPARE(General::GetItemDatabasePath(General::ConfigFileName).path, QStringLiteral("/srv/athena/db/item_db.txt"));
-    QCOMPARE(General::GetEncodingName(General::ConfigFileName).path, QStringLiteral("windows-31j"));
-    QCOMPARE(readFile(userFile), text);
+    QCOMPARE(General::GetItemDatabasePath(ConfigFile::FileName).path, QStringLiteral("/srv/athena/db/item_db.txt"));
+    QCOMPARE(ConfigFile::encodingName(ConfigFile::FileName).name, QStringLiteral("windows-31j"));
+    QCOMPARE(TestFiles::read(userFile), text);
     QCOMPARE(QDir(tree.bin).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
-Q_DECLARE_METATYPE(General::FileOrigin)
+Q_DECLARE_METATYPE(ConfigFile::FileOrigin)
 
 void tst_ConfigFile::missingFileDetails_data()
 {
-    using General::FileOrigin;
+    using ConfigFile::FileOrigin;
     QTest::addColumn<FileOrigin>("origin");
     QTest::addColumn<QString>("named");
     QTest::newRow("the configuration") << FileOrigin::Configuration << QStringLiteral("Named in: ");
@@ -466,13 +461,13 @@ void tst_ConfigFile::missingFileDetails_data()
 // A missing file's message says where its name came from, not always the configuration.
 void tst_ConfigFile::missingFileDetails()
 {
-    QFETCH(General::FileOrigin, origin);
+    QFETCH(ConfigFile::FileOrigin, origin);
     QFETCH(QString, named);
-    const QString details = General::MissingFileDetails(QStringLiteral("/srv/db/mob_db.txt"), QString(), origin);
+    const QString details = ConfigFile::missingFileDetails(QStringLiteral("/srv/db/mob_db.txt"), QString(), origin);
     QVERIFY2(details.contains(QDir::toNativeSeparators(QStringLiteral("/srv/db/mob_db.txt"))), qPrintable(details));
     QVERIFY2(details.contains(named), qPrintable(details));
     const bool namesTheConfiguration = details.contains(QLatin1String("configration.cfg"));
-    QCOMPARE(namesTheConfiguration, origin == General::FileOrigin::Configuration);
+    QCOMPARE(namesTheConfiguration, origin == ConfigFile::FileOrigin::Configuration);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigFile)

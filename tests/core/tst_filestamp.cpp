@@ -1,11 +1,11 @@
-#include "item_db/itemloader.h"
-#include "rows/liststore.h"
 #include "files/contenthash.h"
 #include "files/filestamp.h"
+#include "files/textfile.h"
+#include "item_db/itemloader.h"
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
 #include "monster_db/monsterwriter.h"
-#include "files/textfile.h"
+#include "rows/liststore.h"
 #include "support/childprocess.h"
 #include "support/files.h"
 
@@ -83,6 +83,8 @@ private Q_SLOTS:
     void matches();
     void loadAndSaveAgree();
     void invalidStampMatchesNothing();
+    void settledStampTrustsTheTimes_data();
+    void settledStampTrustsTheTimes();
 
 private:
     QTemporaryDir m_cache;
@@ -215,7 +217,7 @@ void tst_FileStamp::matches()
         buffer.setData(bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QVERIFY(General::LoadMonsterDatabase(buffer, path, monsters).ok);
-        const General::SaveResult saved = General::SaveMonsterDatabase(path, monsters);
+        const SafeSave::SaveResult saved = General::SaveMonsterDatabase(path, monsters);
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QCOMPARE(TestFiles::read(path), bytes);
         stamp = saved.stamp;
@@ -224,7 +226,7 @@ void tst_FileStamp::matches()
     }
     QVERIFY(stamp.valid);
     QCOMPARE(stamp.size, bytes.size());
-    QCOMPARE(stamp.hash, ContentHash::of(bytes));
+    QCOMPARE(stamp.hash.value(), ContentHash::of(bytes));
     const QDateTime modified = QFileInfo(path).lastModified();
     QCOMPARE(stamp.modified, modified.toMSecsSinceEpoch());
 
@@ -270,18 +272,18 @@ void tst_FileStamp::loadAndSaveAgree()
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     QVERIFY(TestFiles::write(path, database()));
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, list);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(loaded.stamp.size, loaded.size);
 
-    const General::SaveResult saved = General::SaveMonsterDatabase(path, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(path, list);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(saved.stamp.size, loaded.stamp.size);
-    QCOMPARE(saved.stamp.hash, loaded.stamp.hash);
+    QCOMPARE(saved.stamp.hash.value(), loaded.stamp.hash.value());
     QVERIFY(FileStamps::matches(path, saved.stamp));
 
     ListStore again(MonsterFields::Count);
-    const General::LoadResult reloaded = General::LoadMonsterDatabase(path, again);
+    const DatabaseReader::LoadResult reloaded = General::LoadMonsterDatabase(path, again);
     QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
     QCOMPARE(reloaded.stamp, saved.stamp);
 }
@@ -302,3 +304,46 @@ void tst_FileStamp::invalidStampMatchesNothing()
 
 QTEST_GUILESS_MAIN(tst_FileStamp)
 #include "tst_filestamp.moc"
+
+void tst_FileStamp::settledStampTrustsTheTimes_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("wrongHash");
+    QTest::addColumn<bool>("same");
+    // A wrong hash in the stamp shows whether the file was read again.
+    QTest::newRow("unchanged: not read again") << Change::None << true << true;
+    QTest::newRow("a byte changed, size and time kept") << Change::ByteChanged << false << false;
+    QTest::newRow("rewritten with the same bytes, time kept") << Change::RewrittenSame << false << true;
+    QTest::newRow("rewritten with the same bytes: read again") << Change::RewrittenSame << true << false;
+}
+
+// A stamp taken long after the file's last change trusts its times and the file's identity:
+// the file is read again only when one of them moved.
+void tst_FileStamp::settledStampTrustsTheTimes()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, wrongHash);
+    QFETCH(bool, same);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
+    const QByteArray bytes = database();
+    QVERIFY(TestFiles::write(path, bytes));
+    FileStamp stamp = TextFile::read(path).stamp;
+    QVERIFY(stamp.valid);
+    QVERIFY(stamp.recent);
+    stamp.recent = false;
+    if (wrongHash)
+        stamp.hash = PendingHash(stamp.hash.value() + 1);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QByteArray changed = bytes;
+    if (change == Change::ByteChanged)
+        changed[bytes.size() / 3] = 'X';
+    if (change != Change::None) {
+        // Past the file system clock's tick, as a stamp that is not recent would be.
+        QTest::qSleep(50);
+        QVERIFY(TestFiles::write(path, changed));
+        QVERIFY(setModified(path, modified));
+    }
+    QCOMPARE(FileStamps::matches(path, stamp), same);
+}

@@ -6,6 +6,7 @@
 #include "monster_db/monsterwriter.h"
 #include "rows/liststore.h"
 #include "support/childprocess.h"
+#include "support/configreaders.h"
 #include "support/faildevice.h"
 #include "support/files.h"
 #include "support/listfiles.h"
@@ -46,12 +47,6 @@ constexpr qint64 LargeDatabaseSize = 200 * MB;
 #endif
 
 const QByteArray OldContent = "//the user's file\r\n1001,OLD_MONSTER,Old,1,2,3\r\n1002,\r\n";
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every entry below the folder: a failed save must leave it exactly as it was.
 using TestFiles::snapshot;
@@ -146,18 +141,17 @@ struct ReadOutcome {
 ReadOutcome readWith(Reader reader, const QString &path)
 {
     if (reader == Reader::Config) {
-        General::SetProgramFolder(QFileInfo(path).absolutePath());
+        ConfigPlace::setProgramFolder(QFileInfo(path).absolutePath());
         const QString name = QFileInfo(path).fileName();
-        for (const auto &get :
-             {General::GetMonsterDatabasePath, General::GetItemDatabasePath, General::GetEncodingName}) {
-            const General::ConfigResult result = get(name);
+        for (const auto &get : {General::GetMonsterDatabasePath, General::GetItemDatabasePath, encodingAsPath}) {
+            const ConfigFile::PathResult result = get(name);
             if (!result.ok)
                 return {false, 0, result.error};
         }
         return {true, 0, {}};
     }
     ListStore list(reader == Reader::Monster ? MonsterFields::Count : 3);
-    const General::LoadResult result =
+    const DatabaseReader::LoadResult result =
         reader == Reader::Monster ? General::LoadMonsterDatabase(path, list) : General::LoadItemDatabase(path, list);
     return {result.ok, list.count(), result.error};
 }
@@ -267,7 +261,7 @@ void tst_HostileFiles::largeDatabase()
     QVERIFY(before > 0);
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list);
     const qint64 peak = statusKb("VmHWM:") * 1024;
     const qint64 after = statusKb("VmRSS:") * 1024;
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -285,7 +279,7 @@ void tst_HostileFiles::largeDatabase()
 
     // Saved again, every byte of it comes back: it has CR LF line ends and no comments.
     const QString savedPath = QDir(temp.path()).filePath(QStringLiteral("saved.txt"));
-    const General::SaveResult saved = General::SaveMonsterDatabase(savedPath, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(savedPath, list);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QFile original(path), copy(savedPath);
     QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
@@ -315,10 +309,10 @@ void tst_HostileFiles::singleHugeLine()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(path, "//header\n" + line + lineEnd));
+    QVERIFY(TestFiles::write(path, "//header\n" + line + lineEnd));
 
     ListStore monsters(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(path, monsters);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, monsters);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(monsters.count(), 1);
     QCOMPARE(monsters.line(1).toByteArray(), line);
@@ -329,7 +323,7 @@ void tst_HostileFiles::singleHugeLine()
     QCOMPARE(save(monsters), "//header\n" + line + lineEnd);
 
     ListStore items(3);
-    const General::LoadResult itemsLoaded = General::LoadItemDatabase(path, items);
+    const DatabaseReader::LoadResult itemsLoaded = General::LoadItemDatabase(path, items);
     QVERIFY2(itemsLoaded.ok, qPrintable(itemsLoaded.error));
     QCOMPARE(items.count(), 1);
     for (int c = 0; c < 3; ++c)
@@ -383,10 +377,10 @@ void tst_HostileFiles::binaryJunk()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(path, bytes));
+    QVERIFY(TestFiles::write(path, bytes));
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
     QVERIFY2(outcome != QLatin1String(result.ok ? "refused" : "loads"), qPrintable(result.error));
     if (!result.ok) {
         QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
@@ -401,9 +395,9 @@ void tst_HostileFiles::binaryJunk()
     for (qsizetype row = 1; row <= list.count(); ++row)
         list.cellText(row, 2); // decoding any bytes must be safe, whatever it shows
 
-    QVERIFY(writeFile(path, saved));
+    QVERIFY(TestFiles::write(path, saved));
     ListStore again(MonsterFields::Count);
-    const General::LoadResult reloaded = General::LoadMonsterDatabase(path, again, encoding);
+    const DatabaseReader::LoadResult reloaded = General::LoadMonsterDatabase(path, again, encoding);
     QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
     QCOMPARE(save(again), saved);
 }
@@ -434,13 +428,13 @@ void tst_HostileFiles::unreadablePath()
     QVERIFY(temp.isValid());
     QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFileDevice::ExeOther));
     const QString path =
-        QDir(temp.path()).filePath(reader == Reader::Config ? General::ConfigFileName : QStringLiteral("db.txt"));
+        QDir(temp.path()).filePath(reader == Reader::Config ? ConfigFile::FileName : QStringLiteral("db.txt"));
     ReadOutcome outcome;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
         outcome = readWith(reader, path);
     } else {
-        QVERIFY(writeFile(path, "1001,A\n"));
+        QVERIFY(TestFiles::write(path, "1001,A\n"));
         QVERIFY(QFile::setPermissions(path, {}));
         const QByteArray out = inChild({true, 0}, [&] {
             if (!QFileInfo::exists(path))
@@ -625,8 +619,9 @@ void tst_HostileFiles::readBreaksOff()
     QSignalSpy appended(&list, &ListStore::rowsAppended);
     QSignalSpy cleared(&list, &ListStore::aboutToClear);
     const QString name = QStringLiteral("/media/usb/mob_db.txt");
-    const General::LoadResult result = reader == Reader::Monster ? General::LoadMonsterDatabase(device, name, list)
-                                                                 : General::LoadItemDatabase(device, name, list);
+    const DatabaseReader::LoadResult result = reader == Reader::Monster
+        ? General::LoadMonsterDatabase(device, name, list)
+        : General::LoadItemDatabase(device, name, list);
     if (failAfter < 0) {
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.size, file.size());
@@ -675,7 +670,7 @@ void tst_HostileFiles::writerMeetsFullDevice()
     FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly));
     QString reason;
-    const bool ok = General::WriteMonsterDatabase(device, list, &reason);
+    const bool ok = MonsterWriter::write(device, list, &reason);
     QCOMPARE(ok, capacity >= file.size());
     if (ok)
         QCOMPARE(device.written, file);
@@ -717,10 +712,10 @@ void tst_HostileFiles::saveOntoFullDisk()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
     const auto before = snapshot(temp.path());
     const QByteArray out = inChild({false, limit}, [&] {
-        const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+        const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
         return QByteArray(result.ok ? "1" : "0") + result.error.toUtf8();
     });
     QVERIFY2(out != "<child failed>", "the child process could not limit its file size");
@@ -755,18 +750,18 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
     QVERIFY(QFile::setPermissions(temp.path(),
                                   QFile::permissions(temp.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther));
     QVERIFY(dir.mkdir(QStringLiteral("ro")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/mob_db.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/mob_db.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/mob_db.txt")),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
                                       | QFileDevice::WriteOther));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/locked.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro/locked.txt")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadOther));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                       | QFileDevice::ExeOther));
     QVERIFY(QFile::link(QStringLiteral("ro/mob_db.txt"), dir.filePath(QStringLiteral("link.txt"))));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("plain.txt")), OldContent));
     const auto restore = qScopeGuard([&dir] {
         QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -793,7 +788,7 @@ void tst_HostileFiles::saveIntoReadOnlyFolder()
         if (!QFileInfo::exists(dir.filePath(QStringLiteral("plain.txt"))))
             return QByteArray("<unreachable>");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-        const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+        const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
         return QByteArray(result.ok ? "1" : "0") + result.error.toUtf8();
     });
     if (out == "<unreachable>")
@@ -821,12 +816,12 @@ void tst_HostileFiles::saveAfterFolderVanished()
     QDir dir(temp.path());
     QVERIFY(dir.mkpath(QStringLiteral("stick/db")));
     const QString path = dir.filePath(QStringLiteral("stick/db/mob_db.txt"));
-    QVERIFY(writeFile(path, OldContent));
+    QVERIFY(TestFiles::write(path, OldContent));
     ListStore list(MonsterFields::Count);
     StoreEdits::add(list, "1001");
 
     QVERIFY(QDir(dir.filePath(QStringLiteral("stick"))).removeRecursively());
-    const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
     QVERIFY2(result.error.size() > QDir::toNativeSeparators(path).size() + 16, qPrintable(result.error));
@@ -857,7 +852,7 @@ void tst_HostileFiles::saveThroughSymlink()
     QVERIFY(temp.isValid());
     QDir dir(temp.path());
     QVERIFY(dir.mkdir(QStringLiteral("real")) && dir.mkdir(QStringLiteral("other")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("real/mob_db.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("real/mob_db.txt")), OldContent));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("real/mob_db.txt")), dir.filePath(QStringLiteral("absolute.txt"))));
     QVERIFY(QFile::link(QStringLiteral("../real/mob_db.txt"), dir.filePath(QStringLiteral("other/up.txt"))));
     QVERIFY(QFile::link(QStringLiteral("other/up.txt"), dir.filePath(QStringLiteral("chain.txt"))));
@@ -871,7 +866,7 @@ void tst_HostileFiles::saveThroughSymlink()
     StoreEdits::add(list, "1001");
     StoreEdits::setCell(list, 1, 1, "NEW");
     const QString path = dir.filePath(link);
-    const General::SaveResult result = General::SaveMonsterDatabase(path, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(path, list);
     QCOMPARE(result.ok, !receiver.isEmpty());
     if (result.ok) {
         expected[receiver] = "1001,NEW\r\n";

@@ -47,7 +47,7 @@ void TestItemLayout::namesFollowTheLayout()
     QTemporaryDir dir;
     const QString eathena = dir.filePath(QStringLiteral("eathena.txt"));
     QVERIFY(TestFiles::write(eathena, "// ID,AegisName,Name,Type\n607,Yggdrasilberry,Yggdrasil Berry,0\n"));
-    ListStore items(General::ItemColumnCount);
+    ListStore items(ItemLoader::ColumnCount);
     ItemLayout layout = ItemLayout::athena();
     QVERIFY(General::LoadItemDatabase(eathena, items, {}, &layout).ok);
     QCOMPARE(layout.name, QStringLiteral("eAthena"));
@@ -57,12 +57,12 @@ void TestItemLayout::namesFollowTheLayout()
 
     const QString athena = dir.filePath(QStringLiteral("athena.txt"));
     QVERIFY(TestFiles::write(athena, "//ID,Name,JName\n607,Yggdrasilberry,a\n"));
-    ListStore athenaItems(General::ItemColumnCount);
+    ListStore athenaItems(ItemLoader::ColumnCount);
     QVERIFY(General::LoadItemDatabase(athena, athenaItems, {}, &layout).ok);
     QCOMPARE(layout.name, QStringLiteral("Athena"));
     QCOMPARE(ItemNames::fromList(athenaItems, layout.nameField).nameOf(u"607"), QStringLiteral("Yggdrasilberry"));
 
-    ListStore none(General::ItemColumnCount);
+    ListStore none(ItemLoader::ColumnCount);
     QVERIFY(!General::LoadItemDatabase(dir.filePath(QStringLiteral("gone.txt")), none, {}, &layout).ok);
     QCOMPARE(layout.name, QStringLiteral("Athena"));
 }

@@ -91,7 +91,7 @@ void tst_ItemLoader::lines()
     QBuffer buffer(&file);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     ListStore list(3);
-    const General::LoadResult result = General::LoadItemDatabase(buffer, QStringLiteral("item_db.txt"), list);
+    const DatabaseReader::LoadResult result = General::LoadItemDatabase(buffer, QStringLiteral("item_db.txt"), list);
 
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.count, rows.size());
@@ -109,7 +109,7 @@ void tst_ItemLoader::failedLoadLeavesListAlone()
     QVERIFY(QDir().mkpath(folder));
 
     ListStore list(3);
-    const General::LoadResult result = General::LoadItemDatabase(folder, list);
+    const DatabaseReader::LoadResult result = General::LoadItemDatabase(folder, list);
 
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QDir::toNativeSeparators(folder)), qPrintable(result.error));
@@ -123,7 +123,7 @@ void tst_ItemLoader::realItemDatabase()
         QSKIP("the shared data folder is not here");
 
     ListStore list(3);
-    const General::LoadResult result = General::LoadItemDatabase(path, list);
+    const DatabaseReader::LoadResult result = General::LoadItemDatabase(path, list);
     QVERIFY2(result.ok, qPrintable(result.error));
 
     // 1,513 item lines and 46 empty lines; the 2 comment lines give no row.

@@ -1,4 +1,5 @@
 #include "monster_db/monsterrows.h"
+#include "monster_db/recordlayout.h"
 #include "rows/liststore.h"
 #include "support/listfiles.h"
 #include "support/records.h"
@@ -34,7 +35,7 @@ QByteArray fixture()
 
 void load(ListStore &list, const QByteArray &bytes)
 {
-    const General::LoadResult result = ListFiles::load(list, bytes);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, bytes);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -68,7 +69,7 @@ void tst_ListChanges::eachKindOfChange()
     current.apply(edit);
     RowEdit removal = current.removal({2});
     current.apply(removal);
-    RowEdit added = MonsterRows::appendNew(current);
+    RowEdit added = MonsterRows::appendNew(current, RecordLayout::athena());
     current.apply(added);
 
     const std::vector<ListChanges::Change> changes = ListChanges::between(loaded, current);
@@ -148,7 +149,7 @@ void tst_ListChanges::loadedFileFollowsSaves()
     QVERIFY(ListFiles::load(list, "//c\n" + line("1002", sjisName) + "\n", u"windows-31j"_qs).ok);
     LoadedFile file(MonsterFields::Count);
     file.take(list);
-    RowEdit added = MonsterRows::appendNew(list);
+    RowEdit added = MonsterRows::appendNew(list, RecordLayout::athena());
     list.apply(added);
     QVERIFY(file.hasId("1002"));
     QVERIFY(!file.hasId("1003"));

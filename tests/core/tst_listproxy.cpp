@@ -1,6 +1,7 @@
 #include "list_view/listmodel.h"
 #include "list_view/listproxy.h"
 #include "monster_db/monsterrows.h"
+#include "monster_db/recordlayout.h"
 #include "rows/liststore.h"
 #include "support/listfiles.h"
 #include "support/records.h"
@@ -106,7 +107,7 @@ void tst_ListProxy::filterFollowsEdits()
     else if (edit == u"duplicate 3")
         rowEdit = MonsterRows::duplicate(f.store, 2);
     else if (edit == u"new")
-        rowEdit = MonsterRows::appendNew(f.store);
+        rowEdit = MonsterRows::appendNew(f.store, RecordLayout::athena());
     else if (edit == u"delete 1 3")
         rowEdit = f.store.removal({1, 2});
     else

@@ -367,6 +367,8 @@ void tst_ListStore::bytesAsRead_data()
     // Rows that end at their last field leave the rest of their line out: no run.
     QTest::newRow("cut at the last field")
         << QByteArray("1,a,b,c\n2,x\n3,y,z,w") << 3 << false << QByteArrayList{"", "2,x\n", ""};
+    QTest::newRow("cut at a comma that ends the line")
+        << QByteArray("1,a,b,\n2,x,y\r\n3,y,z,") << 3 << false << QByteArrayList{"", "2,x,y\r\n", ""};
 }
 
 // A row still as it was read is one run of the file's bytes, the runs of neighbours one

@@ -68,7 +68,7 @@ QString tst_MonsterDocument::write(const QByteArray &bytes, const QString &name)
 
 void tst_MonsterDocument::load(MonsterDocument &document, const QByteArray &bytes)
 {
-    const General::LoadResult result = document.load(write(bytes), {});
+    const DatabaseReader::LoadResult result = document.load(write(bytes), {});
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -76,7 +76,7 @@ void tst_MonsterDocument::load(MonsterDocument &document, const QByteArray &byte
 QByteArray tst_MonsterDocument::saved(MonsterDocument &document)
 {
     const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
-    const General::SaveResult result = document.save(path);
+    const SafeSave::SaveResult result = document.save(path);
     if (!result.ok)
         qWarning("%s", qPrintable(result.error));
     return TestFiles::read(path);
@@ -185,7 +185,7 @@ void tst_MonsterDocument::failedLoadChangesNothing()
     const QString path = document.mdbLoc();
     document.newMonster();
     QSignalSpy fileChanged(&document, &MonsterDocument::fileChanged);
-    const General::LoadResult result = document.load(m_dir->filePath(QStringLiteral("missing.txt")), {});
+    const DatabaseReader::LoadResult result = document.load(m_dir->filePath(QStringLiteral("missing.txt")), {});
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QLatin1String("missing.txt")), qPrintable(result.error));
     QCOMPARE(fileChanged.size(), 0);
@@ -202,7 +202,7 @@ void tst_MonsterDocument::failedSaveStaysModified()
     const QString path = document.mdbLoc();
     document.newMonster();
     const QString unwritable = m_dir->filePath(QStringLiteral("no such folder/mob_db.txt"));
-    const General::SaveResult result = document.save(unwritable);
+    const SafeSave::SaveResult result = document.save(unwritable);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QLatin1String("no such folder")), qPrintable(result.error));
     QVERIFY(document.isModified());

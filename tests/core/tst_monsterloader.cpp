@@ -4,6 +4,7 @@
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
 #include "support/faildevice.h"
+#include "support/files.h"
 #include "support/listfiles.h"
 #include "support/storeedits.h"
 
@@ -112,15 +113,9 @@ QByteArrayList numberedFields(int count)
 
 using ListFiles::rowFields;
 
-General::LoadResult loadBytes(const QByteArray &bytes, ListStore &list, const QString &encoding = {})
+DatabaseReader::LoadResult loadBytes(const QByteArray &bytes, ListStore &list, const QString &encoding = {})
 {
     return ListFiles::load(list, bytes, encoding);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A list that already holds a row, so that a failed load shows whether it touched it.
@@ -162,7 +157,7 @@ private Q_SLOTS:
 
 void tst_MonsterLoader::cleanup()
 {
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
 }
 
 void tst_MonsterLoader::lines_data()
@@ -223,7 +218,7 @@ void tst_MonsterLoader::lines()
         surplus = QByteArrayList(rows.size());
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = loadBytes(file, list);
+    const DatabaseReader::LoadResult result = loadBytes(file, list);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.count, rows.size());
     QCOMPARE(result.size, qint64(file.size()));
@@ -248,7 +243,7 @@ void tst_MonsterLoader::thousandRecords()
         file += numberedFields(55).join(',').replace("1001", QByteArray::number(1001 + i)) + "\r\n";
     }
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = loadBytes(file, list);
+    const DatabaseReader::LoadResult result = loadBytes(file, list);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.count, qsizetype(1000));
     QCOMPARE(list.count(), qsizetype(1000));
@@ -397,17 +392,17 @@ void tst_MonsterLoader::codePage()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    General::SetProgramFolder(folder.path());
+    ConfigPlace::setProgramFolder(folder.path());
     QString encoding;
     if (!configuration.isEmpty()) {
-        QVERIFY(writeFile(folder.filePath(General::ConfigFileName), configuration));
-        const General::ConfigResult read = General::GetEncodingName(General::ConfigFileName);
+        QVERIFY(TestFiles::write(folder.filePath(ConfigFile::FileName), configuration));
+        const ConfigFile::EncodingResult read = ConfigFile::encodingName(ConfigFile::FileName);
         QVERIFY2(read.ok, qPrintable(read.error));
-        encoding = read.path;
+        encoding = read.name;
     }
     QString path = folder.filePath(QStringLiteral("mob_db.txt"));
     if (sharedFile.isEmpty()) {
-        QVERIFY(writeFile(path, file));
+        QVERIFY(TestFiles::write(path, file));
     } else {
         path = QStringLiteral(ZORVANE_SHARED_DATA "/") + sharedFile;
         QFile shared(path);
@@ -419,7 +414,7 @@ void tst_MonsterLoader::codePage()
     ListStore list(MonsterFields::Count);
     if (!ok)
         prefill(list);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list, encoding);
     QCOMPARE(result.ok, ok);
     if (!ok) {
         QVERIFY2(result.error.contains(path), qPrintable(result.error));
@@ -478,7 +473,7 @@ void tst_MonsterLoader::codePageChoices()
         const TextCodec codec = TextCodec::forName(name);
         QVERIFY2(codec.isValid() && codec.isAsciiCompatible(), qPrintable(name));
         ListStore list(MonsterFields::Count);
-        const General::LoadResult result = loadBytes("1001,PORING,\xb0\xa1,1\n", list, name);
+        const DatabaseReader::LoadResult result = loadBytes("1001,PORING,\xb0\xa1,1\n", list, name);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(list.codec().name(), codec.name());
     }
@@ -503,7 +498,7 @@ void tst_MonsterLoader::readFailsMidway()
     ListStore list(MonsterFields::Count);
     prefill(list);
     const QString name = QStringLiteral("/srv/athena/db/mob_db.txt");
-    const General::LoadResult result = General::LoadMonsterDatabase(device, name, list);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(device, name, list);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(name), qPrintable(result.error));
     QVERIFY2(result.error.contains(QStringLiteral("Input/output error")), qPrintable(result.error));
@@ -527,17 +522,17 @@ void tst_MonsterLoader::unreadablePath()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("plain.txt")), "1001\n"));
+    QVERIFY(TestFiles::write(folder.filePath(QStringLiteral("plain.txt")), "1001\n"));
     const QString path = folder.filePath(relative);
     if (unreadable) {
         if (geteuid() == 0)
             QSKIP("permissions do not apply to root");
-        QVERIFY(writeFile(path, "1001\n"));
+        QVERIFY(TestFiles::write(path, "1001\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
     ListStore list(MonsterFields::Count);
     prefill(list);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list);
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
     // A reason follows the name.
@@ -559,7 +554,7 @@ void tst_MonsterLoader::realFile()
             records.append(line);
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.count, qsizetype(574));
     QCOMPARE(result.size, qint64(bytes.size()));

@@ -3,6 +3,7 @@
 #include "monster_db/monsterwriter.h"
 #include "rows/liststore.h"
 #include "support/faildevice.h"
+#include "support/files.h"
 #include "support/listfiles.h"
 #include "support/storeedits.h"
 
@@ -39,27 +40,13 @@ Rows rowsOf(const ListStore &list)
 
 void load(const QByteArray &bytes, ListStore &list)
 {
-    const General::LoadResult result = ListFiles::load(list, bytes);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, bytes);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
 QByteArray write(const ListStore &list)
 {
     return ListFiles::save(list);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + QFile::encodeName(path) + '>';
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 const QByteArray OldContent = "1001,OLD,OLD\r\n//kept comment\r\n";
@@ -254,7 +241,7 @@ void tst_MonsterWriter::deviceFails()
     FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     QString reason;
-    QVERIFY(!General::WriteMonsterDatabase(device, list, &reason));
+    QVERIFY(!MonsterWriter::write(device, list, &reason));
     QCOMPARE(reason, QStringLiteral("No space left on device"));
     QVERIFY(device.written.size() <= capacity);
 }
@@ -268,7 +255,7 @@ void tst_MonsterWriter::deviceFull()
     ListStore list(MonsterFields::Count);
     load("1001,a\n1002,b\n", list);
     QString reason;
-    QVERIFY(!General::WriteMonsterDatabase(full, list, &reason));
+    QVERIFY(!MonsterWriter::write(full, list, &reason));
     QVERIFY(!reason.isEmpty());
 }
 
@@ -314,18 +301,18 @@ void tst_MonsterWriter::save()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     QDir dir(temp.path());
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("old.txt")), OldContent));
     QVERIFY(dir.mkdir(QStringLiteral("dir")));
     QVERIFY(dir.mkdir(QStringLiteral("updir")));
     QVERIFY(dir.mkdir(QStringLiteral("ro")));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("ro/old.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("ro/old.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QVERIFY(QFile::link(QStringLiteral("old.txt"), dir.filePath(QStringLiteral("link.txt"))));
     QVERIFY(QFile::link(QStringLiteral("link.txt"), dir.filePath(QStringLiteral("chain.txt"))));
     QVERIFY(QFile::link(QStringLiteral("dir/new.txt"), dir.filePath(QStringLiteral("dangling.txt"))));
     QVERIFY(QFile::link(QStringLiteral("../old.txt"), dir.filePath(QStringLiteral("updir/up.txt"))));
     QVERIFY(QFile::link(QStringLiteral("dir"), dir.filePath(QStringLiteral("dirlink"))));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("locked.txt")), OldContent));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("locked.txt")), OldContent));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked.txt")), QFileDevice::ReadOwner));
     const auto restore = qScopeGuard([&dir] {
         QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
@@ -337,12 +324,12 @@ void tst_MonsterWriter::save()
     ListStore list(MonsterFields::Count);
     load("1001,NEW\n1002", list);
     const QString fileName = dir.filePath(target);
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(fileName, list);
     QCOMPARE(result.ok, ok);
     const QByteArray saved = "1001,NEW\n1002"; // as it was read
     if (ok) {
         QVERIFY(result.error.isEmpty());
-        QCOMPARE(readFile(dir.filePath(receiver)), saved);
+        QCOMPARE(TestFiles::read(dir.filePath(receiver)), saved);
         // Links stay links, pointing where they did.
         for (const char *link : {"link.txt", "chain.txt", "dangling.txt", "updir/up.txt"})
             QVERIFY2(QFileInfo(dir.filePath(QLatin1String(link))).isSymLink(), link);
@@ -354,10 +341,10 @@ void tst_MonsterWriter::save()
     }
     // Whatever did not receive the list is as it was, and nothing was left behind.
     if (receiver != QLatin1String("old.txt"))
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("old.txt"))), OldContent);
+        QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("old.txt"))), OldContent);
     if (receiver != QLatin1String("ro/old.txt"))
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("locked.txt"))), OldContent);
+        QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("ro/old.txt"))), OldContent);
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("locked.txt"))), OldContent);
     QStringList after = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     QStringList expectedAfter = before;
     if (receiver == target && !receivedBefore)
@@ -385,12 +372,12 @@ void tst_MonsterWriter::saveEmptyList()
     QVERIFY(temp.isValid());
     const QString fileName = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
     if (existing)
-        QVERIFY(writeFile(fileName, OldContent));
+        QVERIFY(TestFiles::write(fileName, OldContent));
     const ListStore list(MonsterFields::Count);
-    const General::SaveResult result = General::SaveMonsterDatabase(fileName, list);
+    const SafeSave::SaveResult result = General::SaveMonsterDatabase(fileName, list);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(QFileInfo(fileName).isFile());
-    QCOMPARE(readFile(fileName), QByteArray(""));
+    QCOMPARE(TestFiles::read(fileName), QByteArray(""));
 }
 
 void tst_MonsterWriter::realFileRoundTrip()
@@ -399,17 +386,17 @@ void tst_MonsterWriter::realFileRoundTrip()
     if (!QFile::exists(path))
         QSKIP("the shared data folder is not here");
     // Saved unedited, the real file comes back byte for byte, comments and LF line ends too.
-    const QByteArray expected = readFile(path);
+    const QByteArray expected = TestFiles::read(path);
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult loaded = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(path, list);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString copy = QDir(temp.path()).filePath(QStringLiteral("mob_db.txt"));
-    const General::SaveResult saved = General::SaveMonsterDatabase(copy, list);
+    const SafeSave::SaveResult saved = General::SaveMonsterDatabase(copy, list);
     QVERIFY2(saved.ok, qPrintable(saved.error));
-    QCOMPARE(readFile(copy), expected);
+    QCOMPARE(TestFiles::read(copy), expected);
 
     // And the copy loads to the same rows.
     ListStore again(MonsterFields::Count);

@@ -54,7 +54,7 @@ void tst_RecoveryCopy::foundAfterTheSessionEnds()
         QVERIFY(
             session.write(QStringLiteral("/srv/db/mob_db.txt"), QStringLiteral("windows-31j"), writing("1001,OLD\r\n"))
                 .ok);
-        const General::SaveResult again =
+        const SafeSave::SaveResult again =
             session.write(QStringLiteral("/srv/db/mob_db.txt"), QStringLiteral("windows-31j"), writing("1001,NEW\r\n"));
         QVERIFY2(again.ok, qPrintable(again.error));
         QVERIFY(RecoveryCopy::leftBehind().isEmpty()); // its own, still running

@@ -35,7 +35,7 @@ namespace {
 
 void load(ListStore &list, const QByteArray &file)
 {
-    const General::LoadResult result = ListFiles::load(list, file);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, file);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 

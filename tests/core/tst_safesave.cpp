@@ -53,7 +53,7 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
-QByteArray encode(const General::SaveResult &result)
+QByteArray encode(const SafeSave::SaveResult &result)
 {
     return (result.ok ? "1" : "0") + result.error.toUtf8();
 }
@@ -207,7 +207,7 @@ void tst_SafeSave::keepsOwnerGroupMode()
     }
     const QStringList names = QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
-    const General::SaveResult result = SafeSave::write(saved, writing(NewContent));
+    const SafeSave::SaveResult result = SafeSave::write(saved, writing(NewContent));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(TestFiles::read(path), NewContent);
     const struct stat after = statusOf(path);
@@ -251,7 +251,7 @@ void tst_SafeSave::hardLinks()
     for (const QString &name : names)
         expected[name] = NewContent;
 
-    const General::SaveResult result = SafeSave::write(dir.filePath(names[saved]), writing(NewContent));
+    const SafeSave::SaveResult result = SafeSave::write(dir.filePath(names[saved]), writing(NewContent));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(TestFiles::snapshot(temp.path()), expected);
     for (const QString &name : names) {
@@ -430,7 +430,7 @@ void tst_SafeSave::restoreFails()
     QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
 
     const QByteArray out = inChild({false, rlim_t(1) << 30, 60}, [&] {
-        const General::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
+        const SafeSave::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
             if (!TextFile::writeAll(device, NewLarge.first(1500), reason))
                 return false;
             const rlimit limit{100, 100};
@@ -551,7 +551,7 @@ void tst_SafeSave::leftoversRemoved()
     for (bool unnamed : {true, false}) {
         SafeSave::Testing::setUnnamedTemporaryFiles(unnamed);
         QVERIFY(TestFiles::write(dir.filePath(dead), "half a save"));
-        const General::SaveResult result = SafeSave::write(path, writing(NewContent));
+        const SafeSave::SaveResult result = SafeSave::write(path, writing(NewContent));
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(TestFiles::snapshot(temp.path()), expected);
     }
@@ -590,7 +590,7 @@ void tst_SafeSave::killedMidSave()
     if (leftBehind)
         QCOMPARE(TestFiles::read(QDir(temp.path()).filePath(leftovers(path).value(0))), NewLarge);
 
-    const General::SaveResult result = SafeSave::write(path, writing(NewContent));
+    const SafeSave::SaveResult result = SafeSave::write(path, writing(NewContent));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(TestFiles::snapshot(temp.path()), (QMap<QString, QByteArray>{{QStringLiteral("mob_db.txt"), NewContent}}));
 }
@@ -635,7 +635,7 @@ void tst_SafeSave::linksAsTheKernelFollows()
     auto expected = TestFiles::snapshot(temp.path());
     expected[receiver] = NewContent;
 
-    const General::SaveResult result = SafeSave::write(dir.filePath(saved), writing(NewContent));
+    const SafeSave::SaveResult result = SafeSave::write(dir.filePath(saved), writing(NewContent));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(TestFiles::snapshot(temp.path()), expected);
     QCOMPARE(TestFiles::read(dir.filePath(saved)), NewContent); // what Reload reads
@@ -771,7 +771,7 @@ void tst_SafeSave::extendedAttributesKept()
         QSKIP("the temporary folder's file system keeps no extended attributes or ACLs");
     const mode_t mode = statusOf(path).st_mode;
 
-    const General::SaveResult result = SafeSave::write(path, writing(NewContent));
+    const SafeSave::SaveResult result = SafeSave::write(path, writing(NewContent));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(TestFiles::read(path), NewContent);
     QCOMPARE(attribute(path, "user.zorvane.test"), QByteArray("kept"));

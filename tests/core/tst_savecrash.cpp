@@ -344,7 +344,7 @@ void tst_SaveCrash::openingRestores()
     QVERIFY(TestFiles::read(path) != old);
 
     ListStore list(MonsterFields::Count);
-    const General::LoadResult result = General::LoadMonsterDatabase(path, list);
+    const DatabaseReader::LoadResult result = General::LoadMonsterDatabase(path, list);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.notices.size(), 1);
     QVERIFY2(result.notices[0].contains(QDir::toNativeSeparators(path)), qPrintable(result.notices[0]));

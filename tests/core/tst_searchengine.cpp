@@ -371,7 +371,7 @@ void tst_SearchEngine::sameAsDecodedText()
     keywords.append({QStringLiteral("\\"), QStringLiteral("@"), QStringLiteral("|"), QStringLiteral("a")});
     for (const QString &keyword : std::as_const(keywords)) {
         const Found expected = decodedMatches(*list, ByJName, keyword);
-        const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(ByJName, keyword, *list);
+        const SearchEngine::MatchSummary found = SearchEngine::summarizeMatches(ByJName, keyword, *list);
         QVERIFY2(found.count == expected.count && found.firstRow == expected.first && found.lastRow == expected.last,
                  qPrintable(QStringLiteral("%1: %2 matches from row %3 to %4, the decoded text %5 from %6 to %7")
                                 .arg(keyword)
@@ -407,7 +407,7 @@ void tst_SearchEngine::summarizeMatches()
     QFETCH(int, method);
     const auto list = listWithMatches(matchRows);
     const QString keyword = method == ByIndex ? QStringLiteral("1002") : QStringLiteral("KEY");
-    const SearchEngine::MatchSummary found = SearchEngine::SummarizeMatches(method, keyword, *list);
+    const SearchEngine::MatchSummary found = SearchEngine::summarizeMatches(method, keyword, *list);
     const qsizetype count = SearchEngine::CountMatches(method, keyword, *list);
     qsizetype first = 0;
     const qsizetype last = SearchEngine::FindMatch(method, keyword, count, first, *list);
@@ -528,7 +528,7 @@ void tst_SearchEngine::eitherCase()
     QCOMPARE(SearchEngine::CountMatches(method, keyword, *list), sensitive);
     QCOMPARE(SearchEngine::CountMatches(method, keyword, *list, Qt::CaseInsensitive), either);
     const SearchEngine::MatchSummary summary =
-        SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseInsensitive);
+        SearchEngine::summarizeMatches(method, keyword, *list, Qt::CaseInsensitive);
     QCOMPARE(summary.count, either);
     // Stepping from before the first row down to the last finds the same matches.
     Watch watch(*list);
@@ -728,7 +728,7 @@ void tst_SearchEngine::searchesTheLayoutsColumns()
     if (column == 1)
         columns.name = 1;
     const SearchEngine::MatchSummary found =
-        SearchEngine::SummarizeMatches(method, keyword, *list, Qt::CaseSensitive, columns);
+        SearchEngine::summarizeMatches(method, keyword, *list, Qt::CaseSensitive, columns);
     QTEST(found.count, "count");
     QTEST(found.firstRow, "first");
     QCOMPARE(SearchEngine::CountMatches(method, keyword, *list, Qt::CaseSensitive, columns), found.count);

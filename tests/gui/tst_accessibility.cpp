@@ -8,10 +8,12 @@
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
 #include "support/controls.h"
+#include "support/files.h"
 #include "support/itembrowser.h"
 #include "support/storeedits.h"
 #include "widgets/contrast.h"
 #include "widgets/dialoghooks.h"
+#include "widgets/programsetup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -53,8 +55,11 @@ private Q_SLOTS:
     void browserKeys();
     void countIsAnnounced_data();
     void countIsAnnounced();
+    void listIsOneTable();
     void contrast_data();
     void contrast();
+    void focusStandsOut_data();
+    void focusStandsOut();
 
 private:
     // Opens a window of the program, active, and runs inspect on it before it closes.
@@ -93,8 +98,34 @@ const QByteArray Items = "1201,Knife,Naifu,4\r\n"
 // name changes of the count labels, with the name each one gives.
 QStringList countNews;
 
+// Where the focus, selection and description events came from, as "object type child".
+QStringList focusNews;
+
+void noteFocusEvent(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::DescriptionChanged:
+    case QAccessible::Focus:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+        break;
+    default:
+        return;
+    }
+    const QObject *source = event->object();
+    focusNews << QStringLiteral("%1 %2 %3")
+                     .arg(source ? (source->objectName().isEmpty() ? QString::fromLatin1(source->metaObject()->className())
+                                                                   : source->objectName())
+                                 : QStringLiteral("(none)"))
+                     .arg(int(event->type()), 0, 16)
+                     .arg(event->child());
+}
+
 void noteEvent(QAccessibleEvent *event)
 {
+    noteFocusEvent(event);
     if (event->type() != QAccessible::NameChanged || !event->object()
         || event->object()->objectName() != QLatin1String("lblCount"))
         return;
@@ -196,10 +227,21 @@ QPalette slateDarkPalette()
     return slate;
 }
 
+// A dark theme whose highlight, deep blue, hardly stands out from its window.
+QPalette deepDarkPalette()
+{
+    QPalette deep = darkPalette();
+    deep.setColor(QPalette::Highlight, QColor(0, 70, 140));
+    deep.setColor(QPalette::HighlightedText, Qt::white);
+    return deep;
+}
+
 } // namespace
 
 void tst_Accessibility::initTestCase()
 {
+    // As the program sets itself up: the focus stands out under every palette.
+    applyProgramLook();
     m_startPalette = QApplication::palette();
     if (!activateAccessibility())
         qWarning("the accessibility layer cannot be turned on here: the count's announcement goes untested");
@@ -209,10 +251,10 @@ void tst_Accessibility::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     writeFile(QStringLiteral("mob_db.txt"), monsters());
     writeFile(QStringLiteral("item_db.txt"), Items);
-    writeFile(General::ConfigFileName,
+    writeFile(ConfigFile::FileName,
               "MonsterDatabaseFile=" + QFile::encodeName(m_dir->filePath(QStringLiteral("mob_db.txt"))) + "\r\n"
                   + "ItemDatabaseFile=" + QFile::encodeName(m_dir->filePath(QStringLiteral("item_db.txt"))) + "\r\n");
     DialogHooks::setMessageHandler([](const DialogHooks::Message &message) {
@@ -227,15 +269,13 @@ void tst_Accessibility::cleanup()
     QApplication::setPalette(m_startPalette);
     QCoreApplication::processEvents();
     DialogHooks::setMessageHandler({});
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 
 void tst_Accessibility::writeFile(const QString &name, const QByteArray &content)
 {
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
+    QVERIFY(TestFiles::write(m_dir->filePath(name), content));
 }
 
 bool tst_Accessibility::withWindow(const QString &kind, const std::function<void(QWidget *)> &inspect)
@@ -447,6 +487,9 @@ void tst_Accessibility::countIsAnnounced_data()
                                   << "_Potion";
 }
 
+// The count a search shows is heard: as the label's new name, and where screen readers of
+// Qt 6.4's platforms read it, as the description of the control that has the focus after
+// the search, set before the focus comes to it. The last match a step reaches is told too.
 void tst_Accessibility::countIsAnnounced()
 {
     QFETCH(QString, kind);
@@ -456,6 +499,9 @@ void tst_Accessibility::countIsAnnounced()
 
     QStringList shown;
     QStringList news;
+    QStringList described;
+    QStringList toldBeforeFocus;
+    QString atLastMatch;
     QVERIFY(withWindow(kind, [&](QWidget *window) {
         auto *count = child<QLabel>(window, "lblCount");
         auto *keywordBox = child<QLineEdit>(window, "txtKeyword");
@@ -463,15 +509,87 @@ void tst_Accessibility::countIsAnnounced()
         // The same count twice, for another keyword, is news all the same.
         for (const QString &typed : {keyword, keyword.left(keyword.size() - 1), QStringLiteral("nothing like it")}) {
             keywordBox->setText(typed);
+            keywordBox->setFocus();
             countNews.clear();
-            QTest::mouseClick(child<QPushButton>(window, "btnSearch"), Qt::LeftButton);
+            focusNews.clear();
+            QTest::keyClick(keywordBox, Qt::Key_Return);
             shown << count->text();
             news << countNews.join(QLatin1Char('|'));
+            QWidget *focused = QApplication::focusWidget();
+            described << (focused ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description)
+                                  : QStringLiteral("(no focus)"));
+            // Where the focus moved, the description came first.
+            const QString name = focused ? focused->objectName() : QString();
+            const auto firstOf = [&](const QString &type) {
+                for (qsizetype i = 0; i < focusNews.size(); ++i)
+                    if (focusNews[i].startsWith(name + QLatin1Char(' ') + type + QLatin1Char(' ')))
+                        return i;
+                return qsizetype(-1);
+            };
+            const qsizetype focus = firstOf(QString::number(int(QAccessible::Focus), 16));
+            const qsizetype description = firstOf(QString::number(int(QAccessible::DescriptionChanged), 16));
+            toldBeforeFocus << QString::number(description >= 0 && (focus < 0 || description < focus));
         }
+        // Stepping to the last match says so.
+        keywordBox->setText(keyword);
+        QTest::keyClick(keywordBox, Qt::Key_Return);
+        auto *next = child<QPushButton>(window, "btnNext");
+        for (int step = 0; step < 5 && next->isEnabled(); ++step) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        QWidget *focused = QApplication::focusWidget();
+        atLastMatch = focused ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description) : QString();
     }));
 
     QCOMPARE(shown, (QStringList{"Total 3 results", "Total 3 results", "Not found!"}));
     QCOMPARE(news, shown);
+    QCOMPARE(described, shown);
+    QCOMPARE(toldBeforeFocus, (QStringList{"1", "1", "1"}));
+    QCOMPARE(atLastMatch, QStringLiteral("Last result"));
+}
+
+// The interfaces a screen reader finds below one, itself included.
+QList<QAccessibleInterface *> accessibleTree(QAccessibleInterface *top)
+{
+    QList<QAccessibleInterface *> found{top};
+    for (int i = 0; i < top->childCount(); ++i)
+        if (QAccessibleInterface *below = top->child(i))
+            found += accessibleTree(below);
+    return found;
+}
+
+// The main list is one table for a screen reader: the frozen ID and Name columns drawn over
+// its left edge are no second one, and as the selection moves the focus is the list's cell.
+void tst_Accessibility::listIsOneTable()
+{
+    if (!QAccessible::isActive())
+        QSKIP("the accessibility layer cannot be turned on here");
+    QStringList tables;
+    QStringList heard;
+    QVERIFY(withWindow(QStringLiteral("main"), [&](QWidget *window) {
+        // A combo box's drop-down list is a list of its own, no table.
+        for (QAccessibleInterface *found : accessibleTree(QAccessible::queryAccessibleInterface(window)))
+            if (found->role() == QAccessible::Table || found->role() == QAccessible::Tree)
+                tables << found->text(QAccessible::Name);
+        QWidget *frozen = child<QWidget>(window, "frozenColumns");
+        QAccessibleInterface *frozenPart = QAccessible::queryAccessibleInterface(frozen);
+        QVERIFY(!frozenPart || (!frozenPart->tableInterface() && !frozenPart->state().focusable));
+        ListView *list = child<ListView>(window, "lstMonster");
+        list->setFocus();
+        focusNews.clear();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Home})
+            QTest::keyClick(list, key);
+        heard = focusNews;
+    }));
+
+    QCOMPARE(tables, QStringList{QStringLiteral("Monsters")});
+    QVERIFY(!heard.isEmpty());
+    QStringList elsewhere;
+    for (const QString &news : std::as_const(heard))
+        if (!news.startsWith(QLatin1String("lstMonster ")) || news.endsWith(QLatin1String(" -1")))
+            elsewhere << news;
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QStringLiteral("; "))));
 }
 
 void tst_Accessibility::contrast_data()
@@ -563,6 +681,67 @@ void tst_Accessibility::contrast()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     QVERIFY2(lockedLooks.isEmpty(), qPrintable(lockedLooks.join(QStringLiteral("; "))));
     QVERIFY2(rules.isEmpty(), qPrintable(rules.join(QStringLiteral("; "))));
+}
+
+void tst_Accessibility::focusStandsOut_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPalette>("palette");
+    const std::initializer_list<std::pair<const char *, QPalette>> palettes = {
+        {"light", QApplication::palette()},
+        {"dark", darkPalette()},
+        {"slate dark", slateDarkPalette()},
+        {"dark, deep blue highlight", deepDarkPalette()}};
+    for (const char *kind : {"main", "editor", "item browser"})
+        for (const auto &[name, palette] : palettes)
+            QTest::addRow("%s, %s", kind, name) << kind << palette;
+}
+
+// The mark of the control with the focus keeps 3:1 against what lies around it, as marks a
+// user must see need: of the pixels that change as the focus comes, the most distinct one
+// does. A box or a button is marked at its edge, against the window; a list at its current
+// row, against the list.
+void tst_Accessibility::focusStandsOut()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPalette, palette);
+
+    QApplication::setPalette(palette);
+    QStringList faint;
+    QVERIFY(withWindow(kind, [&](QWidget *window) {
+        QCoreApplication::processEvents();
+        const auto placeOf = [window](const QWidget *control) {
+            return QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3);
+        };
+        QWidget *previous = nullptr;
+        QImage previousFocused;
+        QList<QWidget *> seen;
+        while (QApplication::focusWidget() && seen.size() < 80) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            if (previous && previous != now && !seen.contains(previous)) {
+                seen << previous;
+                const QImage unfocused = window->grab(placeOf(previous)).toImage();
+                const bool list = qobject_cast<QAbstractItemView *>(previous);
+                const QColor around = list ? previous->palette().color(QPalette::Base)
+                                           : window->palette().color(QPalette::Window);
+                const QRect inside = list ? QRect() : unfocused.rect().adjusted(4, 4, -4, -4);
+                double best = 0;
+                for (int y = 0; y < unfocused.height(); ++y)
+                    for (int x = 0; x < unfocused.width(); ++x)
+                        if (!inside.contains(x, y) && unfocused.pixel(x, y) != previousFocused.pixel(x, y))
+                            best = qMax(best, Contrast::ratio(QColor(previousFocused.pixel(x, y)), around));
+                if (best < 3)
+                    faint << QStringLiteral("%1 %2").arg(nameOf(previous)).arg(best, 0, 'f', 2);
+            }
+            if (!now || seen.contains(now))
+                break;
+            previous = now;
+            QCoreApplication::processEvents();
+            previousFocused = window->grab(placeOf(now)).toImage();
+        }
+    }));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -140,7 +140,7 @@ void typeInto(QLineEdit *box, const QString &text)
 
 void load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
-    const General::LoadResult result = ListFiles::load(list, bytes, encoding);
+    const DatabaseReader::LoadResult result = ListFiles::load(list, bytes, encoding);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 
@@ -318,7 +318,6 @@ void tst_frmEditor::okayRule()
 void tst_frmEditor::window()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(editor.objectName(), QStringLiteral("frmEditor"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Modify"));
@@ -355,7 +354,6 @@ void tst_frmEditor::window()
 void tst_frmEditor::boxesAndLabels()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QList<QWidget *> controls;
     for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -422,7 +420,6 @@ void tst_frmEditor::boxPixels()
     QFETCH(int, box);
     QFETCH(QRect, pixels);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
@@ -446,7 +443,6 @@ void tst_frmEditor::itemButtons()
     QFETCH(int, box);
     QFETCH(QPoint, twips);
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QPushButton *picker = itemButton(&editor, button);
     QVERIFY(picker);
@@ -484,7 +480,6 @@ void tst_frmEditor::itemButtonCallsHook()
 void tst_frmEditor::okayAndCancelButtons()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
@@ -507,10 +502,13 @@ void tst_frmEditor::focusOrder()
 
     QList<QWidget *> expected = {propertyBox(&editor, 0), child<QPushButton>(&editor, "btnOkay"),
                                  child<QPushButton>(&editor, "btnCancel")};
-    for (int k = 1; k < MonsterFields::Count; ++k)
+    // Each "..." button comes right after the item box it fills.
+    for (int k = 1; k < MonsterFields::Count; ++k) {
         expected.append(propertyBox(&editor, k));
-    for (int i = 0; i < MonsterFields::ItemFieldCount; ++i)
-        expected.append(itemButton(&editor, i));
+        for (int i = 0; i < MonsterFields::ItemFieldCount; ++i)
+            if (MonsterFields::itemFieldBoxes[size_t(i)] == k)
+                expected.append(itemButton(&editor, i));
+    }
 
     QList<QWidget *> chain;
     QWidget *widget = propertyBox(&editor, 0);
@@ -584,7 +582,6 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
 void tst_frmEditor::modifyWithEmptyList()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     editor.Modify(1);
     QVERIFY(!editor.isVisible());
@@ -840,7 +837,8 @@ void tst_frmEditor::reloadAfterModify()
     load(monsters, fileOf({completeRow(1), completeRow(2), completeRow(3)}));
     frmEditor editor(document);
     editor.Modify(2);
-    typeInto(propertyBox(&editor, 6), QStringLiteral("edited"));
+    // EXP takes a whole number, so that Okay has nothing to ask about the value.
+    typeInto(propertyBox(&editor, 6), QStringLiteral("4242"));
 
     monsters.clear();
     load(monsters, fileOf(reloaded));
@@ -857,7 +855,7 @@ void tst_frmEditor::reloadAfterModify()
     QCOMPARE(allLines(monsters), afterReload);
     // Still open, so the values can be read or copied.
     QVERIFY(editor.isVisible());
-    QCOMPARE(propertyBox(&editor, 6)->text(), QStringLiteral("edited"));
+    QCOMPARE(propertyBox(&editor, 6)->text(), QStringLiteral("4242"));
     QCOMPARE(propertyBox(&editor, 1)->text(), QStringLiteral("NAME_2"));
 
     QTest::mouseClick(child<QPushButton>(&editor, "btnCancel"), Qt::LeftButton);
@@ -869,10 +867,10 @@ void tst_frmEditor::reloadAfterModify()
     if (monsters.count() == 0)
         return;
     editor.Modify(1);
-    typeInto(propertyBox(&editor, 6), QStringLiteral("again"));
+    typeInto(propertyBox(&editor, 6), QStringLiteral("2424"));
     QTest::mouseClick(child<QPushButton>(&editor, "btnOkay"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(monsters.cell(1, 6).toByteArray(), QByteArray("again"));
+    QCOMPARE(monsters.cell(1, 6).toByteArray(), QByteArray("2424"));
 }
 
 void tst_frmEditor::encoding_data()

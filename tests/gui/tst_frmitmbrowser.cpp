@@ -138,7 +138,7 @@ void tst_frmItmBrowser::init()
     clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     writeConfig("ItemDatabaseFile=" + QFile::encodeName(itemPath()) + "\r\n");
     writeItems(Items);
     m_messages.clear();
@@ -159,7 +159,7 @@ void tst_frmItmBrowser::cleanup()
     DialogHooks::setMessageHandler({});
     m_boxes.clear();
     m_editor.reset();
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 
@@ -172,7 +172,7 @@ void tst_frmItmBrowser::writeItems(const QByteArray &content)
 
 void tst_frmItmBrowser::writeConfig(const QByteArray &lines)
 {
-    QFile file(m_dir->filePath(General::ConfigFileName));
+    QFile file(m_dir->filePath(ConfigFile::FileName));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QByteArray text = "//Option\r\n" + lines;
     QCOMPARE(file.write(text), text.size());
@@ -411,10 +411,10 @@ void tst_frmItmBrowser::failedOpening()
     QFETCH(QString, message);
     QFETCH(int, itemIDAfter);
 
-    const QString configPath = m_dir->filePath(General::ConfigFileName);
+    const QString configPath = m_dir->filePath(ConfigFile::FileName);
     if (config == "folder") {
         QVERIFY(QFile::remove(configPath));
-        QVERIFY(QDir(m_dir->path()).mkdir(General::ConfigFileName));
+        QVERIFY(QDir(m_dir->path()).mkdir(ConfigFile::FileName));
     } else {
         writeConfig(config.replace("ITEMS", QFile::encodeName(itemPath())));
     }

@@ -5,6 +5,7 @@
 #include "search/searchbar.h"
 #include "support/controls.h"
 #include "support/documentedits.h"
+#include "support/files.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
@@ -116,7 +117,7 @@ void TestFrmMain::startsWithoutConfigurationOrDatabase()
 {
     auto window = start(false);
     QVERIFY(window);
-    QVERIFY(QFile::exists(m_fixture.dir().filePath(General::ConfigFileName)));
+    QVERIFY(QFile::exists(m_fixture.dir().filePath(ConfigFile::FileName)));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, QStringLiteral("Cannot find Monster Database File!"));
     QCOMPARE(m_messages[0].title, QStringLiteral("Zorvane for Athena Server"));
@@ -268,9 +269,7 @@ void TestFrmMain::quitAsksOnlyWithUnsavedEdits()
     m_answer = QMessageBox::Discard;
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QVERIFY(window->hasEnded());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), data);
+    QCOMPARE(TestFiles::read(path), data);
 
     // With nothing unsaved, Quit ends at once.
     m_messages.clear();
@@ -480,6 +479,7 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
 {
     auto window = startOn("1001\r\n" + record(1002, "B"));
     QVERIFY(window);
+    const QString open = window->document().mdbLoc();
     editCell(window->document(), 2, 1, "EDITED");
     QVERIFY(window->document().isModified());
 
@@ -493,7 +493,9 @@ void TestFrmMain::saveWritesChosenFileAndRemembersName()
     });
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(filter, QStringLiteral("Monster Database(*.txt)"));
-    QVERIFY(!window->document().isModified());
+    // The open file stays the open one, its edits unsaved: Reload reads it, not the copy.
+    QCOMPARE(window->document().mdbLoc(), open);
+    QVERIFY(window->document().isModified());
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     // The row not edited is written as it was read.

@@ -109,7 +109,7 @@ void tst_ItemButtons::init()
     clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     const QString items = m_dir->filePath(QStringLiteral("item_db.txt"));
     QFile file(items);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -125,13 +125,13 @@ void tst_ItemButtons::init()
 void tst_ItemButtons::cleanup()
 {
     DialogHooks::setMessageHandler({});
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 
 void tst_ItemButtons::writeConfig(const QByteArray &itemPath)
 {
-    QFile file(m_dir->filePath(General::ConfigFileName));
+    QFile file(m_dir->filePath(ConfigFile::FileName));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QByteArray text = "//Option\r\nItemDatabaseFile=" + itemPath + "\r\n";
     QCOMPARE(file.write(text), text.size());
@@ -154,7 +154,6 @@ void tst_ItemButtons::buttonServesItsBox()
     QFETCH(int, box);
 
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     ItemButtons::attach(editor);
     // Every other box holds another item, so a wrong box shows at once.
@@ -214,7 +213,6 @@ void tst_ItemButtons::boxTextToItemID()
     QFETCH(QString, selected);
 
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     frmItmBrowser browser;
     QLineEdit *box = propertyBox(&editor, MonsterFields::itemFieldBoxes[4]);
@@ -248,7 +246,6 @@ void tst_ItemButtons::missingDatabase()
         return QMessageBox::Ok;
     });
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     frmEditor editor(document);
     ItemButtons::attach(editor);
     propertyBox(&editor, 29)->setText(QStringLiteral("501"));
@@ -269,7 +266,6 @@ void tst_ItemButtons::missingDatabase()
 void tst_ItemButtons::oneBrowserForTheProgram()
 {
     MonsterDocument document;
-    ListStore &monsters = document.rows();
     Opening first;
     {
         frmEditor editor(document);
@@ -357,8 +353,11 @@ void tst_ItemButtons::itemNamesBesideIds()
     auto *hint = child<QLabel>(box, "lblItemName31");
     const QColor plain = box->palette().color(QPalette::Text);
     box->setText(typed);
-    // The hint shows what fits of the name beside a short ID; the tooltip all of it.
-    if (name.isEmpty())
+    // The hint shows what fits of the name beside a short ID; the tooltip all of it. An
+    // unknown ID is marked by more than colour: a question mark in the name's place.
+    if (marked)
+        QCOMPARE(hint->text(), QStringLiteral("?"));
+    else if (name.isEmpty())
         QVERIFY(hint->text().isEmpty());
     else
         QVERIFY2(name.startsWith(hint->text().remove(QChar(0x2026))), qPrintable(hint->text()));

@@ -95,10 +95,10 @@ void tst_LayoutEditor::init()
     clearUserSettings();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    General::SetProgramFolder(m_dir->path());
+    ConfigPlace::setProgramFolder(m_dir->path());
     const QString items = m_dir->filePath(QStringLiteral("item_db.txt"));
     QVERIFY(TestFiles::write(items, Items));
-    QVERIFY(TestFiles::write(m_dir->filePath(General::ConfigFileName),
+    QVERIFY(TestFiles::write(m_dir->filePath(ConfigFile::FileName),
                              "ItemDatabaseFile=" + QFile::encodeName(items) + "\r\n"));
     m_messages = 0;
     DialogHooks::setMessageHandler([this](const DialogHooks::Message &) {
@@ -110,7 +110,7 @@ void tst_LayoutEditor::init()
 void tst_LayoutEditor::cleanup()
 {
     DialogHooks::setMessageHandler({});
-    General::SetProgramFolder({});
+    ConfigPlace::setProgramFolder({});
     m_dir.reset();
 }
 

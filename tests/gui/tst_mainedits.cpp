@@ -183,22 +183,18 @@ void tst_MainEdits::frozenColumns()
     auto window = startOnRows(30);
     QVERIFY(window);
     ListView *list = listOf(*window);
-    auto *frozen = child<QTreeView>(list, "frozenColumns");
+    auto *frozen = child<QWidget>(list, "frozenColumns");
     QVERIFY(frozen->isVisible());
-    QCOMPARE(frozen->model(), list->model());
-    QCOMPARE(frozen->selectionModel(), list->selectionModel());
     QCOMPARE(frozen->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!frozen->isColumnHidden(0) && !frozen->isColumnHidden(1) && frozen->isColumnHidden(2));
     QCOMPARE(frozen->width(), list->columnWidth(0) + list->columnWidth(1));
     list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     QCOMPARE(frozen->x(), list->frameWidth());
-    QCOMPARE(frozen->verticalScrollBar()->value(), list->verticalScrollBar()->value());
-    // A click on the frozen part selects the row in the list.
-    const QModelIndex row = frozen->indexAt(QPoint(5, frozen->header()->height() + 5));
-    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(row).center());
-    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), row.row() + 1);
+    // A click on the frozen part selects the row beneath it.
+    const QPoint at(5, list->viewport()->height() / 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(MainWindowFixture::monsterList(*window).selectedRow(), list->indexAt(at).row() + 1);
     list->setColumnWidth(1, 150);
     QCOMPARE(frozen->width(), list->columnWidth(0) + 150);
 }
@@ -216,9 +212,7 @@ void tst_MainEdits::columnsShownAndHidden()
     QVERIFY(list->isColumnHidden(4));
     child<QAction>(menu.get(), "actionColumn1")->trigger(); // Name, a frozen column
     QVERIFY(list->isColumnHidden(1));
-    auto *frozen = child<QTreeView>(list, "frozenColumns");
-    QVERIFY(frozen->isColumnHidden(1));
-    QCOMPARE(frozen->width(), list->columnWidth(0));
+    QCOMPARE(child<QWidget>(list, "frozenColumns")->width(), list->columnWidth(0));
     list->headerMenu(1)->findChild<QAction *>(QStringLiteral("actionColumn1"))->trigger();
     QVERIFY(!list->isColumnHidden(1));
 }
@@ -321,7 +315,9 @@ void tst_MainEdits::countShownWhole()
 
 void tst_MainEdits::searchStateFollowsRows_data()
 {
-    QTest::addColumn<int>("deleted"); // the row deleted, or 0 for a sort by ID, descending
+    // The row deleted; 0 for a sort by ID, descending; -1 for an Okay that renames PORING_17;
+    // -2 for a copy of row 1.
+    QTest::addColumn<int>("deleted");
     QTest::addColumn<qsizetype>("count");
     QTest::addColumn<qsizetype>("firstRow");
     QTest::addColumn<qsizetype>("currentRow");
@@ -336,6 +332,11 @@ void tst_MainEdits::searchStateFollowsRows_data()
         << 7 << qsizetype(2) << qsizetype(16) << qsizetype(0) << qsizetype(26) << QString();
     QTest::newRow("the last match deleted")
         << 27 << qsizetype(2) << qsizetype(7) << qsizetype(7) << qsizetype(17) << QStringLiteral("PORING_17");
+    // An Okay is no delete: the count, the arrows and the rows stay as the search left them.
+    QTest::newRow("a match renamed by Okay")
+        << -1 << qsizetype(3) << qsizetype(7) << qsizetype(7) << qsizetype(27) << QStringLiteral("PORING_27");
+    QTest::newRow("a row above the matches copied")
+        << -2 << qsizetype(3) << qsizetype(8) << qsizetype(8) << qsizetype(28) << QStringLiteral("PORING_17");
 }
 
 // The matches of the last search are the same records when others come and go or the list
@@ -357,7 +358,18 @@ void tst_MainEdits::searchStateFollowsRows()
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
     QCOMPARE(bar->state().FirstRow, 7);
     QCOMPARE(bar->state().LastRow, 27);
-    if (deleted > 0) {
+    if (deleted == -1) {
+        MainWindowFixture::monsterList(*window).selectRow(17);
+        QTest::mouseClick(child<QPushButton>(window.get(), "btnModify"), Qt::LeftButton);
+        child<QLineEdit>(window->editor(), "txtProperty1")->setText(QStringLiteral("MOB_17"));
+        QTest::mouseClick(child<QPushButton>(window->editor(), "btnOkay"), Qt::LeftButton);
+        QCOMPARE(window->document().rows().cellText(17, 1), QStringLiteral("MOB_17"));
+        MainWindowFixture::monsterList(*window).selectRow(7);
+    } else if (deleted == -2) {
+        MainWindowFixture::monsterList(*window).selectRow(1);
+        action(*window, "actionDuplicate")->trigger();
+        MainWindowFixture::monsterList(*window).selectRow(8);
+    } else if (deleted > 0) {
         MainWindowFixture::monsterList(*window).selectRow(deleted);
         m_fixture.answer = QMessageBox::Yes;
         action(*window, "actionDelete")->trigger();

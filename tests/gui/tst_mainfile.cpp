@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "support/controls.h"
 #include "support/documentedits.h"
+#include "support/files.h"
 #include "support/mainwindowfixture.h"
 #include "support/usersettings.h"
 
@@ -62,12 +63,6 @@ QByteArray record(int id, const QByteArray &name)
     return QByteArray::number(id) + ',' + name + ",J,1,2,3\n";
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 QString status(const frmMain &window, const char *name)
 {
     return child<QLabel>(&window, name)->text();
@@ -112,6 +107,13 @@ void tst_MainFile::commandLine_data()
                                  << "windows-31j";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--item-db" << none << none << none;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.1.0" << none << none << none;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "-style <style>" << none << none << none;
+    // Qt's own options are QApplication's to act on.
+    QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion"} << -1 << none << none << none << none;
+    QTest::newRow("Qt's -style=, and a file") << QStringList{"-style=Fusion", "m.txt"} << -1 << none << "m.txt" << none
+                                              << none;
+    QTest::newRow("Qt's --platform and -reverse")
+        << QStringList{"--platform", "offscreen", "-reverse", "m.txt"} << -1 << none << "m.txt" << none << none;
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "bogus" << none << none << none;
     QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << "one database" << none << none << none;
     QTest::newRow("an option without its value")
@@ -149,6 +151,7 @@ void tst_MainFile::programAnswersWithoutDisplay_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("--help") << "--help" << 0 << "Usage:";
     QTest::newRow("--version") << "--version" << 0 << "Zorvane 1.1.0";
+    QTest::newRow("--help-all") << "--help-all" << 0 << "-platform <name>";
     QTest::newRow("an unknown option") << "--bogus" << 2 << "Unknown option";
 }
 
@@ -229,7 +232,7 @@ void tst_MainFile::openAsksFirst()
     QCOMPARE(m_fixture.messages[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QCOMPARE(window->document().rows().text(1), QByteArrayView(opened ? "3001" : "1001"));
     QCOMPARE(window->document().mdbLoc(), opened ? other : first);
-    QCOMPARE(readFile(first).contains("EDITED"), savedFirst);
+    QCOMPARE(TestFiles::read(first).contains("EDITED"), savedFirst);
     QCOMPARE(window->document().isModified(), !opened);
     // A file opened starts a history of its own; a list kept keeps its history.
     QCOMPARE(action(*window, "actionUndo")->isEnabled(), !opened);
@@ -346,22 +349,39 @@ void tst_MainFile::saveInPlaceAndSaveAs()
     editCell(window->document(), 1, 1, "IN_PLACE");
     action(*window, "actionSave")->trigger();
     QVERIFY(offered.isEmpty());
-    QVERIFY(readFile(open).contains("IN_PLACE"));
+    QVERIFY(TestFiles::read(open).contains("IN_PLACE"));
 
-    // The button shows the dialog, on the open file; a name without extension gets ".txt".
-    editCell(window->document(), 1, 1, "SAVED_AS");
+    // The button writes a copy: its dialog starts at the open file, a name without
+    // extension gets ".txt", and the open file stays the open one.
+    editCell(window->document(), 1, 1, "COPIED");
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSave"), Qt::LeftButton);
     QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
+    const QString copy = typed + QStringLiteral(".txt");
+    QVERIFY(TestFiles::read(copy).contains("COPIED"));
+    QCOMPARE(window->document().mdbLoc(), open);
+    QVERIFY(window->document().isModified());
+    m_fixture.answer = QMessageBox::Discard;
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnReload"), Qt::LeftButton);
+    m_fixture.messages.clear();
+    QVERIFY(TestFiles::read(open).contains("IN_PLACE"));
+    QCOMPARE(window->document().rows().cellText(1, 1), QStringLiteral("IN_PLACE"));
+    offered.clear();
+
+    // Save As shows the dialog on the open file too, and makes the file it writes the open one.
+    typed = m_fixture.dir().filePath(QStringLiteral("out2"));
+    editCell(window->document(), 1, 1, "SAVED_AS");
+    action(*window, "actionSaveAs")->trigger();
+    QCOMPARE(offered, QStringList{QFileInfo(open).absoluteFilePath()});
     const QString written = typed + QStringLiteral(".txt");
-    QVERIFY(readFile(written).contains("SAVED_AS"));
+    QVERIFY(TestFiles::read(written).contains("SAVED_AS"));
     QVERIFY(!QFileInfo::exists(typed));
-    QVERIFY(!readFile(open).contains("SAVED_AS"));
+    QVERIFY(!TestFiles::read(open).contains("SAVED_AS"));
     // The file saved is the one open now: its name is shown and Save writes it.
     QCOMPARE(window->document().mdbLoc(), written);
     QCOMPARE(status(*window, "lblFilePath"), QDir::toNativeSeparators(written));
     editCell(window->document(), 1, 1, "AGAIN");
     action(*window, "actionSave")->trigger();
-    QVERIFY(readFile(written).contains("AGAIN"));
+    QVERIFY(TestFiles::read(written).contains("AGAIN"));
     action(*window, "actionSaveAs")->trigger();
     QCOMPARE(offered.size(), 2);
     QCOMPARE(offered[1], written);
@@ -398,7 +418,7 @@ void tst_MainFile::unsavedQuestion()
     m_fixture.answers = {QMessageBox::StandardButton(answer), QMessageBox::Save};
     QTest::mouseClick(child<QPushButton>(window.get(), "btnQuit"), Qt::LeftButton);
     QCOMPARE(window->hasEnded(), ended);
-    QCOMPARE(readFile(file).contains("EDITED"), written);
+    QCOMPARE(TestFiles::read(file).contains("EDITED"), written);
     if (saveFails) {
         QVERIFY(m_fixture.messages.size() >= 2);
         QCOMPARE(m_fixture.messages.last().icon, QMessageBox::Critical);
@@ -520,9 +540,9 @@ void tst_MainFile::changedOnDisk()
     if (asked)
         QVERIFY2(m_fixture.messages[0].text.contains(QDir::toNativeSeparators(file)),
                  qPrintable(m_fixture.messages[0].text));
-    QCOMPARE(readFile(file).contains("MINE"), overwritten);
+    QCOMPARE(TestFiles::read(file).contains("MINE"), overwritten);
     if (!overwritten)
-        QCOMPARE(readFile(file), theirs);
+        QCOMPARE(TestFiles::read(file), theirs);
     QCOMPARE(window->document().isModified(), !overwritten);
 }
 

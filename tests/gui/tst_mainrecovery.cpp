@@ -127,7 +127,7 @@ void tst_MainRecovery::missingFileSaysWhereItsNameCameFrom()
     std::unique_ptr<frmMain> window = m_fixture.startOn(Database);
     QVERIFY(window);
     const QString gone = m_fixture.dir().filePath(QStringLiteral("gone.txt"));
-    QVERIFY(!window->openFile(gone, General::FileOrigin::RecentFiles));
+    QVERIFY(!window->openFile(gone, ConfigFile::FileOrigin::RecentFiles));
     QCOMPARE(m_fixture.messages.size(), 1);
     QVERIFY2(m_fixture.messages[0].informative.contains(QLatin1String("recent files")),
              qPrintable(m_fixture.messages[0].informative));

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -187,10 +188,13 @@ void tst_WholeDb::viewSortSavesTheFileAsItWas()
     QCOMPARE(window->document().rows().text(list.selectedRow()), model->index(0, 0).data().toString().toUtf8());
     QVERIFY(!window->document().isModified());
     QCOMPARE(saved(*window), file);
-    // The frozen ID column's header sorts the view too.
-    QHeaderView *frozen = child<QTreeView>(window.get(), "frozenColumns")->header();
-    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {},
-                      QPoint(frozen->sectionViewportPosition(0) + 5, frozen->height() / 2));
+    // The frozen ID column's header sorts the view too, the list scrolled sideways beneath it.
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QHeaderView *header = list.header();
+    const QPoint overId(5, header->height() / 2);
+    QVERIFY(header->logicalIndexAt(overId) > 1);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, overId);
     QCOMPARE(list.proxy().sortColumn(), 0);
     QCOMPARE(list.header()->sortIndicatorSection(), 0);
 }

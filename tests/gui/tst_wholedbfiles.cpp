@@ -181,7 +181,8 @@ void tst_WholeDbFiles::itemDatabaseBesideTheFile()
     QVERIFY(window);
     const QString found =
         QDir::toNativeSeparators(QFileInfo(dir.filePath(u"server/db/item_db.txt"_qs)).absoluteFilePath());
-    QCOMPARE(label(*window, "lblItemDatabase"), u"Item database: "_qs + found);
+    QCOMPARE(label(*window, "lblItemDatabase"), u"item_db.txt"_qs);
+    QCOMPARE(child<QLabel>(window.get(), "lblItemDatabase")->toolTip(), u"Item database: "_qs + found);
     // The editor names items from it.
     MainWindowFixture::monsterList(*window).selectRow(1);
     window->btnModify_Click();
@@ -191,7 +192,9 @@ void tst_WholeDbFiles::itemDatabaseBesideTheFile()
 
     // A file with none beside it: the configuration's.
     QVERIFY(window->openFile(m_fixture.writeDatabase(serverB(), u"other.txt"_qs)));
-    QCOMPARE(label(*window, "lblItemDatabase"), u"Item database: from the configuration"_qs);
+    QVERIFY(child<QLabel>(window.get(), "lblItemDatabase")
+                ->toolTip()
+                .startsWith(u"Item database from the configuration: "_qs));
 }
 
 void tst_WholeDbFiles::openRecentKeepsItemDatabaseAndCodePage()
@@ -202,7 +205,7 @@ void tst_WholeDbFiles::openRecentKeepsItemDatabaseAndCodePage()
     const QString chosen = m_fixture.writeDatabase("909,Jellopy,Jellopy\n", u"chosen_items.txt"_qs);
     DialogHooks::setOpenFileHandler([&](const QString &, const QString &, const QString &) { return chosen; });
     action(*window, "actionOpenItemDatabase")->trigger();
-    QVERIFY(label(*window, "lblItemDatabase").endsWith(u"chosen_items.txt"_qs));
+    QCOMPARE(label(*window, "lblItemDatabase"), u"chosen_items.txt"_qs);
     DialogHooks::setChoiceHandler([](const QString &, const QString &, const QStringList &items, int) {
         for (const QString &item : items)
             if (item.contains(u"1252"_qs))
@@ -213,7 +216,9 @@ void tst_WholeDbFiles::openRecentKeepsItemDatabaseAndCodePage()
     QCOMPARE(window->document().encodingName(), u"windows-1252"_qs);
 
     QVERIFY(window->openFile(m_fixture.writeDatabase(serverB(), u"second.txt"_qs)));
-    QCOMPARE(label(*window, "lblItemDatabase"), u"Item database: from the configuration"_qs);
+    QVERIFY(child<QLabel>(window.get(), "lblItemDatabase")
+                ->toolTip()
+                .startsWith(u"Item database from the configuration: "_qs));
 
     QMenu *recent = child<QMenu>(window.get(), "menuRecent");
     QMetaObject::invokeMethod(recent, "aboutToShow");
@@ -225,7 +230,7 @@ void tst_WholeDbFiles::openRecentKeepsItemDatabaseAndCodePage()
     again->trigger();
     QCOMPARE(window->document().mdbLoc(), first);
     QCOMPARE(window->document().encodingName(), u"windows-1252"_qs);
-    QVERIFY(label(*window, "lblItemDatabase").endsWith(u"chosen_items.txt"_qs));
+    QCOMPARE(label(*window, "lblItemDatabase"), u"chosen_items.txt"_qs);
 }
 
 QTEST_MAIN(tst_WholeDbFiles)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the built tree into a temporary DESTDIR and checks it as a desktop would see
-# it: every file in its place, the desktop entry and the AppStream file valid, and the
+# it: every file in its place, the desktop entry and the AppStream file valid (pedantic
+# hints included), the manual page readable and naming every option of --help, and the
 # installed program, started from its desktop entry, writing its configuration into the
 # user's folder with defaults that name the installed samples. With --package it also
-# builds the Debian package and checks what it holds and needs.
+# builds the Debian package and checks what it holds and needs, and that lintian finds no
+# error or warning in it.
 #
 # check_install.sh BUILD_DIR SOURCE_DIR CMAKE CPACK [--package]
 set -euo pipefail
@@ -14,7 +16,7 @@ cmake="$3"
 cpack="$4"
 package="${5:-}"
 
-app_id=org.zorvane.Zorvane
+app_id=org.zorvane.zorvane
 failures=0
 
 fail() {
@@ -27,6 +29,7 @@ need() {
 }
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
+need man man-db
 
 work="$(mktemp -d)"
 program_pid=
@@ -67,11 +70,43 @@ metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 for db in mob_db.txt item_db.txt; do
     same_file "$prefix/share/zorvane/db/$db" "$source_dir/db/$db"
 done
+same_file "$prefix/share/doc/zorvane/copyright" "$source_dir/assets/debian/copyright"
+for compressed in "share/man/man1/zorvane.1.gz:assets/zorvane.1" "share/doc/zorvane/changelog.gz:assets/debian/changelog"; do
+    installed="$prefix/${compressed%%:*}"
+    if [[ ! -f "$installed" ]]; then
+        fail "$installed is not installed"
+    elif ! gzip -dc "$installed" | cmp -s - "$source_dir/${compressed#*:}"; then
+        fail "$installed does not hold ${compressed#*:}"
+    fi
+done
 
 echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-echo "== appstreamcli validate --no-net"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+echo "== appstreamcli validate --pedantic --no-net"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream" 2>&1 || fail "appstreamcli rejects $metainfo"
+cat "$work/appstream"
+# Hints and pedantic remarks count too.
+if grep -qE '^[EWIP]: ' "$work/appstream"; then
+    fail "appstreamcli finds fault with $metainfo"
+fi
+version="$(sed -n 's/^zorvane (\([^)]*\)).*/\1/p;q' "$source_dir/assets/debian/changelog")"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" \
+    || fail "$metainfo gives no date for version $version, the changelog's latest"
+
+echo "== the manual page"
+manual="$prefix/share/man/man1/zorvane.1.gz"
+if [[ -f "$manual" ]]; then
+    # groff's warnings about the page's markup are faults of the page.
+    if ! MANWIDTH=80 man --warnings -l "$manual" >"$work/manual" 2>"$work/manual-warnings" \
+       || [[ -s "$work/manual-warnings" ]]; then
+        fail "man cannot read $manual:"
+        cat "$work/manual-warnings" >&2
+    fi
+    # Every option the program's --help names, the page names.
+    while read -r option; do
+        grep -qF -- "$option" "$work/manual" || fail "the manual page does not name $option"
+    done < <(QT_QPA_PLATFORM=offscreen "$prefix/bin/zorvane" --help | grep -oE -- '--[a-z-]+' | sort -u)
+fi
 
 # The desktop entry launches the installed program under the name it gives, with the icon
 # it names; the AppStream file names that entry.
@@ -136,9 +171,18 @@ if [[ "$package" == --package ]]; then
         dpkg-deb -c "${deb[0]}" > "$work/contents"
         for file in usr/bin/zorvane usr/share/applications/zorvane.desktop "usr/share/metainfo/$app_id.metainfo.xml" \
                     usr/share/icons/hicolor/256x256/apps/zorvane.png usr/share/zorvane/db/mob_db.txt \
-                    usr/share/zorvane/db/item_db.txt; do
+                    usr/share/zorvane/db/item_db.txt usr/share/man/man1/zorvane.1.gz \
+                    usr/share/doc/zorvane/copyright usr/share/doc/zorvane/changelog.gz; do
             grep -q " \./$file\$" "$work/contents" || fail "the package holds no /$file"
         done
+        echo "== lintian"
+        if command -v lintian >/dev/null 2>&1; then
+            lintian --fail-on error,warning --display-info "${deb[0]}" || fail "lintian finds errors or warnings"
+        else
+            fail "lintian is missing (Debian package lintian)"
+        fi
+        [[ "$(dpkg-deb -f "${deb[0]}" Version)" == "$version" ]] \
+            || fail "the package's version is not $version, the changelog's latest"
         depends="$(dpkg-deb -f "${deb[0]}" Depends)"
         echo "Depends: $depends"
         # The package names alone, each between blanks.

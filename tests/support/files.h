@@ -9,7 +9,11 @@
 #include <QMap>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,10 +23,13 @@
 // Reading, writing and comparing the files a test made.
 namespace TestFiles {
 
+// What read() gives for a file that is missing or cannot be read.
+inline const QByteArray Unreadable = "<unreadable>";
+
 inline QByteArray read(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : Unreadable;
 }
 
 // The file's bytes with field `field` of its last line (a record ended by LF) replaced:
@@ -86,5 +93,60 @@ inline bool makeSocket(const QString &path)
         ::close(fd);
     return bound;
 }
+
+
+// By a name's bytes, with open(2) and readdir(3): QFile and QDir lose those that are no
+// UTF-8.
+inline bool writeAtBytes(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+inline QByteArray readAtBytes(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<unreadable>";
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, got);
+    ::close(fd);
+    return bytes;
+}
+
+// The names in the folder, sorted.
+inline QByteArrayList namesAtBytes(const QByteArray &folder)
+{
+    QByteArrayList names;
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return {"<unreadable>"};
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes a file, or a folder with the files in it, when the test ends: QTemporaryDir
+// cannot, by such names.
+struct RemovedAtEnd {
+    QByteArray path;
+    ~RemovedAtEnd()
+    {
+        for (const QByteArray &name : namesAtBytes(path))
+            ::unlink((path + '/' + name).constData());
+        ::rmdir(path.constData());
+        ::unlink(path.constData());
+    }
+};
 
 } // namespace TestFiles

@@ -14,7 +14,7 @@ namespace ListFiles {
 
 constexpr const char *FileName = "mob_db.txt";
 
-inline General::LoadResult load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
+inline DatabaseReader::LoadResult load(ListStore &list, const QByteArray &bytes, const QString &encoding = {})
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -29,7 +29,7 @@ inline bool write(const ListStore &list, QByteArray *bytes, QString *reason)
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly))
         qFatal("cannot open a buffer");
-    const bool written = General::WriteMonsterDatabase(buffer, list, reason);
+    const bool written = MonsterWriter::write(buffer, list, reason);
     *bytes = buffer.data();
     return written;
 }

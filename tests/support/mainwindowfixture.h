@@ -4,6 +4,7 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "list_view/listview.h"
+#include "support/files.h"
 #include "support/usersettings.h"
 #include "widgets/dialoghooks.h"
 
@@ -28,7 +29,7 @@ public:
         m_dir = std::make_unique<QTemporaryDir>();
         if (!m_dir->isValid())
             qFatal("cannot make a temporary folder");
-        General::SetProgramFolder(m_dir->path());
+        ConfigPlace::setProgramFolder(m_dir->path());
         messages.clear();
         answers.clear();
         answer = QMessageBox::Ok;
@@ -45,7 +46,7 @@ public:
         DialogHooks::setSaveFileHandler({});
         DialogHooks::setOpenFileHandler({});
         DialogHooks::setChoiceHandler({});
-        General::SetProgramFolder({});
+        ConfigPlace::setProgramFolder({});
     }
 
     QTemporaryDir &dir() { return *m_dir; }
@@ -53,13 +54,12 @@ public:
     QString writeDatabase(const QByteArray &data, const QString &name = QStringLiteral("mob_db.txt"))
     {
         const QString path = m_dir->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        if (!TestFiles::write(path, data))
             qFatal("cannot write the fixture");
         return path;
     }
 
-    void writeConfig(const QByteArray &lines) { writeDatabase(lines, General::ConfigFileName); }
+    void writeConfig(const QByteArray &lines) { writeDatabase(lines, ConfigFile::FileName); }
 
     // Runs the start-up; the window, shown, when it ended as expected.
     std::unique_ptr<frmMain> start(bool expectLoaded = true, const frmMain::StartOptions &options = {})
