@@ -57,12 +57,14 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     connect(m_wholeDb, &MainWholeDb::itemDatabaseChanged, this, [this] { m_problems->setItemSource(itemSource()); });
     // Loads, saves and sorts run on a worker thread while the window repaints.
     m_document.setWorkRunner(m_work->runner());
+    m_wholeDb->setWorkRunner(m_work->runner());
     keepRecoveryCopies();
 }
 
 frmMain::~frmMain()
 {
     m_document.setWorkRunner({});
+    m_wholeDb->setWorkRunner(Work::runHere);
     delete m_editor;
 }
 
@@ -246,8 +248,7 @@ void frmMain::deleteMonsters()
 // is for that); the dialog offers the name chosen last.
 void frmMain::btnSave_Click()
 {
-    const QString fileName =
-        MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
+    const QString fileName = MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
     if (fileName.isEmpty())
         return;
     m_copyName = fileName;

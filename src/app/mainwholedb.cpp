@@ -8,6 +8,7 @@
 #include "item_db/itemdbplace.h"
 #include "list_view/listproxy.h"
 #include "list_view/listview.h"
+#include "rows/liststore.h"
 #include "search/searchbar.h"
 #include "whole_db/bulkedit.h"
 #include "whole_db/frmbulkedit.h"
@@ -270,9 +271,15 @@ void MainWholeDb::showFilter()
     showFilterCount();
 }
 
+// A filter over a large list runs as long work; a cancelled one leaves the view as it was.
 void MainWholeDb::applyFilter(const FilterCondition &condition)
 {
-    m_ui.lstMonster->proxy().setFilter(matchingRows(condition, m_document.rows()));
+    const ListStore &rows = m_document.rows();
+    std::optional<std::vector<qsizetype>> matches = Work::run<std::optional<std::vector<qsizetype>>>(
+        m_runWork, tr("Filtering"), true, [&](Progress &progress) { return matchingRows(condition, rows, progress); });
+    if (!matches)
+        return;
+    m_ui.lstMonster->proxy().setFilter(std::move(*matches));
     showFilterCount();
 }
 
@@ -321,21 +328,35 @@ void MainWholeDb::editRows()
     connect(dialog, &QDialog::accepted, this, [this, dialog, rows] {
         BulkChange change = dialog->change();
         change.column += 1;
-        BulkResult result = bulkEdit(m_document.rows(), rows, change, dialog->fieldName());
-        if (!result.ok()) {
-            DialogHooks::critical(m_window, m_window->windowTitle(), result.error);
-            return;
-        }
-        m_document.history().push(
-            std::move(result.edit),
-            tr("Edit %1 of %n Monsters", nullptr, int(result.changedRows)).arg(dialog->fieldName()));
-        QString told = tr("%n monsters changed.", nullptr, int(result.changedRows));
-        if (result.skippedCells > 0)
-            told += QLatin1Char(' ')
-                + tr("%n cells held no number and were left as they were.", nullptr, int(result.skippedCells));
-        m_ui.status->showMessage(told);
+        applyBulkChange(rows, change, dialog->fieldName());
     });
     dialog->open();
+}
+
+// The new rows are made on the worker thread apart from the list, which the window goes on
+// painting; they join it here, with the one edit that holds them. A cancel changes nothing.
+void MainWholeDb::applyBulkChange(const std::vector<qsizetype> &rows, const BulkChange &change,
+                                  const QString &fieldName)
+{
+    ListStore &list = m_document.rows();
+    list.beginDetachedRows();
+    BulkResult result =
+        Work::run<BulkResult>(m_runWork, tr("Editing %1").arg(fieldName), true,
+                              [&](Progress &progress) { return bulkEdit(list, rows, change, fieldName, &progress); });
+    list.endDetachedRows(result.ok() && !result.cancelled);
+    if (result.cancelled)
+        return;
+    if (!result.ok()) {
+        DialogHooks::critical(m_window, m_window->windowTitle(), result.error);
+        return;
+    }
+    m_document.history().push(std::move(result.edit),
+                              tr("Edit %1 of %n Monsters", nullptr, int(result.changedRows)).arg(fieldName));
+    QString told = tr("%n monsters changed.", nullptr, int(result.changedRows));
+    if (result.skippedCells > 0)
+        told += QLatin1Char(' ')
+            + tr("%n cells held no number and were left as they were.", nullptr, int(result.skippedCells));
+    m_ui.status->showMessage(told);
 }
 
 void MainWholeDb::showChanges()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainlayout.h"
+#include "progress/workrunner.h"
 #include "whole_db/loadedfile.h"
 
 #include <QObject>
@@ -22,6 +23,8 @@ struct FilterCondition;
 // filter, the bulk edit, copying and pasting rows, the item database that goes with the
 // file, and the changes since the file was loaded or saved, marked in the list and listed
 // in View -> Changes.
+struct BulkChange;
+
 class MainWholeDb : public QObject
 {
     Q_OBJECT
@@ -42,12 +45,17 @@ public:
     // database chosen only when it is the open file again. A failed load keeps the choice.
     bool openWithChoices(const QString &monsterFile, bool fromRecent, const std::function<bool(const QString &)> &load);
 
+    // How the filter and the bulk edit run: by default here and now; the window runs them
+    // on a worker thread, with the status bar's progress.
+    void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
+
     // Whether the file as loaded or last saved lacks the row's ID: a monster added since.
     bool isNewRow(qsizetype row) const;
 
     void copyRows();
     void pasteRows();
     void editRows();
+    void applyBulkChange(const std::vector<qsizetype> &rows, const BulkChange &change, const QString &fieldName);
     void showFilter();
     void showChanges();
     void sortFileByThisColumn();
@@ -85,4 +93,5 @@ private:
     QLabel *lblFilterCount = nullptr;
     QLabel *lblItemDatabase = nullptr;
     QTimer m_marksLater; // the marks after a run of edits, once
+    WorkRunner m_runWork = Work::runHere;
 };

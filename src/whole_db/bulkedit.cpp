@@ -1,6 +1,7 @@
 #include "whole_db/bulkedit.h"
 
 #include "editor/fieldedit.h"
+#include "progress/progress.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
 #include "whole_db/linefields.h"
@@ -13,6 +14,9 @@
 #include <optional>
 
 namespace {
+
+// Rows between two looks at the progress.
+constexpr size_t ProgressStep = 4096;
 
 bool isAscii(QByteArrayView bytes)
 {
@@ -63,7 +67,7 @@ public:
     {
     }
 
-    BulkResult run(const std::vector<qsizetype> &rows);
+    BulkResult run(const std::vector<qsizetype> &rows, Progress *progress);
 
 private:
     // The cell's new bytes; nullopt when it stays as it is.
@@ -149,7 +153,7 @@ StoredRow BulkEditor::changedRow(qsizetype row, QByteArrayView cell, QByteArrayV
     return m_list.rowWithFields(row, fields);
 }
 
-BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
+BulkResult BulkEditor::run(const std::vector<qsizetype> &rows, Progress *progress)
 {
     const bool writesText = m_change.kind == BulkChange::Kind::Set || m_change.kind == BulkChange::Kind::Replace;
     if (writesText && breaksTheLine(m_change.text)) {
@@ -162,7 +166,15 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
     }
     std::vector<RowEdit::Splice> splices;
     QList<QByteArrayView> fields;
-    for (qsizetype row : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (progress && i % ProgressStep == 0) {
+            progress->advance(qint64(i), qint64(rows.size()));
+            if (progress->isCancelled()) {
+                m_result.cancelled = true;
+                return std::move(m_result);
+            }
+        }
+        const qsizetype row = rows[i];
         const QByteArrayView cell = m_list.cell(row, m_change.column);
         const std::optional<QByteArray> bytes = newCell(cell);
         if (!m_result.ok())
@@ -183,7 +195,7 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows)
 } // namespace
 
 BulkResult bulkEdit(ListStore &list, const std::vector<qsizetype> &rows, const BulkChange &change,
-                    const QString &fieldName)
+                    const QString &fieldName, Progress *progress)
 {
-    return BulkEditor(list, change, fieldName).run(rows);
+    return BulkEditor(list, change, fieldName).run(rows, progress);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ListStore;
+class Progress;
 
 // One change made to a field over many rows at once.
 struct BulkChange {
@@ -28,6 +29,7 @@ struct BulkResult {
     qsizetype changedRows = 0;
     qsizetype skippedCells = 0;
     QString error;
+    bool cancelled = false; // then it makes no edit
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -38,6 +40,7 @@ struct BulkResult {
 // end. A field beyond a short row's end makes the row a full record, as Okay does. Add
 // and Multiply round to a whole number, halves away from zero, and keep the blanks around
 // the number. Text that holds a comma or a line break, or that the code page cannot
-// store, makes no edit; error says which field.
+// store, makes no edit; error says which field. The work is told to the progress, which
+// may cancel it.
 BulkResult bulkEdit(ListStore &list, const std::vector<qsizetype> &rows, const BulkChange &change,
-                    const QString &fieldName);
+                    const QString &fieldName, Progress *progress = nullptr);

@@ -1,5 +1,6 @@
 #include "whole_db/rowfilter.h"
 
+#include "progress/progress.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
 #include "search/rowmatcher.h"
@@ -198,6 +199,21 @@ std::vector<qsizetype> matchingRows(const FilterCondition &condition, const List
 {
     std::vector<qsizetype> rows;
     RowFilter(condition, list).appendMatches(1, list.count(), rows);
+    return rows;
+}
+
+std::optional<std::vector<qsizetype>> matchingRows(const FilterCondition &condition, const ListStore &list,
+                                                   Progress &progress)
+{
+    constexpr qsizetype Block = 65536;
+    std::vector<qsizetype> rows;
+    const RowFilter filter(condition, list);
+    for (qsizetype first = 1; first <= list.count(); first += Block) {
+        progress.advance(first - 1, list.count());
+        if (progress.isCancelled())
+            return std::nullopt;
+        filter.appendMatches(first, qMin(list.count(), first + Block - 1), rows);
+    }
     return rows;
 }
 

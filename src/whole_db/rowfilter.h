@@ -10,6 +10,7 @@
 #include <vector>
 
 class ListStore;
+class Progress;
 
 // What the filter box narrows the list to: the rows a search finds (its method and
 // keyword), or the rows where a field compares so with a value. A field condition may
@@ -65,3 +66,7 @@ std::vector<int> dropFields(const RecordLayout &layout);
 
 // The rows, from 1 and in order, that match the condition.
 std::vector<qsizetype> matchingRows(const FilterCondition &condition, const ListStore &list);
+// The same, a block of rows at a time, each told to the progress; nullopt once it is
+// cancelled.
+std::optional<std::vector<qsizetype>> matchingRows(const FilterCondition &condition, const ListStore &list,
+                                                   Progress &progress);
