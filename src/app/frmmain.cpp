@@ -248,7 +248,8 @@ void frmMain::deleteMonsters()
 // is for that); the dialog offers the name chosen last.
 void frmMain::btnSave_Click()
 {
-    const QString fileName = MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
+    const QString fileName =
+        MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
     if (fileName.isEmpty())
         return;
     m_copyName = fileName;
