@@ -2,6 +2,7 @@
 
 #include "app/recentchoices.h"
 #include "app/statusline.h"
+#include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "files/filename.h"
 #include "item_db/frmitmbrowser.h"
@@ -197,7 +198,9 @@ void MainWholeDb::showItemDatabase()
     // The item database's file name alone is short enough to stand beside the monster file's
     // path; the tooltip says what it is and names the whole path.
     if (m_itemDatabase.isEmpty()) {
-        const QString configured = frmItmBrowser::itemDatabase({}).path;
+        // Only read: a configuration not written yet is not written for a label.
+        const bool hasConfig = QFileInfo::exists(ConfigFile::filePath(ConfigFile::FileName));
+        const QString configured = hasConfig ? frmItmBrowser::itemDatabase({}).path : QString();
         lblItemDatabase->setText(configured.isEmpty() ? tr("no item database")
                                                       : FileName::shown(QFileInfo(configured).fileName()));
         lblItemDatabase->setToolTip(tr("Item database from the configuration: %1").arg(FileName::shown(configured)));
