@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BulkEdit</name>
+    <message>
+        <source>%1 cannot hold a character of this text in the file&apos;s code page.</source>
+        <translation>このテキストには、ファイルのコードページでは %1 に保存できない文字があります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold a comma or a line break.</source>
+        <translation>%1 にはカンマや改行を入れられません。</translation>
+    </message>
+    <message>
+        <source>Say what to find in %1.</source>
+        <translation>%1 の中で検索する文字列を指定してください。</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Checks a monster database (mob_db.txt) without opening a window: prints each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 when there is none, 1 when there are some, 2 when a file cannot be read.</source>
@@ -659,6 +674,21 @@
     </message>
 </context>
 <context>
+    <name>ListProxy</name>
+    <message>
+        <source>Edited since the file was loaded or saved</source>
+        <translation>ファイルの読み込みまたは保存の後に編集されました</translation>
+    </message>
+    <message>
+        <source>Added since the file was loaded or saved</source>
+        <translation>ファイルの読み込みまたは保存の後に追加されました</translation>
+    </message>
+    <message>
+        <source>Moved since the file was loaded or saved</source>
+        <translation>ファイルの読み込みまたは保存の後に移動されました</translation>
+    </message>
+</context>
+<context>
     <name>ListView</name>
     <message>
         <source>Sort by %1, Ascending</source>
@@ -683,6 +713,14 @@
     <message>
         <source>Sort by:</source>
         <translation>並べ替えの基準:</translation>
+    </message>
+    <message>
+        <source>Show in the File&apos;s Order</source>
+        <translation>ファイルの順序で表示</translation>
+    </message>
+    <message>
+        <source>Sort the &amp;File by This Column</source>
+        <translation>この列でファイルを並べ替え(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -737,6 +775,127 @@
     <message>
         <source>Monster ID</source>
         <translation>モンスター ID</translation>
+    </message>
+</context>
+<context>
+    <name>MainWholeDb</name>
+    <message numerus="yes">
+        <source>%n monsters copied.</source>
+        <translation>
+            <numerusform>%n 体のモンスターをコピーしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>何も貼り付けませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Monsters</source>
+        <translation>
+            <numerusform>%n 体のモンスターの貼り付け</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 monsters pasted, %2 replaced, %3 skipped.</source>
+        <translation>%1 体のモンスターを貼り付けました（置き換え %2 体、スキップ %3 体）。</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>検索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Item Database...</source>
+        <translation>アイテムデータベースを開く(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Monsters</source>
+        <translation>モンスターをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Monsters</source>
+        <translation>モンスターを貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Edit a Field of &amp;Many Monsters...</source>
+        <translation>複数のモンスターのフィールドを編集(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Sort the &amp;File by This Column</source>
+        <translation>この列でファイルを並べ替え(&amp;F)</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>フィルター(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Changes</source>
+        <translation>変更点(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show only matches</source>
+        <translation>一致のみ表示</translation>
+    </message>
+    <message>
+        <source>no item database</source>
+        <translation>アイテムデータベースなし</translation>
+    </message>
+    <message>
+        <source>Item database from the configuration: %1</source>
+        <translation>設定ファイルのアイテムデータベース: %1</translation>
+    </message>
+    <message>
+        <source>Item database: %1</source>
+        <translation>アイテムデータベース: %1</translation>
+    </message>
+    <message>
+        <source>Open Item Database</source>
+        <translation>アイテムデータベースを開く</translation>
+    </message>
+    <message>
+        <source>Item databases (*.txt);;All files (*)</source>
+        <translation>アイテムデータベース (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>フィルター適用中</translation>
+    </message>
+    <message>
+        <source>Editing %1</source>
+        <translation>%1 を編集中</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %1 of %n Monsters</source>
+        <translation>
+            <numerusform>%n 体のモンスターの %1 の編集</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters changed.</source>
+        <translation>
+            <numerusform>%n 体のモンスターを変更しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells held no number and were left as they were.</source>
+        <translation>
+            <numerusform>%n 個のセルは数値ではなかったため、そのままにしました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1422,32 @@ Overwrite it with the list?</source>
         <source>&amp;Columns</source>
         <translation>列(&amp;C)</translation>
     </message>
+    <message>
+        <source>Keep both: the pasted monsters get new IDs</source>
+        <translation>両方残す: 貼り付けたモンスターに新しい ID を付ける</translation>
+    </message>
+    <message>
+        <source>Replace the monsters of those IDs</source>
+        <translation>それらの ID のモンスターを置き換える</translation>
+    </message>
+    <message>
+        <source>Skip the pasted monsters of those IDs</source>
+        <translation>それらの ID の貼り付けたモンスターをスキップする</translation>
+    </message>
+    <message>
+        <source>Paste Monsters</source>
+        <translation>モンスターの貼り付け</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pasted monsters have an ID the list has already:</source>
+        <translation>
+            <numerusform>貼り付けたモンスターのうち %n 体は、一覧にすでにある ID を持っています:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 monsters</source>
+        <translation>%2 体中 %1 体のモンスター</translation>
+    </message>
 </context>
 <context>
     <name>QtOptions</name>
@@ -1407,6 +1592,25 @@ Overwrite it with the list?</source>
     </message>
 </context>
 <context>
+    <name>RowClipboard</name>
+    <message>
+        <source>Line %1 of the pasted text is not a monster record: %2</source>
+        <translation>貼り付けたテキストの %1 行目はモンスターのレコードではありません: %2</translation>
+    </message>
+    <message>
+        <source>it has %1 fields.</source>
+        <translation>フィールドが %1 個あります。</translation>
+    </message>
+    <message>
+        <source>its ID is not a whole number.</source>
+        <translation>ID が整数ではありません。</translation>
+    </message>
+    <message>
+        <source>The pasted text holds a character that the file&apos;s code page %1 cannot store.</source>
+        <translation>貼り付けたテキストに、ファイルのコードページ %1 では保存できない文字が含まれています。</translation>
+    </message>
+</context>
+<context>
     <name>SearchBar</name>
     <message>
         <source>Search Previous</source>
@@ -1538,6 +1742,118 @@ Overwrite it with the list?</source>
     </message>
 </context>
 <context>
+    <name>frmBulkEdit</name>
+    <message numerus="yes">
+        <source>Edit %n Monsters</source>
+        <translation>
+            <numerusform>%n 体のモンスターを編集</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>値を設定</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>加算</translation>
+    </message>
+    <message>
+        <source>Multiply by</source>
+        <translation>乗算</translation>
+    </message>
+    <message>
+        <source>Find and replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>大文字と小文字を区別(&amp;C)</translation>
+    </message>
+    <message>
+        <source>F&amp;ield:</source>
+        <translation>フィールド(&amp;I):</translation>
+    </message>
+    <message>
+        <source>C&amp;hange:</source>
+        <translation>変更(&amp;H):</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>検索する文字列(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>値(&amp;V):</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n monsters as one edit.</source>
+        <translation>
+            <numerusform>%n 体のモンスターを 1 回の編集として変更します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the number to add.</source>
+        <translation>加算する数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type the number to multiply by.</source>
+        <translation>掛ける数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type the text to find.</source>
+        <translation>検索するテキストを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>frmChanges</name>
+    <message>
+        <source>Changes</source>
+        <translation>変更点</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>(added)</source>
+        <translation>（追加）</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>（削除）</translation>
+    </message>
+    <message>
+        <source>(text after the last field)</source>
+        <translation>（最後のフィールドの後のテキスト）</translation>
+    </message>
+    <message>
+        <source>No changes since the file was loaded or saved.</source>
+        <translation>ファイルの読み込みまたは保存の後、変更はありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters changed, added or deleted.</source>
+        <translation>
+            <numerusform>%n 体のモンスターが変更、追加、または削除されました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditor</name>
     <message>
         <source>Modify</source>
@@ -1570,6 +1886,49 @@ Overwrite it with the list?</source>
     <message>
         <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
         <translation>このウィンドウのモンスターはもう一覧にありません: %1。何も書き込まれていません。値は「キャンセル」を押すまでここに残ります。</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2) has the ID %3 already. Nothing was written: give this monster another ID.</source>
+        <translation>%1 行目 (%2) がすでに ID %3 を使っています。何も書き込んでいません。このモンスターには別の ID を付けてください。</translation>
+    </message>
+</context>
+<context>
+    <name>frmFilter</name>
+    <message>
+        <source>contains</source>
+        <translation>を含む</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>フィルター(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show &amp;All</source>
+        <translation>すべて表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>大文字と小文字を区別(&amp;C)</translation>
+    </message>
+    <message>
+        <source>F&amp;ield:</source>
+        <translation>フィールド(&amp;I):</translation>
+    </message>
+    <message>
+        <source>C&amp;omparison:</source>
+        <translation>比較(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>値(&amp;V):</translation>
+    </message>
+    <message>
+        <source>any drop</source>
+        <translation>いずれかのドロップ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BulkEdit</name>
+    <message>
+        <source>%1 cannot hold a character of this text in the file&apos;s code page.</source>
+        <translation>%1 não pode conter um caractere deste texto na página de código do arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold a comma or a line break.</source>
+        <translation>%1 não pode conter vírgula nem quebra de linha.</translation>
+    </message>
+    <message>
+        <source>Say what to find in %1.</source>
+        <translation>Diga o que localizar em %1.</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Checks a monster database (mob_db.txt) without opening a window: prints each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 when there is none, 1 when there are some, 2 when a file cannot be read.</source>
@@ -659,6 +674,21 @@
     </message>
 </context>
 <context>
+    <name>ListProxy</name>
+    <message>
+        <source>Edited since the file was loaded or saved</source>
+        <translation>Editado desde que o arquivo foi carregado ou salvo</translation>
+    </message>
+    <message>
+        <source>Added since the file was loaded or saved</source>
+        <translation>Adicionado desde que o arquivo foi carregado ou salvo</translation>
+    </message>
+    <message>
+        <source>Moved since the file was loaded or saved</source>
+        <translation>Movido desde que o arquivo foi carregado ou salvo</translation>
+    </message>
+</context>
+<context>
     <name>ListView</name>
     <message>
         <source>Sort by %1, Ascending</source>
@@ -683,6 +713,14 @@
     <message>
         <source>Sort by:</source>
         <translation>Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Show in the File&apos;s Order</source>
+        <translation>Mostrar na ordem do arquivo</translation>
+    </message>
+    <message>
+        <source>Sort the &amp;File by This Column</source>
+        <translation>Ordenar o &amp;arquivo por esta coluna</translation>
     </message>
 </context>
 <context>
@@ -737,6 +775,132 @@
     <message>
         <source>Monster ID</source>
         <translation>ID do monstro</translation>
+    </message>
+</context>
+<context>
+    <name>MainWholeDb</name>
+    <message numerus="yes">
+        <source>%n monsters copied.</source>
+        <translation>
+            <numerusform>%n monstro copiado.</numerusform>
+            <numerusform>%n monstros copiados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Nada foi colado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Monsters</source>
+        <translation>
+            <numerusform>Colagem de %n monstro</numerusform>
+            <numerusform>Colagem de %n monstros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 monsters pasted, %2 replaced, %3 skipped.</source>
+        <translation>%1 monstros colados, %2 substituídos, %3 ignorados.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Item Database...</source>
+        <translation>Abrir banco de dados de &amp;itens...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Monsters</source>
+        <translation>&amp;Copiar monstros</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Monsters</source>
+        <translation>C&amp;olar monstros</translation>
+    </message>
+    <message>
+        <source>Edit a Field of &amp;Many Monsters...</source>
+        <translation>Editar um campo de &amp;vários monstros...</translation>
+    </message>
+    <message>
+        <source>Sort the &amp;File by This Column</source>
+        <translation>Ordenar o &amp;arquivo por esta coluna</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>&amp;Filtrar...</translation>
+    </message>
+    <message>
+        <source>&amp;Changes</source>
+        <translation>A&amp;lterações</translation>
+    </message>
+    <message>
+        <source>Show only matches</source>
+        <translation>Só resultados</translation>
+    </message>
+    <message>
+        <source>no item database</source>
+        <translation>nenhum banco de dados de itens</translation>
+    </message>
+    <message>
+        <source>Item database from the configuration: %1</source>
+        <translation>Banco de dados de itens da configuração: %1</translation>
+    </message>
+    <message>
+        <source>Item database: %1</source>
+        <translation>Banco de dados de itens: %1</translation>
+    </message>
+    <message>
+        <source>Open Item Database</source>
+        <translation>Abrir banco de dados de itens</translation>
+    </message>
+    <message>
+        <source>Item databases (*.txt);;All files (*)</source>
+        <translation>Bancos de dados de itens (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>Filtrando</translation>
+    </message>
+    <message>
+        <source>Editing %1</source>
+        <translation>Editando %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %1 of %n Monsters</source>
+        <translation>
+            <numerusform>Edição de %1 de %n monstro</numerusform>
+            <numerusform>Edição de %1 de %n monstros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters changed.</source>
+        <translation>
+            <numerusform>%n monstro alterado.</numerusform>
+            <numerusform>%n monstros alterados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells held no number and were left as they were.</source>
+        <translation>
+            <numerusform>%n célula não continha um número e ficou como estava.</numerusform>
+            <numerusform>%n células não continham um número e ficaram como estavam.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1427,33 @@ Sobrescrevê-lo com a lista?</translation>
         <source>&amp;Columns</source>
         <translation>C&amp;olunas</translation>
     </message>
+    <message>
+        <source>Keep both: the pasted monsters get new IDs</source>
+        <translation>Manter os dois: os monstros colados recebem novos IDs</translation>
+    </message>
+    <message>
+        <source>Replace the monsters of those IDs</source>
+        <translation>Substituir os monstros desses IDs</translation>
+    </message>
+    <message>
+        <source>Skip the pasted monsters of those IDs</source>
+        <translation>Ignorar os monstros colados desses IDs</translation>
+    </message>
+    <message>
+        <source>Paste Monsters</source>
+        <translation>Colar monstros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pasted monsters have an ID the list has already:</source>
+        <translation>
+            <numerusform>%n dos monstros colados tem um ID que a lista já possui:</numerusform>
+            <numerusform>%n dos monstros colados têm um ID que a lista já possui:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 monsters</source>
+        <translation>%1 de %2 monstros</translation>
+    </message>
 </context>
 <context>
     <name>QtOptions</name>
@@ -1407,6 +1598,25 @@ Sobrescrevê-lo com a lista?</translation>
     </message>
 </context>
 <context>
+    <name>RowClipboard</name>
+    <message>
+        <source>Line %1 of the pasted text is not a monster record: %2</source>
+        <translation>A linha %1 do texto colado não é um registro de monstro: %2</translation>
+    </message>
+    <message>
+        <source>it has %1 fields.</source>
+        <translation>ela tem %1 campos.</translation>
+    </message>
+    <message>
+        <source>its ID is not a whole number.</source>
+        <translation>o seu ID não é um número inteiro.</translation>
+    </message>
+    <message>
+        <source>The pasted text holds a character that the file&apos;s code page %1 cannot store.</source>
+        <translation>O texto colado contém um caractere que a página de código %1 do arquivo não consegue armazenar.</translation>
+    </message>
+</context>
+<context>
     <name>SearchBar</name>
     <message>
         <source>Search Previous</source>
@@ -1538,6 +1748,121 @@ Sobrescrevê-lo com a lista?</translation>
     </message>
 </context>
 <context>
+    <name>frmBulkEdit</name>
+    <message numerus="yes">
+        <source>Edit %n Monsters</source>
+        <translation>
+            <numerusform>Editar %n monstro</numerusform>
+            <numerusform>Editar %n monstros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>Definir como</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <source>Multiply by</source>
+        <translation>Multiplicar por</translation>
+    </message>
+    <message>
+        <source>Find and replace</source>
+        <translation>Localizar e substituir</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Diferenciar &amp;maiúsculas</translation>
+    </message>
+    <message>
+        <source>F&amp;ield:</source>
+        <translation>&amp;Campo:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange:</source>
+        <translation>&amp;Alteração:</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Localizar:</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n monsters as one edit.</source>
+        <translation>
+            <numerusform>Altera %n monstro como uma única edição.</numerusform>
+            <numerusform>Altera %n monstros como uma única edição.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the number to add.</source>
+        <translation>Digite o número a somar.</translation>
+    </message>
+    <message>
+        <source>Type the number to multiply by.</source>
+        <translation>Digite o número pelo qual multiplicar.</translation>
+    </message>
+    <message>
+        <source>Type the text to find.</source>
+        <translation>Digite o texto a localizar.</translation>
+    </message>
+</context>
+<context>
+    <name>frmChanges</name>
+    <message>
+        <source>Changes</source>
+        <translation>Alterações</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>(added)</source>
+        <translation>(adicionado)</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>(excluído)</translation>
+    </message>
+    <message>
+        <source>(text after the last field)</source>
+        <translation>(texto após o último campo)</translation>
+    </message>
+    <message>
+        <source>No changes since the file was loaded or saved.</source>
+        <translation>Nenhuma alteração desde que o arquivo foi carregado ou salvo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters changed, added or deleted.</source>
+        <translation>
+            <numerusform>%n monstro alterado, adicionado ou excluído.</numerusform>
+            <numerusform>%n monstros alterados, adicionados ou excluídos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditor</name>
     <message>
         <source>Modify</source>
@@ -1570,6 +1895,49 @@ Sobrescrevê-lo com a lista?</translation>
     <message>
         <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
         <translation>O monstro desta janela não está mais na lista: %1. Nada foi gravado. Os valores ficam aqui até você clicar em Cancelar.</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2) has the ID %3 already. Nothing was written: give this monster another ID.</source>
+        <translation>A linha %1 (%2) já tem o ID %3. Nada foi gravado: dê outro ID a este monstro.</translation>
+    </message>
+</context>
+<context>
+    <name>frmFilter</name>
+    <message>
+        <source>contains</source>
+        <translation>contém</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>&amp;Filtrar</translation>
+    </message>
+    <message>
+        <source>Show &amp;All</source>
+        <translation>Mostrar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Diferenciar &amp;maiúsculas</translation>
+    </message>
+    <message>
+        <source>F&amp;ield:</source>
+        <translation>&amp;Campo:</translation>
+    </message>
+    <message>
+        <source>C&amp;omparison:</source>
+        <translation>C&amp;omparação:</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+    <message>
+        <source>any drop</source>
+        <translation>qualquer drop</translation>
     </message>
 </context>
 <context>

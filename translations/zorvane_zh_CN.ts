@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BulkEdit</name>
+    <message>
+        <source>%1 cannot hold a character of this text in the file&apos;s code page.</source>
+        <translation>此文本中有字符无法以文件的代码页保存到 %1 中。</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold a comma or a line break.</source>
+        <translation>%1 不能包含逗号或换行符。</translation>
+    </message>
+    <message>
+        <source>Say what to find in %1.</source>
+        <translation>请指定要在 %1 中查找的内容。</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Checks a monster database (mob_db.txt) without opening a window: prints each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 when there is none, 1 when there are some, 2 when a file cannot be read.</source>
@@ -659,6 +674,21 @@
     </message>
 </context>
 <context>
+    <name>ListProxy</name>
+    <message>
+        <source>Edited since the file was loaded or saved</source>
+        <translation>自文件加载或保存后已编辑</translation>
+    </message>
+    <message>
+        <source>Added since the file was loaded or saved</source>
+        <translation>自文件加载或保存后新增</translation>
+    </message>
+    <message>
+        <source>Moved since the file was loaded or saved</source>
+        <translation>自文件加载或保存后已移动</translation>
+    </message>
+</context>
+<context>
     <name>ListView</name>
     <message>
         <source>Sort by %1, Ascending</source>
@@ -683,6 +713,14 @@
     <message>
         <source>Sort by:</source>
         <translation>排序依据：</translation>
+    </message>
+    <message>
+        <source>Show in the File&apos;s Order</source>
+        <translation>按文件中的顺序显示</translation>
+    </message>
+    <message>
+        <source>Sort the &amp;File by This Column</source>
+        <translation>按此列对文件排序(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -737,6 +775,127 @@
     <message>
         <source>Monster ID</source>
         <translation>怪物 ID</translation>
+    </message>
+</context>
+<context>
+    <name>MainWholeDb</name>
+    <message numerus="yes">
+        <source>%n monsters copied.</source>
+        <translation>
+            <numerusform>已复制 %n 个怪物。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>未粘贴任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Monsters</source>
+        <translation>
+            <numerusform>粘贴 %n 个怪物</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 monsters pasted, %2 replaced, %3 skipped.</source>
+        <translation>已粘贴 %1 个怪物，替换 %2 个，跳过 %3 个。</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>搜索(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Item Database...</source>
+        <translation>打开物品数据库(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Monsters</source>
+        <translation>复制怪物(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Monsters</source>
+        <translation>粘贴怪物(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Edit a Field of &amp;Many Monsters...</source>
+        <translation>编辑多个怪物的字段(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Sort the &amp;File by This Column</source>
+        <translation>按此列对文件排序(&amp;F)</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter...</source>
+        <translation>筛选(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Changes</source>
+        <translation>更改(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show only matches</source>
+        <translation>只显示匹配项</translation>
+    </message>
+    <message>
+        <source>no item database</source>
+        <translation>无物品数据库</translation>
+    </message>
+    <message>
+        <source>Item database from the configuration: %1</source>
+        <translation>配置文件中的物品数据库：%1</translation>
+    </message>
+    <message>
+        <source>Item database: %1</source>
+        <translation>物品数据库：%1</translation>
+    </message>
+    <message>
+        <source>Open Item Database</source>
+        <translation>打开物品数据库</translation>
+    </message>
+    <message>
+        <source>Item databases (*.txt);;All files (*)</source>
+        <translation>物品数据库 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>正在筛选</translation>
+    </message>
+    <message>
+        <source>Editing %1</source>
+        <translation>正在编辑 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %1 of %n Monsters</source>
+        <translation>
+            <numerusform>编辑 %n 个怪物的 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters changed.</source>
+        <translation>
+            <numerusform>已修改 %n 个怪物。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells held no number and were left as they were.</source>
+        <translation>
+            <numerusform>%n 个单元格不是数字，保持原样。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1422,32 @@ Overwrite it with the list?</source>
         <source>&amp;Columns</source>
         <translation>列(&amp;C)</translation>
     </message>
+    <message>
+        <source>Keep both: the pasted monsters get new IDs</source>
+        <translation>两者都保留：为粘贴的怪物分配新 ID</translation>
+    </message>
+    <message>
+        <source>Replace the monsters of those IDs</source>
+        <translation>替换具有这些 ID 的怪物</translation>
+    </message>
+    <message>
+        <source>Skip the pasted monsters of those IDs</source>
+        <translation>跳过具有这些 ID 的粘贴怪物</translation>
+    </message>
+    <message>
+        <source>Paste Monsters</source>
+        <translation>粘贴怪物</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pasted monsters have an ID the list has already:</source>
+        <translation>
+            <numerusform>粘贴的怪物中有 %n 个的 ID 已存在于列表中：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 monsters</source>
+        <translation>%1 / %2 个怪物</translation>
+    </message>
 </context>
 <context>
     <name>QtOptions</name>
@@ -1407,6 +1592,25 @@ Overwrite it with the list?</source>
     </message>
 </context>
 <context>
+    <name>RowClipboard</name>
+    <message>
+        <source>Line %1 of the pasted text is not a monster record: %2</source>
+        <translation>粘贴文本的第 %1 行不是怪物记录：%2</translation>
+    </message>
+    <message>
+        <source>it has %1 fields.</source>
+        <translation>它有 %1 个字段。</translation>
+    </message>
+    <message>
+        <source>its ID is not a whole number.</source>
+        <translation>其 ID 不是整数。</translation>
+    </message>
+    <message>
+        <source>The pasted text holds a character that the file&apos;s code page %1 cannot store.</source>
+        <translation>粘贴的文本包含文件代码页 %1 无法存储的字符。</translation>
+    </message>
+</context>
+<context>
     <name>SearchBar</name>
     <message>
         <source>Search Previous</source>
@@ -1538,6 +1742,118 @@ Overwrite it with the list?</source>
     </message>
 </context>
 <context>
+    <name>frmBulkEdit</name>
+    <message numerus="yes">
+        <source>Edit %n Monsters</source>
+        <translation>
+            <numerusform>编辑 %n 个怪物</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>设为</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>加上</translation>
+    </message>
+    <message>
+        <source>Multiply by</source>
+        <translation>乘以</translation>
+    </message>
+    <message>
+        <source>Find and replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>区分大小写(&amp;C)</translation>
+    </message>
+    <message>
+        <source>F&amp;ield:</source>
+        <translation>字段(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>C&amp;hange:</source>
+        <translation>更改(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>查找内容(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>值(&amp;V)：</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes %n monsters as one edit.</source>
+        <translation>
+            <numerusform>将对 %n 个怪物的更改作为一次编辑。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type the number to add.</source>
+        <translation>请输入要加上的数字。</translation>
+    </message>
+    <message>
+        <source>Type the number to multiply by.</source>
+        <translation>请输入要乘以的数字。</translation>
+    </message>
+    <message>
+        <source>Type the text to find.</source>
+        <translation>请输入要查找的文本。</translation>
+    </message>
+</context>
+<context>
+    <name>frmChanges</name>
+    <message>
+        <source>Changes</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>修改前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>修改后</translation>
+    </message>
+    <message>
+        <source>(added)</source>
+        <translation>（新增）</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>（已删除）</translation>
+    </message>
+    <message>
+        <source>(text after the last field)</source>
+        <translation>（最后一个字段之后的文本）</translation>
+    </message>
+    <message>
+        <source>No changes since the file was loaded or saved.</source>
+        <translation>自文件加载或保存以来没有更改。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters changed, added or deleted.</source>
+        <translation>
+            <numerusform>%n 个怪物被修改、添加或删除。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditor</name>
     <message>
         <source>Modify</source>
@@ -1570,6 +1886,49 @@ Overwrite it with the list?</source>
     <message>
         <source>The monster this window shows is no longer in the list: %1. Nothing was written. The values stay here until you press Cancel.</source>
         <translation>此窗口显示的怪物已不在列表中：%1。未写入任何内容。这些值会保留在这里，直到您按下“取消”。</translation>
+    </message>
+    <message>
+        <source>Row %1 (%2) has the ID %3 already. Nothing was written: give this monster another ID.</source>
+        <translation>第 %1 行 (%2) 已使用 ID %3。未写入任何内容：请为此怪物指定其他 ID。</translation>
+    </message>
+</context>
+<context>
+    <name>frmFilter</name>
+    <message>
+        <source>contains</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>筛选(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show &amp;All</source>
+        <translation>全部显示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>区分大小写(&amp;C)</translation>
+    </message>
+    <message>
+        <source>F&amp;ield:</source>
+        <translation>字段(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>C&amp;omparison:</source>
+        <translation>比较(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>值(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>any drop</source>
+        <translation>任意掉落</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,8 @@ void findTextFaults(QWidget *window, QStringList &faults)
         const QFontMetrics metrics(widget->font());
         const bool cut = metrics.horizontalAdvance(shown) > room.width() || metrics.height() > room.height()
             || !widget->parentWidget()->rect().contains(widget->geometry());
-        if (!shown.isEmpty() && cut)
+        // A text that keeps its whole in its tooltip may give way to the window's width.
+        if (!shown.isEmpty() && cut && widget->toolTip() != text)
             faults.append(keyOf(widget) + QStringLiteral(": ") + shown);
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             // The search tells its methods apart by their text.
@@ -160,7 +161,10 @@ void findOverlaps(QWidget *window, QSet<QString> &overlaps)
 // The files a window names lie in each test's own folder.
 void insertText(QMap<QString, QString> &texts, const QString &key, const QString &text)
 {
-    texts.insert(key, QFileInfo::exists(text) ? QStringLiteral("<a file>") : text);
+    static const QRegularExpression folder(QRegularExpression::escape(QDir::tempPath()) + QStringLiteral("/[^/]+"));
+    const bool file =
+        QFileInfo::exists(text) || text == QLatin1String("mob_db.txt") || text == QLatin1String("item_db.txt");
+    texts.insert(key, file ? QStringLiteral("<a file>") : QString(text).replace(folder, QStringLiteral("<folder>")));
 }
 
 void addMenuTexts(const QString &key, QMenu *menu, QMap<QString, QString> &texts)
@@ -208,14 +212,11 @@ bool meantToStay(const QString &text, const QList<TsFiles::Message> &messages)
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     if (!text.contains(letter) || text == QLatin1String("<a file>"))
         return true;
-    QStringList same = {QStringLiteral("Name"),
-                        QStringLiteral("JName"),
-                        QStringLiteral("Zorvane"),
-                        frmMain::Caption,
-                        QStringLiteral("Zorvane For Athena Server"),
-                        QStringLiteral("LF"),
-                        QStringLiteral("CR LF"),
-                        QStringLiteral("CR")};
+    QStringList same = {QStringLiteral("Name"), QStringLiteral("JName"), QStringLiteral("Zorvane"), frmMain::Caption,
+                        QStringLiteral("Zorvane For Athena Server"), QStringLiteral("LF"), QStringLiteral("CR LF"),
+                        QStringLiteral("CR"),
+                        // Qt's own button, "OK" in Japanese and Portuguese as well
+                        QStringLiteral("OK")};
     for (const MonsterFields::Field &field : MonsterFields::fields)
         same << QString::fromLatin1(field.name) << QString::fromUtf16(field.caption).trimmed();
     for (const Language::Choice &choice : Language::choices())
@@ -271,6 +272,22 @@ frmProblems *openProblems(frmMain &window)
     return problems;
 }
 
+// The windows over the whole list, each opened from its menu entry: the filter, the edit
+// of many monsters and the changes.
+void lookAtListWindows(frmMain &window, const std::function<void(QWidget *)> &look)
+{
+    for (const auto &[action, name] :
+         {std::pair{"actionFilter", "frmFilter"}, std::pair{"actionEditRows", "frmBulkEdit"},
+          std::pair{"actionChanges", "frmChanges"}}) {
+        window.findChild<QAction *>(QLatin1String(action))->trigger();
+        auto *opened = window.findChild<QWidget *>(QLatin1String(name));
+        if (!opened || !opened->isVisible())
+            qFatal("%s did not open %s", action, name);
+        look(opened);
+        opened->close();
+    }
+}
+
 } // namespace
 
 void tst_Languages::initTestCase()
@@ -310,6 +327,7 @@ tst_Languages::Shown tst_Languages::openEveryWindow()
     look(problems);
     addProblemTexts(problems, shown.texts);
     problems->close();
+    lookAtListWindows(*window, look);
     MainWindowFixture::monsterList(*window).selectRow(1);
     window->btnModify_Click();
     frmEditor *editor = window->editor();
