@@ -149,8 +149,18 @@ bool frmMain::Form_Load()
     putRightSavesCutShort();
     readKnownLayouts();
     takeStartLayout(path);
+    // A file still being read after a blink (a large one) is waited for with the window up,
+    // its progress shown.
+    if (m_document.isLoadingEarly(ShowWhileLoadingAfterMs)) {
+        WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
+        Twips::centreOnScreen(this);
+        m_work->showNextAtOnce();
+        show();
+    }
     if (!loadDatabase(path, m_startEncoding, origin))
         return false;
+    if (m_ended) // told to end while loading: ask nothing more
+        return true;
     offerRecoveredEdits();
     WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
     m_ui.lstMonster->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "app/endrequests.h"
 #include "app/frmmain.h"
 #include "app/recoverykeeper.h"
+#include "app/startload.h"
 #include "document/monsterdocument.h"
 #include "files/filename.h"
 #include "files/savejournal.h"
@@ -48,7 +49,8 @@ void frmMain::endFromOutside()
 
 void frmMain::putRightSavesCutShort()
 {
-    QStringList messages;
+    // Those put right before the window was made, and any since.
+    QStringList messages = StartLoad::takeRecoveryMessages();
     for (const SaveJournal::Recovery &recovery : SaveJournal::recoverAll())
         messages.append(recovery.message);
     if (!messages.isEmpty())
