@@ -159,6 +159,8 @@ bool frmMain::Form_Load()
     }
     if (!loadDatabase(path, m_startEncoding, origin))
         return false;
+    if (m_ended) // told to end while loading: ask nothing more
+        return true;
     offerRecoveredEdits();
     WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
     m_ui.lstMonster->setFocus(Qt::OtherFocusReason);

@@ -59,6 +59,9 @@ int main(int argc, char *argv[])
     window.setStartOptions(line.options);
     if (!window.Form_Load())
         return 1;
+    // Told to end while loading: the event loop was not running yet to hear the exit.
+    if (window.hasEnded())
+        return 0;
     window.show();
     return app.exec();
 }
