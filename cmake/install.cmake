@@ -83,5 +83,6 @@ set(CPACK_STRIP_FILES ON)
 # so no library link names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6widgets6 (>= ${Qt6_VERSION}), qt6-qpa-plugins (>= ${Qt6_VERSION}), qt6-wayland, libuchardet0, libc6, libstdc++6, libgcc-s1")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
+# Qt's own translations make its dialogs speak the program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, qt6-translations-l10n")
 include(CPack)

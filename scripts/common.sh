@@ -6,6 +6,10 @@ ZORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building the program itself takes.
 # shellcheck disable=SC2034 # used by the scripts that source this file
 ZORVANE_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libuchardet-dev)
+# What the translations take: Qt's Linguist tools build them into the program, and Qt's
+# own translations make its dialogs speak the same language. Without them it speaks English.
+# shellcheck disable=SC2034
+ZORVANE_TRANSLATION_PACKAGES=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The configuration of build/ that test.sh, screenshots.sh and measure_window.sh share, so
 # that none of them configures it anew for the others: tests, benchmarks, screenshot tool.
 # shellcheck disable=SC2034

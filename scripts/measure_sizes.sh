@@ -16,7 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build_dir="${ZORVANE_BUILD_DIR:-build}"
 runs="${ZORVANE_SIZE_RUNS:-5}"
 
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" "${ZORVANE_TRANSLATION_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3
 require_sample_db
 
 cd "$ZORVANE_ROOT"

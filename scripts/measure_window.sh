@@ -19,7 +19,7 @@ idle_seconds="${ZORVANE_IDLE_SECONDS:-10}"
 # xvfb and xauth give xvfb-run its server; the benchmarks folder needs Google Benchmark.
 # The accessibility bus needs a D-Bus session (dbus-run-session, dbus-send) and AT-SPI's
 # bus launcher and registry; the screen reader's stand-in talks to them from Python.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3 \
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" "${ZORVANE_TRANSLATION_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3 \
     dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi
 require_sample_db
 

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # The CJK font lets the Japanese names of a real database show as text, not boxes;
 # qt6-wayland lets the program run in a Wayland session as in an X11 one.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" fonts-wqy-microhei qt6-wayland
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" "${ZORVANE_TRANSLATION_PACKAGES[@]}" fonts-wqy-microhei qt6-wayland
 require_sample_db
 
 # The build runs in the project's folder; the program in the caller's, where the files that

@@ -8,8 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # The install test validates the desktop entry with desktop-file-utils, the AppStream
 # file with appstream, the manual page with man-db and the package with lintian; the
 # accessibility test turns Qt's accessibility layer on through qt6-base-private-dev; the
-# keys are tried once more on an X server of xvfb.
-ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
+# keys are tried once more on an X server of xvfb. The translations' tests need them
+# built, and the CJK font to measure their captions.
+ensure_packages "${ZORVANE_BUILD_PACKAGES[@]}" "${ZORVANE_TRANSLATION_PACKAGES[@]}" fonts-wqy-microhei libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
     man-db lintian xvfb \
     qt6-base-private-dev
 require_sample_db

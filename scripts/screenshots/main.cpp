@@ -5,8 +5,10 @@
 #include "config/configfile.h"
 #include "document/monsterdocument.h"
 #include "editor/frmeditor.h"
+#include "widgets/language.h"
 #include "widgets/programsetup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -74,8 +76,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     applyProgramLook();
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATABASE_FOLDER\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATABASE_FOLDER [LANGUAGE]\n", argv[0]);
+        return 2;
+    }
+    if (argc == 4 && !Language::install(Language::codeFor(QString::fromLocal8Bit(argv[3])))) {
+        std::fprintf(stderr, "No translation into %s\n", argv[3]);
         return 2;
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
@@ -103,6 +109,12 @@ int main(int argc, char *argv[])
     control<QPushButton>(&window, "btnNext")->click();
     waitFor(700);
     shoot(&window, QStringLiteral("main-window.png"));
+
+    control<QAction>(&window, "actionProblems")->trigger();
+    auto *problems = control<QWidget>(&window, "frmProblems");
+    waitFor(1500);
+    shoot(problems, QStringLiteral("problems.png"));
+    problems->close();
 
     control<QPushButton>(&window, "btnModify")->click();
     frmEditor *editor = window.editor();

@@ -1,10 +1,13 @@
 #include "app/checkcommand.h"
 
 #include "app/checkreport.h"
+#include "app/commandline.h"
 #include "checks/numberset.h"
+#include "files/filename.h"
 #include "item_db/itemloader.h"
 #include "monster_db/monsterloader.h"
 #include "rows/liststore.h"
+#include "widgets/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,11 +19,6 @@
 
 namespace CheckCommand {
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CheckCommand", text);
-}
 
 struct Options {
     QString file;
@@ -40,21 +38,34 @@ struct Parsed {
 Parsed parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Checks a monster database (mob_db.txt) without opening a window: prints "
-                                        "each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 "
-                                        "when there is none, 1 when there are some, 2 when a file cannot be read."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CheckCommand",
+                                    "Checks a monster database (mob_db.txt) without opening a window: prints "
+                                    "each problem as FILE:LINE: FIELD: message, then a summary. Exits with 0 "
+                                    "when there is none, 1 when there are some, 2 when a file cannot be read."));
     const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption check(QStringLiteral("check"), tr("The monster database to check."), tr("FILE"));
-    const QCommandLineOption items(QStringLiteral("item-db"),
-                                   tr("The item database whose IDs the drops may name; without it item IDs are "
-                                      "only read as numbers."),
-                                   tr("FILE"));
-    const QCommandLineOption layout(QStringLiteral("layout"), tr("The record layout, in place of the one the file shows."),
-                                    tr("NAME"));
-    const QCommandLineOption encoding(QStringLiteral("encoding"),
-                                      tr("The code page of both databases, such as windows-31j."), tr("NAME"));
-    const QCommandLineOption format(QStringLiteral("format"), tr("text (the default) or json."), tr("FORMAT"));
-    parser.addOptions({check, items, layout, encoding, format});
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QCoreApplication::translate("CheckCommand", "The monster database to check."),
+                                   QCoreApplication::translate("CheckCommand", "FILE"));
+    const QCommandLineOption items(
+        QStringLiteral("item-db"),
+        QCoreApplication::translate("CheckCommand",
+                                    "The item database whose IDs the drops may name; without it item IDs are "
+                                    "only read as numbers."),
+        QCoreApplication::translate("CheckCommand", "FILE"));
+    const QCommandLineOption layout(
+        QStringLiteral("layout"),
+        QCoreApplication::translate("CheckCommand", "The record layout, in place of the one the file shows."),
+        QCoreApplication::translate("CheckCommand", "NAME"));
+    const QCommandLineOption encoding(
+        QStringLiteral("encoding"),
+        QCoreApplication::translate("CheckCommand", "The code page of both databases, such as windows-31j."),
+        QCoreApplication::translate("CheckCommand", "NAME"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QCoreApplication::translate("CheckCommand", "text (the default) or json."),
+                                    QCoreApplication::translate("CheckCommand", "FORMAT"));
+    const QCommandLineOption language = CommandLine::languageOption();
+    parser.addOptions({check, items, layout, encoding, format, language});
 
     Parsed parsed;
     if (!parser.parse(arguments)) {
@@ -67,12 +78,18 @@ Parsed parse(const QStringList &arguments)
         return parsed;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        parsed.message = tr("--check takes one file: %1 is one too many.").arg(parser.positionalArguments().first());
+        parsed.message = QCoreApplication::translate("CheckCommand", "--check takes one file: %1 is one too many.")
+                             .arg(parser.positionalArguments().first());
+        return parsed;
+    }
+    if (parser.isSet(language) && Language::codeFor(parser.value(language)).isEmpty()) {
+        parsed.message = CommandLine::unspokenLanguage(parser.value(language));
         return parsed;
     }
     const QString formatName = parser.value(format);
     if (!formatName.isEmpty() && formatName != QLatin1String("text") && formatName != QLatin1String("json")) {
-        parsed.message = tr("--format is text or json, not %1.").arg(formatName);
+        parsed.message =
+            QCoreApplication::translate("CheckCommand", "--format is text or json, not %1.").arg(formatName);
         return parsed;
     }
     parsed.options = Options{parser.value(check), parser.value(items), parser.value(layout), parser.value(encoding),
@@ -89,7 +106,8 @@ bool isKnownLayout(const QString &name, QString *error)
     QStringList names;
     for (const RecordLayout &layout : known)
         names.append(layout.name);
-    *error = tr("There is no record layout named %1; there are %2.").arg(name, names.join(QStringLiteral(", ")));
+    *error = QCoreApplication::translate("CheckCommand", "There is no record layout named %1; there are %2.")
+                 .arg(name, names.join(QStringLiteral(", ")));
     return false;
 }
 
@@ -114,9 +132,9 @@ int check(const Options &options, QTextStream &out, QTextStream &err)
     }
     ListStore monsters(RecordLayout::athena().count());
     LayoutDetection::Detected detected;
-    const DatabaseReader::LoadResult loaded = General::LoadMonsterDatabase(
-        options.file, monsters, options.encoding, General::LayoutChoice{RecordLayout::builtIn(), options.layout},
-        &detected);
+    const DatabaseReader::LoadResult loaded =
+        General::LoadMonsterDatabase(options.file, monsters, options.encoding,
+                                     General::LayoutChoice{RecordLayout::builtIn(), options.layout}, &detected);
     if (!loaded.ok) {
         err << loaded.error << '\n';
         return Unreadable;
@@ -167,9 +185,13 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 int runProgram(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
+    const QStringList arguments = FileName::arguments(argc, argv);
+    // The check speaks the language the window would.
+    Language::install(Language::chosen(CommandLine::languageAsked(arguments)));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return run(QCoreApplication::arguments(), out, err);
+    return run(arguments, out, err);
 }
 
 } // namespace CheckCommand

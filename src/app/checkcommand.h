@@ -4,8 +4,9 @@
 
 class QTextStream;
 
-// "zorvane --check FILE [--item-db FILE] [--layout NAME] [--encoding NAME] [--format json]":
-// the problems of a monster database, printed without any window for a server's CI.
+// "zorvane --check FILE [--item-db FILE] [--layout NAME] [--encoding NAME] [--format json]
+// [--language CODE]": the problems of a monster database, printed without any window for a
+// server's CI.
 namespace CheckCommand {
 
 // Exit codes: no problem, some problems, the files could not be read (or the arguments

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CheckReport", text);
-}
-
 qsizetype recordsWithProblems(const std::vector<Problem> &problems)
 {
     QSet<qsizetype> rows;
@@ -56,11 +51,8 @@ void CheckReport::writeJson(QTextStream &out) const
                                 {QStringLiteral("fieldIndex"), problem.field},
                                 {QStringLiteral("message"), problem.message}});
     }
-    const QJsonObject report{{QStringLiteral("file"), file},
-                             {QStringLiteral("layout"), layoutName},
-                             {QStringLiteral("records"), records},
-                             {QStringLiteral("itemsChecked"), itemsChecked},
-                             {QStringLiteral("problems"), list},
-                             {QStringLiteral("summary"), summary()}};
+    const QJsonObject report{{QStringLiteral("file"), file},       {QStringLiteral("layout"), layoutName},
+                             {QStringLiteral("records"), records}, {QStringLiteral("itemsChecked"), itemsChecked},
+                             {QStringLiteral("problems"), list},   {QStringLiteral("summary"), summary()}};
     out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented));
 }

@@ -2,6 +2,7 @@
 
 #include "checks/problemfinder.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -12,7 +13,7 @@ class QTextStream;
 // compilers print theirs so that CI and editors can point at them, then a summary; or one
 // JSON document for scripts.
 struct CheckReport {
-    QString file;         // as the command line named it
+    QString file; // as the command line named it
     QString layoutName;
     qsizetype records = 0;
     bool itemsChecked = false; // an item database was given
@@ -21,4 +22,6 @@ struct CheckReport {
     void writeText(QTextStream &out) const;
     void writeJson(QTextStream &out) const;
     QString summary() const;
+
+    Q_DECLARE_TR_FUNCTIONS(CheckReport)
 };

@@ -34,16 +34,16 @@ struct frmAbout::Caption {
 
 frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent)
-    , Command1(new QPushButton(QStringLiteral("&Okay"), this))
+    , Command1(new QPushButton(tr("&Okay"), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Zorvane for Athena Server"));
+    setWindowTitle(tr("About Zorvane for Athena Server"));
     setWindowModality(Qt::ApplicationModal);
 
     const Caption captions[] = {
         {"Label1", QStringLiteral("Zorvane For Athena Server"), 600, 360, 4050, 300, 12.0, true},
-        {"Label2", QStringLiteral("Version: " ZORVANE_VERSION), 600, 840, 1185, 240, 9.75, false},
-        {"Label3", QStringLiteral("Designed by ") + authorName(), 3120, 1200, 1560, 240, 9.75, false},
+        {"Label2", tr("Version: %1").arg(QStringLiteral(ZORVANE_VERSION)), 600, 840, 1185, 240, 9.75, false},
+        {"Label3", tr("Designed by %1").arg(authorName()), 3120, 1200, 1560, 240, 9.75, false},
         {"Label4", QStringLiteral("2003-11-7"), 3960, 1560, 720, 195, DefaultType, false},
     };
     for (const Caption &caption : captions)

@@ -177,7 +177,7 @@ void frmMain::showMonsterCount()
 void frmMain::showCounters()
 {
     showMonsterCount();
-    m_ui.lblSize->setText(QString::number(m_document.fileSize()) + QStringLiteral(" bytes"));
+    m_ui.lblSize->setText(tr("%1 bytes").arg(m_document.fileSize()));
     m_ui.lblSize->adjustSize();
 }
 

@@ -6,6 +6,7 @@
 #include "document/monsterdocument.h"
 #include "files/filename.h"
 #include "files/safesave.h"
+#include "widgets/language.h"
 #include "widgets/programsetup.h"
 
 #include <QApplication>
@@ -20,14 +21,25 @@ void nameProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
 }
 
+// Speaks the language asked for, else the one the user chose, else the desktop's.
+void speakChosenLanguage(const QString &requested)
+{
+    const QString code = Language::chosen(requested);
+    if (!Language::install(code))
+        std::fprintf(stderr, "zorvane: no translation for %s is built in; speaking English.\n", qPrintable(code));
+}
+
 // The command line is read before any window exists, so that --help and --version
-// answer without a display.
+// answer without a display; they speak the language the window would.
 CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
     // From argv itself: Qt's arguments() has lost the bytes of a name that is not UTF-8.
-    return CommandLine::parse(FileName::arguments(argc, argv));
+    const QStringList arguments = FileName::arguments(argc, argv);
+    // A translation that is not built in is told of once the window starts.
+    Language::install(Language::chosen(CommandLine::languageAsked(arguments)));
+    return CommandLine::parse(arguments);
 }
 
 } // namespace
@@ -48,6 +60,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     NoDisplay::restoreMessages();
     nameProgram();
+    speakChosenLanguage(line.language);
     QApplication::setDesktopFileName(QStringLiteral("zorvane"));
     applyProgramLook();
 

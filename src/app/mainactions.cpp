@@ -1,5 +1,7 @@
 #include "app/mainactions.h"
 
+#include "app/languagemenu.h"
+
 #include "document/edithistory.h"
 #include "list_view/listview.h"
 
@@ -89,19 +91,21 @@ MainActions MainActions::build(QMenuBar *bar)
     QMenu *help = bar->addMenu(QObject::tr("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     a.about = addAction(help, "actionAbout", QObject::tr("&About Zorvane"));
+    LanguageMenu::add(help, bar->window());
     return a;
 }
 
 void MainActions::follow(EditHistory &history) const
 {
     const auto show = [this, &history] {
-        const auto name = [](const QString &verb, const QString &what) {
-            return what.isEmpty() ? verb : verb + QLatin1Char(' ') + what;
+        // "&Undo Modify": the command's name goes where each language puts it.
+        const auto name = [](const QString &alone, const QString &withWhat, const QString &what) {
+            return what.isEmpty() ? alone : withWhat.arg(what);
         };
         undo->setEnabled(history.canUndo());
-        undo->setText(name(QObject::tr("&Undo"), history.undoText()));
+        undo->setText(name(QObject::tr("&Undo"), QObject::tr("&Undo %1"), history.undoText()));
         redo->setEnabled(history.canRedo());
-        redo->setText(name(QObject::tr("&Redo"), history.redoText()));
+        redo->setText(name(QObject::tr("&Redo"), QObject::tr("&Redo %1"), history.redoText()));
     };
     QObject::connect(undo, &QAction::triggered, &history, &EditHistory::undo);
     QObject::connect(redo, &QAction::triggered, &history, &EditHistory::redo);

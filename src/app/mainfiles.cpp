@@ -39,7 +39,7 @@ bool frmMain::loadDatabase(const QString &path, const QString &encodingName, Con
                            const QString &ifNotLoaded)
 {
     if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
-        DialogHooks::critical(this, Caption, QStringLiteral("Cannot find Monster Database File!"),
+        DialogHooks::critical(this, Caption, tr("Cannot find Monster Database File!"),
                               missingFileDetails(path, origin) + ifNotLoaded);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "widgets/anchorlayout.h"
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +28,11 @@ MainLayout MainLayout::build(QWidget *window, const QString &caption, ListStore 
     MainLayout c;
     c.buildHeader(window, caption);
     c.buildList(window, rows);
-    c.btnSave = Controls::button(window, QStringLiteral("btnSave"), QStringLiteral("&Save"), 240, 6360, 1095, 375);
+    c.btnSave = Controls::button(window, QStringLiteral("btnSave"), QCoreApplication::translate("MainLayout", "&Save"), 240, 6360, 1095, 375);
     c.btnReload =
-        Controls::button(window, QStringLiteral("btnReload"), QStringLiteral("R&eload"), 1440, 6360, 1095, 375);
-    c.btnAbout = Controls::button(window, QStringLiteral("btnAbout"), QStringLiteral("About"), 2640, 6360, 1095, 375);
-    c.btnQuit = Controls::button(window, QStringLiteral("btnQuit"), QStringLiteral("Q&uit"), 6360, 6360, 1095, 375);
+        Controls::button(window, QStringLiteral("btnReload"), QCoreApplication::translate("MainLayout", "R&eload"), 1440, 6360, 1095, 375);
+    c.btnAbout = Controls::button(window, QStringLiteral("btnAbout"), QCoreApplication::translate("MainLayout", "About"), 2640, 6360, 1095, 375);
+    c.btnQuit = Controls::button(window, QStringLiteral("btnQuit"), QCoreApplication::translate("MainLayout", "Q&uit"), 6360, 6360, 1095, 375);
     c.searchBar = new SearchBar(window, c.Frame1, rows, *c.lstMonster,
                                 {c.txtMonsterID, c.txtMonsterName, c.txtMonsterJName}, SearchBarLayout::mainWindow());
     c.menuBar = new QMenuBar(window);
@@ -50,7 +51,7 @@ void MainLayout::buildHeader(QWidget *window, const QString &caption)
     Label8->setFont(titleFont);
     Label8->adjustSize();
     const QString description =
-        QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
+        QCoreApplication::translate("MainLayout", "This software allow you to modify monster property in the monster database of Athena.");
     Label9 = Controls::make<QLabel>(window, QStringLiteral("Label9"));
     Label9->setText(description);
     Twips::place(Label9, 240, 480, 6135, 255);
@@ -59,14 +60,14 @@ void MainLayout::buildHeader(QWidget *window, const QString &caption)
     Twips::place(iOutPut, 6600, 240, 600, 525);
 
     Frame1 = Controls::make<QGroupBox>(window, QStringLiteral("Frame1"));
-    Frame1->setTitle(QStringLiteral("Search bar"));
+    Frame1->setTitle(QCoreApplication::translate("MainLayout", "Search bar"));
     Twips::place(Frame1, 120, 840, 4815, 975);
 
-    Controls::label(window, QStringLiteral("Label7"), QStringLiteral("Database Size:"), 5040, 1080);
+    Controls::label(window, QStringLiteral("Label7"), QCoreApplication::translate("MainLayout", "Database Size:"), 5040, 1080);
     lblSize = Controls::label(window, QStringLiteral("lblSize"), {}, 6360, 1080);
-    Controls::label(window, QStringLiteral("Label6"), QStringLiteral("Monster:"), 5040, 1560);
+    Controls::label(window, QStringLiteral("Label6"), QCoreApplication::translate("MainLayout", "Monster:"), 5040, 1560);
     lblMCount = Controls::label(window, QStringLiteral("lblMCount"), {}, 5880, 1560);
-    btnModify = Controls::button(window, QStringLiteral("btnModify"), QStringLiteral("M&odify"), 6480, 1440, 975, 375);
+    btnModify = Controls::button(window, QStringLiteral("btnModify"), QCoreApplication::translate("MainLayout", "M&odify"), 6480, 1440, 975, 375);
     Twips::addRule(window, 120, 7560, 1920, 1935, QPalette::Base);
 }
 
@@ -74,14 +75,14 @@ void MainLayout::buildList(QWidget *window, ListStore &rows)
 {
     lstMonster = new ListView(rows, MonsterFields::headers(), window);
     lstMonster->setObjectName(QStringLiteral("lstMonster"));
-    lstMonster->setAccessibleName(QStringLiteral("Monsters"));
+    lstMonster->setAccessibleName(QCoreApplication::translate("MainLayout", "Monsters"));
     Twips::place(lstMonster, 120, 2040, 7455, 3375);
     lstMonster->freezeColumns(FrozenColumnCount);
     lstMonster->offerSorting(true);
 
     const auto boxes = Controls::rowBoxes(
         window,
-        {{{QStringLiteral("Label3"), QStringLiteral("Monster ID"), QStringLiteral("txtMonsterID"), 2280, 1335},
+        {{{QStringLiteral("Label3"), QCoreApplication::translate("MainLayout", "Monster ID"), QStringLiteral("txtMonsterID"), 2280, 1335},
           {QStringLiteral("Label4"), QStringLiteral("Name"), QStringLiteral("txtMonsterName"), 3840, 1695},
           {QStringLiteral("Label5"), QStringLiteral("JName"), QStringLiteral("txtMonsterJName"), 5760, 1695}}},
         5520, 5760);

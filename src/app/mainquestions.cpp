@@ -8,8 +8,11 @@
 
 namespace MainQuestions {
 namespace {
-const QString Filter = QStringLiteral("Monster Database(*.txt)");
+QString filter()
+{
+    return QObject::tr("Monster Database(*.txt)");
 }
+} // namespace
 
 QMessageBox::StandardButton unsavedEdits(QWidget *parent, const QString &caption, bool modified, bool editorHoldsEdits)
 {
@@ -51,14 +54,14 @@ bool deleteMonsters(QWidget *parent, const QString &caption, qsizetype count, co
 
 QString openFileName(QWidget *parent, const QString &openFile)
 {
-    return DialogHooks::getOpenFileName(parent, QObject::tr("Open Monster Database"), openFile, Filter);
+    return DialogHooks::getOpenFileName(parent, QObject::tr("Open Monster Database"), openFile, filter());
 }
 
 QString saveFileName(QWidget *parent, const QString &openFile)
 {
     QString fileName =
-        DialogHooks::getSaveFileName(parent, QStringLiteral("Save Monster Database"),
-                                     QFileInfo(openFile).absoluteFilePath(), Filter, QStringLiteral("txt"));
+        DialogHooks::getSaveFileName(parent, QObject::tr("Save Monster Database"),
+                                     QFileInfo(openFile).absoluteFilePath(), filter(), QStringLiteral("txt"));
     if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && !QFileInfo(fileName).isDir())
         fileName += QStringLiteral(".txt");
     return fileName;

@@ -18,7 +18,7 @@ Mascot::Mascot(QLabel *output, QObject *parent)
         iPoring[n] = mascotFrame(n);
     iOutPut->setAlignment(Qt::AlignCenter);
     // A picture only: a screen reader names it, and the keyboard passes it by.
-    iOutPut->setAccessibleName(QStringLiteral("Zorvane mascot"));
+    iOutPut->setAccessibleName(tr("Zorvane mascot"));
     iOutPut->setFocusPolicy(Qt::NoFocus);
     // Painting its own background spares the window a repaint under it at every tick.
     iOutPut->setAutoFillBackground(true);

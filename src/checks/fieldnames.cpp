@@ -7,11 +7,6 @@
 namespace FieldNames {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FieldNames", text);
-}
-
 const std::array<const char *, 3> sizeNames = {
     QT_TRANSLATE_NOOP("FieldNames", "Small"),
     QT_TRANSLATE_NOOP("FieldNames", "Medium"),
@@ -61,7 +56,8 @@ static_assert(sizeNames.size() == 3 && raceNames.size() == 10 && elementNames.si
 template<size_t N>
 QString nameIn(const std::array<const char *, N> &names, qint64 value)
 {
-    return value >= 0 && value < qint64(N) ? tr(names[size_t(value)]) : QString();
+    return value >= 0 && value < qint64(N) ? QCoreApplication::translate("FieldNames", names[size_t(value)])
+                                           : QString();
 }
 
 template<size_t N>
@@ -69,7 +65,7 @@ QList<Named> listOf(const std::array<const char *, N> &names)
 {
     QList<Named> list;
     for (size_t i = 0; i < N; ++i)
-        list.append({qint64(i), tr(names[i])});
+        list.append({qint64(i), QCoreApplication::translate("FieldNames", names[i])});
     return list;
 }
 
@@ -89,7 +85,9 @@ QString elementName(qint64 value)
 {
     if (!isElement(value))
         return {};
-    return tr("%1 %2").arg(tr(elementNames[size_t(value % ElementStep)])).arg(value / ElementStep);
+    return QCoreApplication::translate("FieldNames", "%1 %2")
+        .arg(QCoreApplication::translate("FieldNames", elementNames[size_t(value % ElementStep)]))
+        .arg(value / ElementStep);
 }
 
 QList<Named> sizes()
@@ -114,8 +112,8 @@ QList<Named> elements()
 QString modeBitName(int bit)
 {
     if (bit >= 0 && bit < NamedModeBits)
-        return tr(modeBitNames[size_t(bit)]);
-    return tr("bit %1").arg(bit);
+        return QCoreApplication::translate("FieldNames", modeBitNames[size_t(bit)]);
+    return QCoreApplication::translate("FieldNames", "bit %1").arg(bit);
 }
 
 QStringList modeFlags(quint32 mode)

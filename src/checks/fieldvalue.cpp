@@ -12,11 +12,6 @@ namespace {
 constexpr qint64 Int32Max = std::numeric_limits<qint32>::max();
 constexpr qint64 ChanceMax = 10000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FieldValue", text);
-}
-
 bool isStat(QStringView name)
 {
     for (const char *stat : {"STR", "AGI", "VIT", "INT", "DEX", "LUK"})
@@ -103,26 +98,27 @@ QString faultText(FieldKind kind, const Reading &reading, Range range)
     case Fault::None:
         return {};
     case Fault::Empty:
-        return tr("is empty");
+        return QCoreApplication::translate("FieldValue", "is empty");
     case Fault::NotWhole:
-        return kind == FieldKind::Mode ? tr("is not a whole number, in decimal or in hex after 0x")
-                                       : tr("is not a whole number");
+        return kind == FieldKind::Mode
+            ? QCoreApplication::translate("FieldValue", "is not a whole number, in decimal or in hex after 0x")
+            : QCoreApplication::translate("FieldValue", "is not a whole number");
     case Fault::Below:
-        return tr("is below %1").arg(range.lowest);
+        return QCoreApplication::translate("FieldValue", "is below %1").arg(range.lowest);
     case Fault::Above:
         if (kind == FieldKind::Chance)
-            return reading.hasNumber
-                ? tr("is above 10,000, a chance of %1").arg(FieldNames::chancePercent(reading.number))
-                : tr("is above 10,000");
-        return tr("is above %1").arg(range.highest);
+            return reading.hasNumber ? QCoreApplication::translate("FieldValue", "is above 10,000, a chance of %1")
+                                           .arg(FieldNames::chancePercent(reading.number))
+                                     : QCoreApplication::translate("FieldValue", "is above 10,000");
+        return QCoreApplication::translate("FieldValue", "is above %1").arg(range.highest);
     case Fault::Unnamed:
         break;
     }
     if (kind == FieldKind::Size)
-        return tr("is no size: 0 Small, 1 Medium, 2 Large");
+        return QCoreApplication::translate("FieldValue", "is no size: 0 Small, 1 Medium, 2 Large");
     if (kind == FieldKind::Race)
-        return tr("is no race: 0 Formless to 9 Dragon");
-    return tr("is no element: element 0 to 9 plus 20 times its level, 1 to 4");
+        return QCoreApplication::translate("FieldValue", "is no race: 0 Formless to 9 Dragon");
+    return QCoreApplication::translate("FieldValue", "is no element: element 0 to 9 plus 20 times its level, 1 to 4");
 }
 
 QString meaning(FieldKind kind, qint64 number)
@@ -140,7 +136,7 @@ QString meaning(FieldKind kind, qint64 number)
         if (number < 0 || number > std::numeric_limits<quint32>::max())
             return {};
         if (number == 0)
-            return tr("no flags");
+            return QCoreApplication::translate("FieldValue", "no flags");
         return FieldNames::modeFlags(quint32(number)).join(QStringLiteral(", "));
     default:
         return {};

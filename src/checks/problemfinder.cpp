@@ -18,15 +18,6 @@ RecordRules RecordRules::of(const RecordLayout &layout)
     return rules;
 }
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProblemFinder", text);
-}
-
-} // namespace
-
 ProblemScan::ProblemScan(const ListStore &records, const RecordRules &rules, const NumberSet *itemIds)
     : m_records(records)
     , m_rules(rules)
@@ -138,8 +129,8 @@ int ProblemScan::idField() const
 void ProblemScan::add(qsizetype row, qint64 line, int field, const QString &message)
 {
     // A field beyond the layout has no name but its place.
-    const QString name = field < int(m_rules.fields.size()) ? m_rules.fields[size_t(field)].name
-                                                            : tr("field %1").arg(field + 1);
+    const QString name =
+        field < int(m_rules.fields.size()) ? m_rules.fields[size_t(field)].name : tr("field %1").arg(field + 1);
     m_problems.push_back({row, line, field, name, message});
 }
 

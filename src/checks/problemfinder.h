@@ -5,6 +5,7 @@
 #include "monster_db/recordlayout.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -40,6 +41,8 @@ struct RecordRules {
 // are from the first step to the last.
 class ProblemScan
 {
+    Q_DECLARE_TR_FUNCTIONS(ProblemScan)
+
 public:
     ProblemScan(const ListStore &records, const RecordRules &rules, const NumberSet *itemIds);
 

@@ -50,7 +50,7 @@ Made make(QWidget *window)
         QLineEdit *box = LayoutForm::makeBox(window, k, field.readOnly);
         controls.boxes[size_t(k)] = box;
         made.captions.push_back(LayoutForm::makeCaption(window, k, QString::fromUtf16(field.caption),
-                                                        QString::fromUtf16(field.tooltip), box));
+                                                        QString::fromUtf8(field.tooltip), box));
         if (const int i = pickerOf(k); i >= 0) {
             controls.itemButtons[size_t(i)] = LayoutForm::makePicker(window, i, QLatin1String(field.name));
             controls.itemNames[size_t(i)] = ItemNameHints::makeLabel(box);

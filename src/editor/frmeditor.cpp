@@ -14,6 +14,7 @@
 #include "widgets/dialoghooks.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ namespace {
 
 QString windowTitleText()
 {
-    return QStringLiteral("Modify");
+    return frmEditor::tr("Modify");
 }
 
 // The Athena layout has the window drawn for its 55 fields.
@@ -36,8 +37,8 @@ bool isDrawnFor(const RecordLayout &layout)
 
 frmEditor::frmEditor(MonsterDocument &document)
     : QWidget(nullptr, Qt::Window)
-    , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), QStringLiteral("&Okay")))
-    , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel")))
+    , btnOkay(Controls::button(this, QStringLiteral("btnOkay"), tr("&Okay")))
+    , btnCancel(Controls::button(this, QStringLiteral("btnCancel"), tr("C&ancel")))
     , m_document(document)
     , m_monsters(document.rows())
     , m_layout(document.recordLayout())
@@ -131,7 +132,7 @@ void frmEditor::buildControls()
 
 QLabel *frmEditor::makeGreeting()
 {
-    auto *greeting = new QLabel(QStringLiteral("Welcome to monster modify interface!"), this);
+    auto *greeting = new QLabel(tr("Welcome to monster modify interface!"), this);
     greeting->setObjectName(QStringLiteral("Label1"));
     greeting->setTextFormat(Qt::PlainText);
     QFont font = greeting->font();

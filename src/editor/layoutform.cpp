@@ -98,7 +98,8 @@ QLabel *makeCaption(QWidget *parent, int k, const QString &text, const QString &
     auto *label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
     label->setTextFormat(Qt::PlainText);
-    label->setToolTip(tooltip);
+    // The tooltips are written in Chinese, and translated where a translation has them.
+    label->setToolTip(QCoreApplication::translate("MonsterFields", tooltip.toUtf8().constData()));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ::Controls::tieCaption(label, box);
     return label;

@@ -30,7 +30,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("Zorvane");
-const QString MissingFile = QStringLiteral("Cannot find Item Database File!");
 constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 6975;
 constexpr qint16 FirstItemID = 501;
@@ -91,7 +90,7 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, c
     , m_source(source)
 {
     setObjectName(QStringLiteral("frmItmBrowser"));
-    setWindowTitle(QStringLiteral("Item Browser"));
+    setWindowTitle(tr("Item Browser"));
     setWindowModality(Qt::ApplicationModal);
     buildLayout();
     buildSearchBar();
@@ -114,7 +113,7 @@ ItemBrowserWindow::~ItemBrowserWindow()
 void ItemBrowserWindow::buildLayout()
 {
     Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
-    Frame1->setTitle(QStringLiteral("Search bar"));
+    Frame1->setTitle(tr("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
     lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
@@ -122,13 +121,13 @@ void ItemBrowserWindow::buildLayout()
 
     lstItem = new ListView(m_items, ItemLoader::columnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
-    lstItem->setAccessibleName(QStringLiteral("Items"));
+    lstItem->setAccessibleName(tr("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
     Twips::addRule(this, 120, 4920, 5640, 5655, QPalette::Base);
 
     const auto boxes = Controls::rowBoxes(
         this,
-        {{{QStringLiteral("Label2"), QStringLiteral("Item ID"), QStringLiteral("txtItmID"), 240, 1095},
+        {{{QStringLiteral("Label2"), tr("Item ID"), QStringLiteral("txtItmID"), 240, 1095},
           {QStringLiteral("Label3"), QStringLiteral("Name"), QStringLiteral("txtItmName"), 1440, 1575},
           {QStringLiteral("Label4"), QStringLiteral("JName"), QStringLiteral("txtItmJName"), 3120, 1695}}},
         5760, 6000);
@@ -136,8 +135,9 @@ void ItemBrowserWindow::buildLayout()
     txtItmName = boxes[1];
     txtItmJName = boxes[2];
 
-    btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("&Okay"), 3000);
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("C&ancel"), 3960);
+    btnOK = makeButton(this, QStringLiteral("btnOK"), tr("&Okay"), 3000);
+    btnCancel = makeButton(this, QStringLiteral("btnCancel"), tr("C&ancel"), 3960);
+    Controls::widenToText({btnOK, btnCancel});
 }
 
 // The window grows from its layout's size: the list takes the room, what stands under it
@@ -198,7 +198,7 @@ bool ItemBrowserWindow::Form_Load()
     }
     const QString &path = database.path;
     if (path.isEmpty() || FileKind::of(path) == FileKind::Missing) {
-        fail(MissingFile,
+        fail(tr("Cannot find Item Database File!"),
              ConfigFile::missingFileDetails(path, tr("The configuration names no item database."),
                                             database.fromCommandLine));
         return false;

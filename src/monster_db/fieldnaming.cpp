@@ -44,14 +44,14 @@ QHash<QString, QString> makeTooltips()
 {
     QHash<QString, QString> tooltips;
     for (const MonsterFields::Field &field : MonsterFields::fields)
-        tooltips.insert(QString::fromLatin1(field.name).toLower(), QString::fromUtf16(field.tooltip));
-    tooltips.insert(QStringLiteral("drop9id"), QStringLiteral("物品9"));
-    tooltips.insert(QStringLiteral("drop9per"), QStringLiteral("物品9概率"));
-    tooltips.insert(QStringLiteral("dropcardid"), QStringLiteral("卡片"));
-    tooltips.insert(QStringLiteral("dropcardper"), QStringLiteral("卡片概率"));
-    tooltips.insert(QStringLiteral("sprite_name"), QStringLiteral("精灵名称"));
-    tooltips.insert(QStringLiteral("kroname"), QStringLiteral("韩服名称"));
-    tooltips.insert(QStringLiteral("ironame"), QStringLiteral("国际服名称"));
+        tooltips.insert(QString::fromLatin1(field.name).toLower(), QString::fromUtf8(field.tooltip));
+    tooltips.insert(QStringLiteral("drop9id"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "物品9")));
+    tooltips.insert(QStringLiteral("drop9per"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "物品9概率")));
+    tooltips.insert(QStringLiteral("dropcardid"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "卡片")));
+    tooltips.insert(QStringLiteral("dropcardper"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "卡片概率")));
+    tooltips.insert(QStringLiteral("sprite_name"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "精灵名称")));
+    tooltips.insert(QStringLiteral("kroname"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "韩服名称")));
+    tooltips.insert(QStringLiteral("ironame"), QString::fromUtf8(QT_TRANSLATE_NOOP("MonsterFields", "国际服名称")));
     return tooltips;
 }
 

@@ -3,6 +3,7 @@
 #include "files/general.h"
 #include "files/linereader.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <map>
@@ -179,7 +180,8 @@ RecordLayout layoutOfHeader(const QStringList &names, const QList<RecordLayout> 
     for (const RecordLayout &layout : known)
         if (headerNamesLayout(names, layout))
             return layout;
-    return RecordLayout::fromNames(QStringLiteral("Header (%1 fields)").arg(names.size()), names);
+    return RecordLayout::fromNames(
+        QCoreApplication::translate("LayoutDetection", "Header (%1 fields)").arg(names.size()), names);
 }
 
 const RecordLayout &builtIn(QStringView name)

@@ -22,18 +22,16 @@ struct Entry {
     QString value;
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LayoutFile", text);
-}
-
 // line 0 for a fault of the whole file.
 QString errorText(const QString &fileName, int line, const QString &reason)
 {
     const QString file = QDir::toNativeSeparators(fileName);
     if (line == 0)
-        return tr("Cannot read the layout \"%1\": %2").arg(file, reason);
-    return tr("Cannot read the layout \"%1\", line %2: %3").arg(file).arg(line).arg(reason);
+        return QCoreApplication::translate("LayoutFile", "Cannot read the layout \"%1\": %2").arg(file, reason);
+    return QCoreApplication::translate("LayoutFile", "Cannot read the layout \"%1\", line %2: %3")
+        .arg(file)
+        .arg(line)
+        .arg(reason);
 }
 
 struct KindName {
@@ -88,7 +86,8 @@ private:
     bool field(const Entry &entry, QStringView name, int *field)
     {
         *field = m_result.layout.fieldNamed(name);
-        return *field >= 0 || fail(entry.line, tr("it has no field named \"%1\"").arg(name));
+        return *field >= 0
+            || fail(entry.line, QCoreApplication::translate("LayoutFile", "it has no field named \"%1\"").arg(name));
     }
     bool takeFields(const QList<Entry> &entries);
     bool apply(const Entry &entry);
@@ -110,19 +109,22 @@ bool Builder::takeFields(const QList<Entry> &entries)
             continue;
         fields = namesOf(entry.value);
         if (fields.size() < FewestFields)
-            return fail(entry.line, tr("a layout has at least %1 fields").arg(FewestFields));
+            return fail(entry.line,
+                        QCoreApplication::translate("LayoutFile", "a layout has at least %1 fields").arg(FewestFields));
         for (qsizetype k = 0; k < fields.size(); ++k) {
             if (fields[k].isEmpty())
-                return fail(entry.line, tr("field %1 has no name").arg(k));
+                return fail(entry.line, QCoreApplication::translate("LayoutFile", "field %1 has no name").arg(k));
             for (qsizetype j = 0; j < k; ++j)
                 if (fields[j].compare(fields[k], Qt::CaseInsensitive) == 0)
-                    return fail(entry.line, tr("the field \"%1\" is named twice").arg(fields[k]));
+                    return fail(
+                        entry.line,
+                        QCoreApplication::translate("LayoutFile", "the field \"%1\" is named twice").arg(fields[k]));
         }
     }
     if (name.isEmpty())
-        return fail(0, tr("it names no layout (Layout=NAME)"));
+        return fail(0, QCoreApplication::translate("LayoutFile", "it names no layout (Layout=NAME)"));
     if (fields.isEmpty())
-        return fail(0, tr("it names no fields (Fields=ID,...)"));
+        return fail(0, QCoreApplication::translate("LayoutFile", "it names no fields (Fields=ID,...)"));
     m_result.layout = RecordLayout::fromNames(name, fields);
     return true;
 }
@@ -140,11 +142,14 @@ bool Builder::applyNamed(const Entry &entry, QStringView prefix, QStringView fie
     if (prefix == u"Kind") {
         const std::optional<FieldKind> kind = kindNamed(entry.value.trimmed());
         if (!kind)
-            return fail(entry.line, tr("\"%1\" is no kind of field").arg(entry.value.trimmed()));
+            return fail(
+                entry.line,
+                QCoreApplication::translate("LayoutFile", "\"%1\" is no kind of field").arg(entry.value.trimmed()));
         target.kind = *kind;
         return true;
     }
-    return prefix == u"Chance" || fail(entry.line, tr("\"%1\" is no key of a layout").arg(entry.key));
+    return prefix == u"Chance"
+        || fail(entry.line, QCoreApplication::translate("LayoutFile", "\"%1\" is no key of a layout").arg(entry.key));
 }
 
 bool Builder::apply(const Entry &entry)
@@ -170,7 +175,7 @@ bool Builder::apply(const Entry &entry)
     const qsizetype dot = entry.key.indexOf(u'.');
     if (dot > 0)
         return applyNamed(entry, QStringView(entry.key).first(dot), QStringView(entry.key).sliced(dot + 1));
-    return fail(entry.line, tr("\"%1\" is no key of a layout").arg(entry.key));
+    return fail(entry.line, QCoreApplication::translate("LayoutFile", "\"%1\" is no key of a layout").arg(entry.key));
 }
 
 // The item fields follow the kinds as the file left them; then the chances it names.
@@ -188,7 +193,9 @@ bool Builder::applyChances(const QList<Entry> &entries)
         auto it = std::find_if(layout.itemFields.begin(), layout.itemFields.end(),
                                [item](const ItemField &f) { return f.id == item; });
         if (it == layout.itemFields.end())
-            return fail(entry.line, tr("\"%1\" is no item field").arg(layout.fields[item].name));
+            return fail(
+                entry.line,
+                QCoreApplication::translate("LayoutFile", "\"%1\" is no item field").arg(layout.fields[item].name));
         it->chance = chance;
     }
     return true;
@@ -234,7 +241,10 @@ ReadResult parse(QByteArrayView bytes, const QString &fileName)
         entries.append({number, text.first(equals).trimmed(), text.sliced(equals + 1)});
     });
     if (badNumber > 0)
-        return {false, {}, errorText(fileName, badNumber, tr("\"%1\" is no KEY=VALUE line").arg(badLine))};
+        return {false,
+                {},
+                errorText(fileName, badNumber,
+                          QCoreApplication::translate("LayoutFile", "\"%1\" is no KEY=VALUE line").arg(badLine))};
     return Builder(fileName).build(entries);
 }
 

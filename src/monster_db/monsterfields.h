@@ -13,7 +13,7 @@ constexpr int Count = 55;
 struct Field {
     const char *name;        // column header
     const char16_t *caption; // editor label, leading spaces included
-    const char16_t *tooltip; // editor label's tooltip
+    const char *tooltip;     // editor label's tooltip, to translate in the context "MonsterFields"
     int left;                // editor box, twips
     int top;
     int width;

@@ -32,7 +32,7 @@ RecordLayout makeAthena()
         names.append(QString::fromLatin1(field.name));
     RecordLayout layout = RecordLayout::fromNames(QStringLiteral("Athena"), names);
     for (int k = 0; k < MonsterFields::Count; ++k)
-        layout.fields[k].tooltip = QString::fromUtf16(MonsterFields::fields[size_t(k)].tooltip);
+        layout.fields[k].tooltip = QString::fromUtf8(MonsterFields::fields[size_t(k)].tooltip);
     return layout;
 }
 

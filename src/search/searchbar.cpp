@@ -23,8 +23,15 @@ namespace {
 
 // The arrows' names for a screen reader, which would read their signs as shapes; the item
 // browser shows them as tips too.
-const QString PreviousName = QStringLiteral("Search Previous");
-const QString NextName = QStringLiteral("Search Next");
+QString previousName()
+{
+    return SearchBar::tr("Search Previous");
+}
+
+QString nextName()
+{
+    return SearchBar::tr("Search Next");
+}
 
 void placeRect(QWidget *widget, const QRect &twips)
 {
@@ -50,9 +57,9 @@ SearchBarLayout SearchBarLayout::mainWindow()
 {
     SearchBarLayout layout;
     layout.settingsGroup = QStringLiteral("mainWindow");
-    layout.methodCaption = QStringLiteral("Search Mehod");
-    layout.methods = {QStringLiteral("By monster index"), QStringLiteral("By monster name"),
-                      QStringLiteral("By monster Jname")};
+    layout.methodCaption = SearchBar::tr("Search Mehod");
+    layout.methods = {SearchBar::tr("By monster index"), SearchBar::tr("By monster name"),
+                      SearchBar::tr("By monster Jname")};
     layout.keywordLabelName = QStringLiteral("Label2");
     layout.methodLabel = {240, 240};
     layout.method = {240, 480, 1455, 315};
@@ -68,8 +75,8 @@ SearchBarLayout SearchBarLayout::mainWindow()
 SearchBarLayout SearchBarLayout::itemBrowser()
 {
     SearchBarLayout layout;
-    layout.methodCaption = QStringLiteral("Search method");
-    layout.methods = {QStringLiteral("By item index"), QStringLiteral("By item name"), QStringLiteral("By item Jname")};
+    layout.methodCaption = SearchBar::tr("Search method");
+    layout.methods = {SearchBar::tr("By item index"), SearchBar::tr("By item name"), SearchBar::tr("By item Jname")};
     layout.keywordLabelName = QStringLiteral("lblKeyword");
     layout.methodLabel = {240, 240};
     layout.method = {240, 480, 1335, 315};
@@ -80,8 +87,8 @@ SearchBarLayout SearchBarLayout::itemBrowser()
     layout.previous = {4080, 720, 255, 255};
     layout.next = {4440, 720, 255, 255};
     layout.arrowsOnWindow = true;
-    layout.previousTip = PreviousName;
-    layout.nextTip = NextName;
+    layout.previousTip = previousName();
+    layout.nextTip = nextName();
     layout.settingsGroup = QStringLiteral("itemBrowser");
     return layout;
 }
@@ -95,7 +102,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     , txtKeyword(Controls::make<QLineEdit>(frame, QStringLiteral("txtKeyword")))
     , lblCount(Controls::make<QLabel>(frame, QStringLiteral("lblCount")))
     , chkMatchCase(Controls::make<QCheckBox>(frame, QStringLiteral("chkMatchCase")))
-    , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), QStringLiteral("Search!")))
+    , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), tr("Search!")))
     , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
     , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
     , m_list(list)
@@ -109,7 +116,7 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
-    keywordLabel->setText(QStringLiteral("Keyword"));
+    keywordLabel->setText(tr("Keyword"));
     Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
     Controls::tieCaption(keywordLabel, txtKeyword);
     placeRect(txtKeyword, layout.keyword);
@@ -117,10 +124,10 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     m_countPosition = lblCount->pos();
     placeRect(btnSearch, layout.search);
     btnPrev->setToolTip(layout.previousTip);
-    btnPrev->setAccessibleName(PreviousName);
+    btnPrev->setAccessibleName(previousName());
     placeRect(btnPrev, layout.previous);
     btnNext->setToolTip(layout.nextTip);
-    btnNext->setAccessibleName(NextName);
+    btnNext->setAccessibleName(nextName());
     placeRect(btnNext, layout.next);
 
     setFonts(frame);
@@ -170,7 +177,7 @@ void SearchBar::followRowEdit(const RowMap &map)
         s.FirstRow = found.firstRow;
         s.LastRow = found.lastRow;
         if (found.count != s.ResultCount)
-            showCount(found.count > 0 ? countText(found.count) : QStringLiteral("Not found!"));
+            showCount(found.count > 0 ? countText(found.count) : tr("Not found!"));
         s.ResultCount = found.count;
     }
     requestTick();
@@ -268,7 +275,7 @@ void SearchBar::showCount(const QString &text)
 
 QString SearchBar::countText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("Total 1 result") : QStringLiteral("Total %1 results").arg(count);
+    return count == 1 ? tr("Total 1 result") : tr("Total %1 results").arg(count);
 }
 
 void SearchBar::requestTick()
@@ -353,8 +360,8 @@ void SearchBar::search(int method, const QString &keyword, Feedback feedback)
         s.CurrentRow = s.FirstRow = s.LastRow = s.ResultCount = 0;
         if (feedback == Feedback::Announce) {
             // The focus stays where the search was asked for.
-            Announce::tell(QApplication::focusWidget(), QStringLiteral("Not found!"));
-            showCount(QStringLiteral("Not found!"));
+            Announce::tell(QApplication::focusWidget(), tr("Not found!"));
+            showCount(tr("Not found!"));
         }
     }
     requestTick();
@@ -381,7 +388,7 @@ void SearchBar::btnPrev_Click()
 void SearchBar::stepped(qsizetype found)
 {
     if (found > 0) {
-        Announce::tell(&m_view, found == m_state.LastRow ? QStringLiteral("Last result")
+        Announce::tell(&m_view, found == m_state.LastRow ? tr("Last result")
                                                          : countText(m_state.ResultCount));
         m_view.setFocus();
     }

@@ -110,7 +110,8 @@ std::optional<QByteArray> BulkEditor::textEdit(QByteArrayView cell, const QStrin
     const std::optional<QByteArray> bytes =
         FieldEdit::bytesFor(FieldEdit::show(cell, m_list.codec()), text, m_list.codec());
     if (!bytes) {
-        m_result.error = refusal("%1 cannot hold a character of this text in the file's code page.");
+        m_result.error =
+            refusal(QT_TRANSLATE_NOOP("BulkEdit", "%1 cannot hold a character of this text in the file's code page."));
         return std::nullopt;
     }
     return bytes;
@@ -157,11 +158,11 @@ BulkResult BulkEditor::run(const std::vector<qsizetype> &rows, Progress *progres
 {
     const bool writesText = m_change.kind == BulkChange::Kind::Set || m_change.kind == BulkChange::Kind::Replace;
     if (writesText && breaksTheLine(m_change.text)) {
-        m_result.error = refusal("%1 cannot hold a comma or a line break.");
+        m_result.error = refusal(QT_TRANSLATE_NOOP("BulkEdit", "%1 cannot hold a comma or a line break."));
         return std::move(m_result);
     }
     if (m_change.kind == BulkChange::Kind::Replace && m_change.find.isEmpty()) {
-        m_result.error = refusal("Say what to find in %1.");
+        m_result.error = refusal(QT_TRANSLATE_NOOP("BulkEdit", "Say what to find in %1."));
         return std::move(m_result);
     }
     std::vector<RowEdit::Splice> splices;

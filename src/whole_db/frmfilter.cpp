@@ -15,15 +15,15 @@ namespace {
 
 // The comparisons in the order of the box.
 struct Compared {
-    const char16_t *text;
+    const char *text; // UTF-8, looked up in the window's translations
     FilterCondition::Comparison comparison;
 };
 constexpr Compared comparisons[] = {
-    {u"=", FilterCondition::Comparison::Equal},
-    {u"\u2260", FilterCondition::Comparison::NotEqual},
-    {u"<", FilterCondition::Comparison::Less},
-    {u">", FilterCondition::Comparison::Greater},
-    {u"contains", FilterCondition::Comparison::Contains},
+    {"=", FilterCondition::Comparison::Equal},
+    {"\u2260", FilterCondition::Comparison::NotEqual},
+    {"<", FilterCondition::Comparison::Less},
+    {">", FilterCondition::Comparison::Greater},
+    {QT_TRANSLATE_NOOP("frmFilter", "contains"), FilterCondition::Comparison::Contains},
 };
 
 constexpr int AnyDrop = -1; // the data of the "any drop" entry
@@ -48,7 +48,7 @@ frmFilter::frmFilter(QWidget *parent)
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(tr("Filter"));
     for (const Compared &c : comparisons)
-        cmbFilterComparison->addItem(QString::fromUtf16(c.text));
+        cmbFilterComparison->addItem(tr(c.text));
     chkFilterMatchCase->setText(tr("Match &case"));
     chkFilterMatchCase->setChecked(true);
     auto *form = new QFormLayout;

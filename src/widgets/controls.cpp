@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <functional>
@@ -253,6 +255,22 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, i
     QPushButton *made = button(parent, name, text);
     Twips::place(made, left, top, width, height);
     return made;
+}
+
+void widenToText(const QList<QPushButton *> &row)
+{
+    int shift = 0;
+    for (auto it = row.crbegin(); it != row.crend(); ++it) {
+        QPushButton *button = *it;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int wanted = button->fontMetrics().horizontalAdvance(spokenCaption(button->text()));
+        const int extra = qMax(0, wanted - room);
+        const QRect area = button->geometry();
+        button->setGeometry(area.left() - shift - extra, area.top(), area.width() + extra, area.height());
+        shift += extra;
+    }
 }
 
 void lock(QLineEdit *box)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -88,6 +89,11 @@ void recaption(QLabel *caption, QWidget *control, const QString &text);
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                     int height);
+
+// Widens the buttons of a row, given left to right, whose text would not fit them (a
+// translated caption is often longer): each grows to the left and pushes the buttons left
+// of it along, so that the row keeps its right end.
+void widenToText(const QList<QPushButton *> &row);
 
 // A box the user can select and copy from but not change, on a light grey background. Where
 // the palette's text does not read on that grey (a dark palette), the box takes the

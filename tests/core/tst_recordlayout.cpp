@@ -41,7 +41,7 @@ void TestRecordLayout::athenaIsTodaysRecord()
     QCOMPARE(athena.count(), MonsterFields::Count);
     QCOMPARE(athena.headers(), MonsterFields::headers());
     for (int k = 0; k < MonsterFields::Count; ++k)
-        QCOMPARE(athena.fields[k].tooltip, QString::fromUtf16(MonsterFields::fields[size_t(k)].tooltip));
+        QCOMPARE(athena.fields[k].tooltip, QString::fromUtf8(MonsterFields::fields[size_t(k)].tooltip));
     QCOMPARE(athena.idField, 0);
     QCOMPARE(athena.nameField, 1);
     QCOMPARE(athena.secondNameField, 2);

@@ -1,5 +1,6 @@
 #include "app/checkcommand.h"
 
+#include "files/filename.h"
 #include "support/files.h"
 #include "support/problemfixture.h"
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void recognisedAmongArguments_data();
     void recognisedAmongArguments();
     void runsWithoutDisplay();
+    void readsNameAsBytes();
 
 private:
     QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
@@ -245,6 +247,22 @@ void tst_CheckCommand::runsWithoutDisplay()
 
     program.start(QStringLiteral(ZORVANE_PROGRAM), {QStringLiteral("--check"), path("clean.txt")});
     QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), CheckCommand::Clean);
+}
+
+// A name that is not UTF-8 is checked under its own bytes, as the window opens it.
+void tst_CheckCommand::readsNameAsBytes()
+{
+    const QByteArray name = FileName::toNative(m_folder.path()) + "/clean\xff.txt";
+    QVERIFY(TestFiles::writeAtBytes(name, "//ID,Name\r\n" + ProblemFixture::record(1001) + "\r\n"));
+    const TestFiles::RemovedAtEnd removed{name};
+    // The shell hands the program the byte, which QProcess would pass on as text.
+    QProcess program;
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --check \"$1$(printf '/clean\\377.txt')\""),
+                   QStringLiteral(ZORVANE_PROGRAM), m_folder.path()});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
     QCOMPARE(program.exitCode(), CheckCommand::Clean);
 }
 

@@ -390,7 +390,7 @@ void tst_frmEditor::boxesAndLabels()
         auto *label = editor.findChild<QLabel *>(QStringLiteral("lblProperty%1").arg(k));
         QVERIFY(label);
         QCOMPARE(label->text(), QString::fromUtf16(field.caption));
-        QCOMPARE(label->toolTip(), QString::fromUtf16(field.tooltip));
+        QCOMPARE(label->toolTip(), QString::fromUtf8(field.tooltip));
         QCOMPARE(label->y(), box->y());
         QVERIFY(label->geometry().right() < box->x());
         QVERIFY(label->geometry().right() >= box->x() - 5);

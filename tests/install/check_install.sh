@@ -116,6 +116,11 @@ icon_name="$(sed -n 's/^Icon=//p' "$desktop")"
 [[ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ]] || fail "no 48x48 icon named $icon_name"
 grep -q '<launchable type="desktop-id">zorvane.desktop</launchable>' "$metainfo" \
     || fail "$metainfo does not name zorvane.desktop"
+# A software centre and a menu in each language the program speaks show its own summary.
+for lang in ja zh_CN pt_BR; do
+    grep -q "^Comment\[$lang\]=." "$desktop" || fail "the desktop entry has no comment in $lang"
+    grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "$metainfo has no summary in $lang"
+done
 
 # start_program LABEL [RUN_AS...]: starts the Exec line (its field code dropped) found on
 # PATH in the installed bin/, as a launcher does, and checks the configuration it writes.
