@@ -15,11 +15,10 @@
 
 void frmMain::keepRecoveryCopies()
 {
-    RecoveryKeeper::Source source{[this] { return m_document.isModified(); }, [this] { return m_document.mdbLoc(); },
-                                  [this] { return m_document.codec().name(); },
-                                  [this](QIODevice &device, QString *reason) {
-                                      return MonsterWriter::write(device, m_document.rows(), reason);
-                                  }};
+    RecoveryKeeper::Source source{
+        [this] { return m_document.isModified(); }, [this] { return m_document.mdbLoc(); },
+        [this] { return m_document.codec().name(); },
+        [this](QIODevice &device) { return MonsterWriter::write(device, m_document.rows()); }};
     m_recovery = std::make_unique<RecoveryKeeper>(std::move(source));
     connect(&m_document.history(), &EditHistory::changed, this, [this] {
         if (m_document.isModified())
@@ -39,9 +38,8 @@ void frmMain::endFromOutside()
 {
     if (m_ended)
         return;
-    QString error;
-    if (!m_recovery->writeNow(&error))
-        qWarning("%s", qUtf8Printable(error));
+    if (const SafeSave::SaveResult written = m_recovery->writeNow(); !written.ok)
+        qWarning("%s", qUtf8Printable(written.error));
     m_recovery->keepForNextStart();
     endProgram();
 }
@@ -77,7 +75,7 @@ void frmMain::offerRecoveredEdits()
         const DatabaseReader::LoadResult result = content.ok
             ? m_document.restoreUnsaved(content.bytes, found.originalPath, found.codePage,
                                         layoutChoice(found.originalPath))
-            : DatabaseReader::LoadResult{false, 0, 0, content.error, {}, {}};
+            : failed<DatabaseReader::LoadResult>(content);
         if (!result.ok) {
             DialogHooks::critical(this, Caption, result.error);
             continue;

@@ -38,11 +38,11 @@ const QByteArray NewLarge = pattern('A', 10000);
 // The first failAfter bytes, then a failure of the content itself.
 SafeSave::WriteContent failingAfter(const QByteArray &bytes, qsizetype failAfter)
 {
-    return [bytes, failAfter](QIODevice &device, QString *reason) {
-        if (!TextFile::writeAll(device, bytes.first(failAfter), reason))
-            return false;
-        *reason = QStringLiteral("the content stopped on purpose");
-        return false;
+    return [bytes, failAfter](QIODevice &device) {
+        const FileResult written = TextFile::writeAll(device, bytes.first(failAfter));
+        if (!written.ok)
+            return written;
+        return FileResult::failure(QStringLiteral("the content stopped on purpose"));
     };
 }
 
@@ -430,12 +430,13 @@ void tst_SafeSave::restoreFails()
     QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
 
     const QByteArray out = inChild({false, rlim_t(1) << 30, 60}, [&] {
-        const SafeSave::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
-            if (!TextFile::writeAll(device, NewLarge.first(1500), reason))
-                return false;
+        const SafeSave::SaveResult result = SafeSave::write(path, [](QIODevice &device) {
+            const FileResult first = TextFile::writeAll(device, NewLarge.first(1500));
+            if (!first.ok)
+                return first;
             const rlimit limit{100, 100};
             setrlimit(RLIMIT_FSIZE, &limit);
-            return TextFile::writeAll(device, NewLarge.sliced(1500), reason);
+            return TextFile::writeAll(device, NewLarge.sliced(1500));
         });
         return encode(result);
     });
@@ -576,10 +577,10 @@ void tst_SafeSave::killedMidSave()
     QVERIFY(TestFiles::write(path, OldContent));
 
     const QByteArray out = inChild({false, 0, 60}, [&] {
-        SafeSave::write(path, [](QIODevice &device, QString *reason) {
-            if (TextFile::writeAll(device, NewLarge, reason))
+        SafeSave::write(path, [](QIODevice &device) {
+            if (TextFile::writeAll(device, NewLarge).ok)
                 ::raise(SIGKILL);
-            return false;
+            return FileResult::failure(QStringLiteral("not killed"));
         });
         return QByteArray("<not killed>");
     });
