@@ -305,9 +305,9 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
         inspectActive(&editor);
     } else if (kind == QLatin1String("item browser")) {
         QWidget caller;
-        frmItmBrowser browser;
+        frmItmBrowser::Memory browser;
         whenOpen(inspectActive);
-        browser.show(&caller);
+        frmItmBrowser::browse(&caller, browser);
     } else if (kind == QLatin1String("About")) {
         frmAbout about;
         about.show();

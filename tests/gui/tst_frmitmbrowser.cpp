@@ -105,16 +105,24 @@ void clickRow(QDialog *window, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
-// Okay writes into boxes[k].
-void aimAt(frmItmBrowser &browser, std::map<int, QLineEdit *> &boxes, int k)
+// Okay writes into boxes[k], through what this gives.
+frmItmBrowser::ItemChosen aimAt(frmItmBrowser::Memory &browser, std::map<int, QLineEdit *> &boxes, int k)
 {
     browser.txtIndex = k;
-    QObject::disconnect(&browser, &frmItmBrowser::itemChosen, nullptr, nullptr);
-    QObject::connect(&browser, &frmItmBrowser::itemChosen, &browser, [&boxes](int index, const QString &id) {
+    return [&boxes](int index, const QString &id) {
         const auto found = boxes.find(index);
         if (found != boxes.end())
             found->second->setText(id);
-    });
+    };
+}
+
+// Browsers that exist anywhere, open or not.
+int browsersLeft()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        count += qobject_cast<frmItmBrowser *>(widget) != nullptr;
+    return count;
 }
 
 int visibleBrowsers()
@@ -205,7 +213,7 @@ void tst_frmItmBrowser::controls()
     QFETCH(QRect, geometry);
     QFETCH(bool, onWindow);
 
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     bool found = false;
     QRect placed;
     bool parentIsWindow = false;
@@ -222,7 +230,7 @@ void tst_frmItmBrowser::controls()
         minimum = window->minimumSize();
         maximum = window->maximumSize();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     QVERIFY(found);
     if (name == QLatin1String("cmbMethod")) {
@@ -244,7 +252,7 @@ void tst_frmItmBrowser::controls()
 
 void tst_frmItmBrowser::labelsAndFrame()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QStringList labels;
     QStringList headers;
     QList<QRect> rules;
@@ -284,7 +292,7 @@ void tst_frmItmBrowser::labelsAndFrame()
         for (const char *name : {"txtItmID", "txtItmName", "txtItmJName"})
             boxesLocked = boxesLocked && child<QLineEdit>(window, name)->isReadOnly();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     const auto at = [](int left, int top) {
         return QStringLiteral("%1,%2").arg(Twips::toPixels(left)).arg(Twips::toPixels(top));
@@ -332,7 +340,7 @@ void tst_frmItmBrowser::opening()
     QFETCH(int, firstRow);
     QFETCH(QString, shownID);
 
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     browser.ItemID = qint16(itemID);
     // What an earlier opening may have left: the opening must set all of it again.
     browser.searchState = {99, 99, 99, 99, 2};
@@ -345,14 +353,14 @@ void tst_frmItmBrowser::opening()
         opened = window != nullptr;
         if (!opened)
             return;
-        isBrowserWindow = browser.window() == window && window->isModal();
+        isBrowserWindow = qobject_cast<frmItmBrowser *>(window) != nullptr && window->isModal();
         shownKeyword = child<QLineEdit>(window, "txtKeyword")->text();
         method = child<QComboBox>(window, "cmbMethod")->currentText();
         count = child<QLabel>(window, "lblCount")->text();
         boxID = child<QLineEdit>(window, "txtItmID")->text();
         row = selectedRow(window);
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     QVERIFY(opened);
     QVERIFY(isBrowserWindow);
@@ -368,21 +376,21 @@ void tst_frmItmBrowser::opening()
     QCOMPARE(browser.searchState.LastRow, firstRow);
     QCOMPARE(browser.searchState.SearchMethod, 0);
     // The window and its list are gone with the close.
-    QCOMPARE(browser.window(), nullptr);
+    QCOMPARE(browsersLeft(), 0);
     QVERIFY(m_editor->findChildren<QDialog *>().isEmpty());
     QCOMPARE(m_messages.size(), 0);
 }
 
 void tst_frmItmBrowser::focusGoesToTheList()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QString focused;
     whenOpen([&](QDialog *window) {
         if (!window || !QTest::qWaitForWindowActive(window))
             return;
         focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
     QCOMPARE(focused, QStringLiteral("lstItem"));
 }
 
@@ -434,13 +442,13 @@ void tst_frmItmBrowser::failedOpening()
         return QMessageBox::Ok;
     });
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     // Each click shows the message once.
     for (int opening = 1; opening <= 2; ++opening) {
         bool modalSeen = false;
         QTimer::singleShot(0, qApp, [&modalSeen] { modalSeen = QApplication::activeModalWidget() != nullptr; });
-        QVERIFY(!browser.show(m_editor.get()));
+        QVERIFY(!frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
         QCoreApplication::processEvents();
         QVERIFY(!modalSeen);
         QCOMPARE(m_messages.size(), opening);
@@ -458,7 +466,7 @@ void tst_frmItmBrowser::failedOpening()
     QCOMPARE(shownDuringMessage, 0);
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("keep"));
     QCOMPARE(browser.ItemID, qint16(itemIDAfter));
-    QCOMPARE(browser.window(), nullptr);
+    QCOMPARE(browsersLeft(), 0);
     QVERIFY(m_editor->findChildren<QDialog *>().isEmpty());
 }
 
@@ -486,8 +494,8 @@ void tst_frmItmBrowser::okay()
     QFETCH(QString, written);
 
     writeItems(items);
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 46);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 46);
     bool openAfterOkay = true;
     whenOpen([&](QDialog *window) {
         if (!window)
@@ -500,7 +508,7 @@ void tst_frmItmBrowser::okay()
             QTest::mouseClick(child<QPushButton>(window, "btnOK"), Qt::LeftButton);
         openAfterOkay = !QTest::qWaitFor([window] { return !window->isVisible(); });
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QVERIFY(!openAfterOkay);
     QCOMPARE(m_boxes[46]->text(), written);
@@ -520,8 +528,8 @@ void tst_frmItmBrowser::closingWritesNothing()
 {
     QFETCH(QString, how);
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     bool openAfter = true;
     whenOpen([&](QDialog *window) {
         if (!window || !QTest::qWaitForWindowActive(window))
@@ -536,7 +544,7 @@ void tst_frmItmBrowser::closingWritesNothing()
         // An access key presses its button the way a click does, after a short delay.
         openAfter = !QTest::qWaitFor([window] { return !window->isVisible(); });
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QVERIFY(!openAfter);
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("keep"));
@@ -566,8 +574,8 @@ void tst_frmItmBrowser::keysAndDoubleClick()
     QFETCH(QString, box);
     QFETCH(QString, count);
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     bool openAfter = false;
     QString counted;
     whenOpen([&](QDialog *window) {
@@ -593,7 +601,7 @@ void tst_frmItmBrowser::keysAndDoubleClick()
         openAfter = window->isVisible();
         counted = label->text();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QCOMPARE(openAfter, open);
     QCOMPARE(counted, count);
@@ -613,7 +621,7 @@ void tst_frmItmBrowser::saysWhenItemIsMissing()
 {
     QFETCH(int, itemID);
     QFETCH(QString, said);
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     browser.ItemID = qint16(itemID);
     QString shown;
     qsizetype selected = -1;
@@ -623,7 +631,7 @@ void tst_frmItmBrowser::saysWhenItemIsMissing()
         shown = child<QLabel>(window, "lblItemMissing")->text();
         selected = selectedRow(window);
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
     QCOMPARE(shown, said);
     // The selection behaves as before: the row of the item, or the first row.
     QCOMPARE(selected, said.isEmpty() ? 8 : 1);
@@ -631,7 +639,7 @@ void tst_frmItmBrowser::saysWhenItemIsMissing()
 
 void tst_frmItmBrowser::searchByNameFindsAndSteps()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QStringList trace;
     whenOpen([&](QDialog *window) {
         if (!window)
@@ -661,7 +669,7 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
         QTest::mouseClick(previous, Qt::LeftButton);
         note();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     QCOMPARE(trace,
              (QStringList{
@@ -684,7 +692,7 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
         if (window)
             method = child<QComboBox>(window, "cmbMethod")->currentText();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
     QCOMPARE(method, QStringLiteral("By item index"));
     QCOMPARE(browser.searchState.SearchMethod, 0);
     QCOMPARE(browser.searchState.ResultCount, 1);
@@ -693,7 +701,7 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
 
 void tst_frmItmBrowser::fileEditedBetweenOpenings()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     const auto openAndRead = [&] {
         QStringList rows;
         whenOpen([&rows](QDialog *window) {
@@ -701,7 +709,7 @@ void tst_frmItmBrowser::fileEditedBetweenOpenings()
             for (qsizetype row = 1; list && row <= list->store().count(); ++row)
                 rows << list->store().cellText(row, 0) + QLatin1Char('|') + list->store().cellText(row, 1);
         });
-        if (!browser.show(m_editor.get()))
+        if (!frmItmBrowser::browse(m_editor.get(), browser))
             rows << QStringLiteral("not shown");
         return rows;
     };
@@ -719,8 +727,8 @@ void tst_frmItmBrowser::realItemDatabase()
         QSKIP("the shared data folder is not here");
     writeConfig("ItemDatabaseFile=" + QFile::encodeName(path) + "\r\n");
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     QStringList shown;
     whenOpen([&shown](QDialog *window) {
         if (!window)
@@ -730,7 +738,7 @@ void tst_frmItmBrowser::realItemDatabase()
         shown << QString::number(listOf(window)->store().count());
         QTest::mouseClick(child<QPushButton>(window, "btnOK"), Qt::LeftButton);
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QCOMPARE(shown, (QStringList{"501", "501", "Red_Potion", QStringLiteral("赤ポーション"), "1559"}));
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("501"));
