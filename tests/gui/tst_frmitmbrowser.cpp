@@ -26,6 +26,8 @@
 #include <map>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // The item browser: its window, the opening, Okay and Cancel, and what it keeps between
 // openings.
 class tst_frmItmBrowser : public QObject
@@ -297,16 +299,17 @@ void tst_frmItmBrowser::labelsAndFrame()
     const auto at = [](int left, int top) {
         return QStringLiteral("%1,%2").arg(Twips::toPixels(left)).arg(Twips::toPixels(top));
     };
-    QCOMPARE(labels, (QStringList{"Item ID " + at(240, 5760), "Name " + at(1440, 5760), "JName " + at(3120, 5760)}));
+    QCOMPARE(labels,
+             (QStringList{u"Item ID "_s + at(240, 5760), u"Name "_s + at(1440, 5760), u"JName "_s + at(3120, 5760)}));
     const QString width = QString::number(Twips::toPixels(1440));
-    QCOMPARE(headers, (QStringList{"ItemID " + width, "Name " + width, "JName " + width}));
+    QCOMPARE(headers, (QStringList{u"ItemID "_s + width, u"Name "_s + width, u"JName "_s + width}));
     std::sort(rules.begin(), rules.end(), [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
     QList<QRect> expectedRules;
     for (int y : {1440, 1455, 5640, 5655})
         expectedRules << QRect(Twips::toPixels(120), Twips::toPixels(y), Twips::toPixels(4920 - 120), 1);
     QCOMPARE(rules, expectedRules);
     QCOMPARE(buttons, QStringList());
-    QCOMPARE(tips, (QStringList{"Search Previous", "Search Next"}));
+    QCOMPARE(tips, (QStringList{u"Search Previous"_s, u"Search Next"_s}));
     QCOMPARE(frameTitle, QStringLiteral("Search bar"));
     QVERIFY(frameBold);
     QVERIFY(!insideBold);
@@ -673,10 +676,10 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
 
     QCOMPARE(trace,
              (QStringList{
-                 "2 Red_Potion -+ Total 3 results",
-                 "3 Orange_Potion ++ Total 3 results",
-                 "5 Orange_Potion_Twin +- Total 3 results",
-                 "3 Orange_Potion ++ Total 3 results",
+                 u"2 Red_Potion -+ Total 3 results"_s,
+                 u"3 Orange_Potion ++ Total 3 results"_s,
+                 u"5 Orange_Potion_Twin +- Total 3 results"_s,
+                 u"3 Orange_Potion ++ Total 3 results"_s,
              }));
     // The state outlives the window...
     QCOMPARE(browser.searchState.SearchMethod, 1);
@@ -715,9 +718,9 @@ void tst_frmItmBrowser::fileEditedBetweenOpenings()
     };
 
     writeItems("501,Red_Potion,a\n502,Orange_Potion,b\n");
-    QCOMPARE(openAndRead(), (QStringList{"501|Red_Potion", "502|Orange_Potion"}));
+    QCOMPARE(openAndRead(), (QStringList{u"501|Red_Potion"_s, u"502|Orange_Potion"_s}));
     writeItems("909,Jellopy,c\n");
-    QCOMPARE(openAndRead(), (QStringList{"909|Jellopy"}));
+    QCOMPARE(openAndRead(), (QStringList{u"909|Jellopy"_s}));
 }
 
 void tst_frmItmBrowser::realItemDatabase()
@@ -740,7 +743,7 @@ void tst_frmItmBrowser::realItemDatabase()
     });
     QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
-    QCOMPARE(shown, (QStringList{"501", "501", "Red_Potion", QStringLiteral("赤ポーション"), "1559"}));
+    QCOMPARE(shown, (QStringList{u"501"_s, u"501"_s, u"Red_Potion"_s, u"赤ポーション"_s, u"1559"_s}));
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("501"));
 }
 
