@@ -62,14 +62,14 @@ frmItmBrowser::frmItmBrowser(Memory &memory, const ItemSource &source, const Ite
     connect(lstItem, &ListView::rowActivated, this, &frmItmBrowser::btnOK_Click);
     lstItem->setFocus(Qt::OtherFocusReason);
     // The search state outlives the window.
-    searchBar->setState(m_memory.searchState);
+    m_searchBar->setState(m_memory.searchState);
     // A child that comes after the views that show it, so that it is deleted after them.
     m_items->setParent(this);
 }
 
 frmItmBrowser::~frmItmBrowser()
 {
-    m_memory.searchState = searchBar->state();
+    m_memory.searchState = m_searchBar->state();
     WindowState::save(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
@@ -79,8 +79,8 @@ void frmItmBrowser::buildLayout()
     Frame1->setTitle(QStringLiteral("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
-    lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
-    Twips::place(lblItemMissing, 240, 1230, 4575, 195);
+    m_lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
+    Twips::place(m_lblItemMissing, 240, 1230, 4575, 195);
 
     lstItem = new ListView(*m_items, ItemLoader::columnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
@@ -134,9 +134,9 @@ void frmItmBrowser::showEvent(QShowEvent *event)
 
 void frmItmBrowser::buildSearchBar()
 {
-    searchBar = new SearchBar(this, Frame1, *m_items, *lstItem, {txtItmID, txtItmName, txtItmJName},
-                              SearchBarLayout::itemBrowser());
-    searchBar->addShortcuts(this);
+    m_searchBar = new SearchBar(this, Frame1, *m_items, *lstItem, {txtItmID, txtItmName, txtItmJName},
+                                SearchBarLayout::itemBrowser());
+    m_searchBar->addShortcuts(this);
 }
 
 void frmItmBrowser::fail(const QString &text, const QString &details)
@@ -147,9 +147,9 @@ void frmItmBrowser::fail(const QString &text, const QString &details)
 
 bool frmItmBrowser::Form_Load()
 {
-    SearchState state = searchBar->state();
+    SearchState state = m_searchBar->state();
     state.FirstRow = state.ResultCount = 0;
-    searchBar->setState(state);
+    m_searchBar->setState(state);
 
     const frmItmBrowser::ItemDatabase database = frmItmBrowser::itemDatabase(m_source);
     if (!database.warning.isEmpty())
@@ -178,12 +178,12 @@ bool frmItmBrowser::Form_Load()
 
     // The item to preselect is found as "Search!" by index finds it, without its count.
     const QString keyword = QString::number(m_memory.ItemID);
-    searchBar->setKeyword(keyword);
-    searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
-    searchBar->chooseMethod(SearchEngine::ByIndex);
+    m_searchBar->setKeyword(keyword);
+    m_searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
+    m_searchBar->chooseMethod(SearchEngine::ByIndex);
     // The selection stays where it was; the user is told why.
-    if (searchBar->state().FirstRow == 0)
-        lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_memory.ItemID));
+    if (m_searchBar->state().FirstRow == 0)
+        m_lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_memory.ItemID));
     return true;
 }
 
@@ -192,7 +192,7 @@ bool frmItmBrowser::Form_Load()
 void frmItmBrowser::showLayout(const ItemLayout &layout)
 {
     lstItem->setHeaders(layout.headers);
-    searchBar->setColumns({0, layout.nameField, layout.secondNameField});
+    m_searchBar->setColumns({0, layout.nameField, layout.secondNameField});
     Controls::recaption(findChild<QLabel *>(QStringLiteral("Label3")), txtItmName, layout.headers[layout.nameField]);
     Controls::recaption(findChild<QLabel *>(QStringLiteral("Label4")), txtItmJName,
                         layout.headers[layout.secondNameField]);

@@ -94,12 +94,12 @@ private:
     // Made first, so that it outlives the views that show it.
     ListStore *m_items;
     QGroupBox *Frame1;
-    QLabel *lblItemMissing;
+    QLabel *m_lblItemMissing;
     ListView *lstItem;
     QLineEdit *txtItmID;
     QLineEdit *txtItmName;
     QLineEdit *txtItmJName;
     QPushButton *btnOK;
     QPushButton *btnCancel;
-    SearchBar *searchBar = nullptr;
+    SearchBar *m_searchBar = nullptr;
 };

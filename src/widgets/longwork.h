@@ -45,8 +45,8 @@ private:
     void showProgress(qint64 elapsedMs);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QLabel *lblWork;
-    QProgressBar *prgWork;
-    QPushButton *btnCancelWork;
+    QLabel *m_lblWork;
+    QProgressBar *m_prgWork;
+    QPushButton *m_btnCancelWork;
     Progress *m_progress = nullptr;
 };
