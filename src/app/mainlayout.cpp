@@ -53,7 +53,6 @@ void MainLayout::buildHeader(QWidget *window, const QString &caption)
         QStringLiteral("This software allow you to modify monster property in the monster database of Athena.");
     Label9 = Controls::make<QLabel>(window, QStringLiteral("Label9"));
     Label9->setText(description);
-    Twips::shrinkToFit(Label9, description, Twips::toPixels(6135));
     Twips::place(Label9, 240, 480, 6135, 255);
 
     iOutPut = Controls::make<QLabel>(window, QStringLiteral("iOutPut"));
@@ -109,6 +108,8 @@ void MainLayout::arrange(QWidget *window) const
     const auto anchorsOf = [this](QWidget *control) -> A::Anchors {
         if (control == lstMonster)
             return A::GrowWidth | A::GrowHeight;
+        if (control == Label9)
+            return A::GrowWidth;
         if (control == status)
             return A::Bottom | A::GrowWidth;
         if (control == btnQuit)
@@ -125,6 +126,8 @@ void MainLayout::arrange(QWidget *window) const
     const int statusHeight = status->sizeHint().height();
     auto *layout =
         new AnchorLayout(window, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight) + statusHeight));
+    // A font wider than the drawing's makes the window wider, so that the description shows whole.
+    layout->setSmallestSize(layout->minimumSize() + QSize(qMax(0, Label9->sizeHint().width() - Label9->width()), 0));
     layout->setMenuBar(menuBar);
     status->setGeometry(0, Twips::toPixels(ClientHeight), Twips::toPixels(ClientWidth), statusHeight);
     for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

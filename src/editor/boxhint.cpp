@@ -50,6 +50,16 @@ private:
     std::function<void()> m_changed;
 };
 
+QLabel *makeIn(QWidget *parent, const QLineEdit *box, const QString &objectName)
+{
+    auto *hint = new QLabel(parent);
+    hint->setObjectName(objectName);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setFont(fontFor(box));
+    return hint;
+}
+
 } // namespace
 
 void followPalette(QObject *owner, QLineEdit *box, std::function<void()> reshow)
@@ -57,30 +67,41 @@ void followPalette(QObject *owner, QLineEdit *box, std::function<void()> reshow)
     new PaletteWatch(owner, box->parentWidget(), std::move(reshow));
 }
 
-QLabel *make(QLineEdit *box, const QString &objectName)
+QFont fontFor(const QLineEdit *box)
 {
-    auto *hint = new QLabel(box);
-    hint->setObjectName(objectName);
-    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    hint->setTextFormat(Qt::PlainText);
     // Smaller than the box's text, so that more of the hint fits.
     QFont font = box->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
-    hint->setFont(font);
+    return font;
+}
+
+QLabel *makeBeside(QLineEdit *box, const QString &objectName)
+{
+    return makeIn(box->parentWidget(), box, objectName);
+}
+
+QLabel *make(QLineEdit *box, const QString &objectName)
+{
+    QLabel *hint = makeIn(box, box, objectName);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     return hint;
 }
 
 void show(QLabel *hint, QLineEdit *box, const QString &text)
 {
-    QPalette quiet = hint->palette();
-    quiet.setColor(QPalette::WindowText, quietColour(box->palette()));
-    hint->setPalette(quiet);
     // The hint takes what the text leaves of the box.
     QRect inside = box->rect().adjusted(3, 1, -3, -1);
     inside.setRight(buttonsLeft(box, inside.right()));
     const int textWidth = box->fontMetrics().horizontalAdvance(box->text()) + 6;
     hint->setGeometry(inside.adjusted(qMin(textWidth, inside.width()), 0, 0, 0));
+    showWithin(hint, box, text);
+}
+
+void showWithin(QLabel *hint, const QLineEdit *box, const QString &text)
+{
+    QPalette quiet = hint->palette();
+    quiet.setColor(QPalette::WindowText, quietColour(box->palette()));
+    hint->setPalette(quiet);
     hint->setText(hint->fontMetrics().elidedText(text, Qt::ElideRight, hint->width()));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QColor;
+class QFont;
 class QObject;
 class QLabel;
 class QLineEdit;
@@ -16,10 +17,17 @@ class QPalette;
 namespace BoxHint {
 
 QLabel *make(QLineEdit *box, const QString &objectName);
+// A hint of the same look that stands in the window, beside the box, where it is placed.
+QLabel *makeBeside(QLineEdit *box, const QString &objectName);
+// The font of a box's hints.
+QFont fontFor(const QLineEdit *box);
 
 // Shows the text in the part of the box that the box's own text and its buttons leave,
 // cut short with "…" where it does not fit, in the palette's quiet colour.
 void show(QLabel *hint, QLineEdit *box, const QString &text);
+// Shows the text in the hint's own width, cut short with "…" where it does not fit, in
+// the quiet colour of the box's palette.
+void showWithin(QLabel *hint, const QLineEdit *box, const QString &text);
 
 // The colour that marks a box's text as wrong: a red that reads on the box, or its own
 // text colour where no red does (colour is never the only cue).

@@ -1,9 +1,10 @@
 #include "editor/frmeditor.h"
 
 #include "document/monsterdocument.h"
+#include "editor/drawnform.h"
+#include "editor/fieldmeaning.h"
 #include "editor/itemnamehints.h"
 #include "editor/layoutform.h"
-#include "editor/fieldmeaning.h"
 #include "editor/okayrule.h"
 #include "monster_db/monsterfields.h"
 #include "rows/liststore.h"
@@ -15,18 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-
-#include <limits>
 
 namespace {
-
-constexpr int ClientWidth = 8790;
-constexpr int ClientHeight = 7170;
-constexpr int BoxHeight = 285;
-constexpr int LabelGap = 45;          // between a label's right end and its box
-constexpr int ItemButtonOffset = 960; // from an item-ID box's left edge
-constexpr int ItemButtonSize = 255;
 
 QString windowTitleText()
 {
@@ -52,10 +43,7 @@ frmEditor::frmEditor(MonsterDocument &document)
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(windowTitleText());
-    if (isDrawnFor(m_layout))
-        buildDrawnWindow();
-    else
-        buildLayoutWindow();
+    buildControls();
     m_meanings = FieldMeanings::attach(this, QList<QLineEdit *>(m_boxes.cbegin(), m_boxes.cend()), m_layout);
     connect(btnOkay, &QPushButton::clicked, this, &frmEditor::btnOkay_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmEditor::btnCancel_Click);
@@ -122,39 +110,21 @@ bool frmEditor::hasUnwrittenEdits() const
     return false;
 }
 
-void frmEditor::buildDrawnWindow()
+// Every field at once; the boxes and pickers in the Tab order they stand in.
+void frmEditor::buildControls()
 {
-    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     QLabel *greeting = makeGreeting();
-    // A wider platform font makes the label grow rather than cut the text.
-    QRect area = Twips::rect(240, 120, 4530, 300);
-    area.setSize(area.size().expandedTo(greeting->sizeHint()));
-    greeting->setGeometry(area);
-    Twips::addRule(this, 240, 8520, 480, 495, QPalette::Base);
-    buildBoxes();
-    std::vector<QLineEdit *> itemBoxes;
-    for (int box : MonsterFields::itemFieldBoxes)
-        itemBoxes.push_back(m_boxes[size_t(box)]);
-    m_itemNames = new ItemNameHints(itemBoxes, this);
-    buildButtons();
-    buildLabels();
-    setFocusOrder();
-}
-
-// Every field at once, in groups; the boxes and pickers in the tab order they stand in.
-void frmEditor::buildLayoutWindow()
-{
-    const LayoutForm::Controls controls = LayoutForm::build(this, m_layout, makeGreeting(), btnOkay, btnCancel);
+    const LayoutForm::Controls controls = isDrawnFor(m_layout)
+        ? DrawnForm::build(this, greeting, btnOkay, btnCancel)
+        : LayoutForm::build(this, m_layout, greeting, btnOkay, btnCancel);
     m_boxes = controls.boxes;
     btnItmBrowser = controls.itemButtons;
     std::vector<QLineEdit *> itemBoxes;
     for (const ItemField &item : m_layout.itemFields)
         itemBoxes.push_back(m_boxes[size_t(item.id)]);
-    m_itemNames = new ItemNameHints(itemBoxes, this);
-    QList<QWidget *> order = controls.focusOrder;
-    order << btnOkay << btnCancel;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    m_itemNames = new ItemNameHints(itemBoxes, controls.itemNames, this);
+    for (qsizetype i = 1; i < controls.focusOrder.size(); ++i)
+        QWidget::setTabOrder(controls.focusOrder[i - 1], controls.focusOrder[i]);
 }
 
 QLabel *frmEditor::makeGreeting()
@@ -167,92 +137,6 @@ QLabel *frmEditor::makeGreeting()
     font.setBold(true);
     greeting->setFont(font);
     return greeting;
-}
-
-void frmEditor::buildBoxes()
-{
-    m_boxes.resize(MonsterFields::Count);
-    for (int k = 0; k < MonsterFields::Count; ++k) {
-        const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txtProperty%1").arg(k));
-        // A field may be of any length; the box's own limit would cut it.
-        box->setMaxLength(std::numeric_limits<int>::max());
-        Twips::place(box, field.left, field.top, field.width, BoxHeight);
-        if (field.readOnly)
-            Controls::lock(box);
-        m_boxes[size_t(k)] = box;
-    }
-}
-
-void frmEditor::buildLabels()
-{
-    for (int k = 0; k < MonsterFields::Count; ++k)
-        addLabel(k, m_boxes[size_t(k)]->geometry());
-}
-
-void frmEditor::addLabel(int k, const QRect &box)
-{
-    const MonsterFields::Field &field = MonsterFields::fields[size_t(k)];
-    auto *label = new QLabel(QString::fromUtf16(field.caption), this);
-    label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
-    label->setTextFormat(Qt::PlainText);
-    label->setToolTip(QString::fromUtf16(field.tooltip));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Controls::tieCaption(label, m_boxes[size_t(k)]);
-    const QSize hint = label->sizeHint();
-    const int right = box.left() - Twips::toPixels(LabelGap);
-    QRect area(right - hint.width(), box.top(), hint.width(), qMax(hint.height(), box.height()));
-    // A platform font wider than the one the layout was drawn for would reach into the
-    // control on the left: the caption then loses its leading spaces, and its type
-    // shrinks if that is not enough.
-    const int free = freeLeftOf(area);
-    if (area.left() < free) {
-        area.setLeft(free);
-        Twips::shrinkToFit(label, label->text().trimmed(), area.width());
-    }
-    label->setGeometry(area);
-}
-
-int frmEditor::freeLeftOf(const QRect &area) const
-{
-    QList<QWidget *> controls(m_boxes.cbegin(), m_boxes.cend());
-    controls.append(QList<QWidget *>(btnItmBrowser.cbegin(), btnItmBrowser.cend()));
-    int free = 0;
-    for (const QWidget *control : std::as_const(controls)) {
-        const QRect r = control->geometry();
-        if (r.right() < area.right() && r.top() <= area.bottom() && r.bottom() >= area.top())
-            free = qMax(free, r.right() + 2);
-    }
-    return free;
-}
-
-void frmEditor::buildButtons()
-{
-    Twips::place(btnOkay, 6960, 6000, 1215, 375);
-    Twips::place(btnCancel, 6960, 6480, 1215, 375);
-    btnItmBrowser.resize(MonsterFields::itemFieldBoxes.size());
-    for (int i = 0; i < int(btnItmBrowser.size()); ++i) {
-        const MonsterFields::Field &field = MonsterFields::fields[size_t(MonsterFields::itemFieldBoxes[size_t(i)])];
-        QPushButton *button = Controls::button(this, QStringLiteral("btnItmBrowser%1").arg(i), QStringLiteral("..."));
-        button->setAccessibleName(tr("Pick item for %1").arg(QLatin1String(field.name)));
-        Twips::place(button, field.left + ItemButtonOffset, field.top, ItemButtonSize, ItemButtonSize);
-        btnItmBrowser[size_t(i)] = button;
-    }
-}
-
-void frmEditor::setFocusOrder()
-{
-    QList<QWidget *> order = {m_boxes[0], btnOkay, btnCancel};
-    // Each "..." button follows the item box it fills.
-    for (int k = 1; k < MonsterFields::Count; ++k) {
-        order.append(m_boxes[size_t(k)]);
-        for (size_t i = 0; i < btnItmBrowser.size(); ++i)
-            if (MonsterFields::itemFieldBoxes[i] == k)
-                order.append(btnItmBrowser[i]);
-    }
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmEditor::Modify(qsizetype row)

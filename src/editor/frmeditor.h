@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -74,14 +73,7 @@ protected:
 private:
     int fieldCount() const { return m_layout.count(); }
     QLabel *makeGreeting();
-    void buildDrawnWindow();
-    void buildLayoutWindow();
-    void buildBoxes();
-    void buildLabels();
-    void addLabel(int k, const QRect &box);
-    int freeLeftOf(const QRect &area) const;
-    void buildButtons();
-    void setFocusOrder();
+    void buildControls();
     void fill(int k, QByteArrayView bytes);
     void showRowAnew();
     void clearBoxes();

@@ -3,17 +3,35 @@
 #include "editor/boxhint.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
-ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *parent)
+#include <array>
+
+namespace {
+
+// The longest names of a real item database, 36 characters each: the room a layout keeps
+// for a name is that of the widest of them in the font it is shown in.
+constexpr std::array<const char *, 3> LongestNames = {"Payment_Statement_for_Kafra_Employee",
+                                                      "Free_Ticket_for_Kafra_Transportation",
+                                                      "Transit_Permitt_from_the_Feudal_Lord"};
+
+QString labelName(const QLineEdit *box)
+{
+    return QStringLiteral("lblItemName%1").arg(box->objectName().mid(int(qstrlen("txtProperty"))));
+}
+
+} // namespace
+
+ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, const std::vector<QLabel *> &labels,
+                             QObject *parent)
     : QObject(parent)
     , m_boxes(boxes)
+    , m_labels(labels)
 {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         QLineEdit *box = m_boxes[i];
-        m_labels.push_back(BoxHint::make(
-            box, QStringLiteral("lblItemName%1").arg(box->objectName().mid(int(qstrlen("txtProperty"))))));
         connect(box, &QLineEdit::textChanged, this, [this, i] { show(i); });
         BoxHint::followPalette(this, box, [this, i] { show(i); });
     }
@@ -23,6 +41,21 @@ ItemNameHints::ItemNameHints(const std::vector<QLineEdit *> &boxes, QObject *par
         if (!m_path.isEmpty() && !m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
             reload();
     });
+}
+
+QLabel *ItemNameHints::makeLabel(QLineEdit *box)
+{
+    return BoxHint::makeBeside(box, labelName(box));
+}
+
+int ItemNameHints::nameRoom(const QLineEdit *box)
+{
+    const QFontMetrics metrics(BoxHint::fontFor(box));
+    int room = 0;
+    for (const char *name : LongestNames)
+        room = qMax(room, metrics.horizontalAdvance(QLatin1String(name)));
+    // The label's own margins take a pixel or two.
+    return room + 4;
 }
 
 QString ItemNameHints::missingText(const QString &id)
@@ -77,5 +110,6 @@ void ItemNameHints::show(size_t i)
     box->setPalette(palette);
     box->setToolTip(tip);
     box->setAccessibleDescription(tip);
-    BoxHint::show(label, box, name);
+    label->setToolTip(tip);
+    BoxHint::showWithin(label, box, name);
 }

@@ -1,6 +1,7 @@
 #include "editor/layoutform.h"
 
 #include "editor/fieldgroups.h"
+#include "editor/itemnamehints.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,6 @@ namespace {
 
 using FieldGroups::Group;
 
-// Room for an item's ID and its name beside it in the box.
-constexpr int ItemBoxWidth = 190;
 constexpr int BoxWidth = 90;
 
 // Caption, box and picker make one cell of a group's grid.
@@ -29,38 +28,6 @@ constexpr int CellColumns = 3;
 int cellsPerRow(Group group)
 {
     return group == Group::Stats ? 3 : 2;
-}
-
-QLineEdit *makeBox(QWidget *parent, const RecordLayout &layout, int k)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("txtProperty%1").arg(k));
-    // A field may be of any length; the box's own limit would cut it.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setMinimumWidth(layout.isItemField(k) ? ItemBoxWidth : BoxWidth);
-    if (layout.isLocked(k))
-        ::Controls::lock(box);
-    return box;
-}
-
-QLabel *makeCaption(QWidget *parent, const LayoutField &field, int k, QLineEdit *box)
-{
-    auto *label = new QLabel(field.name, parent);
-    label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
-    label->setTextFormat(Qt::PlainText);
-    label->setToolTip(field.tooltip);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ::Controls::tieCaption(label, box);
-    return label;
-}
-
-QPushButton *makePicker(QWidget *parent, const LayoutField &field, int index)
-{
-    QPushButton *button =
-        ::Controls::button(parent, QStringLiteral("btnItmBrowser%1").arg(index), QStringLiteral("..."));
-    button->setAccessibleName(QCoreApplication::translate("frmEditor", "Pick item for %1").arg(field.name));
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-    return button;
 }
 
 int itemIndexOf(const RecordLayout &layout, int k)
@@ -72,7 +39,7 @@ int itemIndexOf(const RecordLayout &layout, int k)
 }
 
 // The group's fields in a grid, row by row; an item field begins a row, so that it
-// stands beside its chance.
+// stands beside its chance, and has the row under it for its item's name.
 QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, Controls &controls)
 {
     auto *frame = new QGroupBox(FieldGroups::title(group), window);
@@ -81,22 +48,32 @@ QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, 
     const int perRow = cellsPerRow(group);
     int row = 0;
     int cell = 0;
+    int rowsTaken = 1;
     for (int k : FieldGroups::fieldsOf(layout, group)) {
         const int item = itemIndexOf(layout, k);
         if ((cell == perRow) || (item >= 0 && cell > 0)) {
-            ++row;
+            row += rowsTaken;
+            rowsTaken = 1;
             cell = 0;
         }
-        QLineEdit *box = makeBox(frame, layout, k);
+        QLineEdit *box = makeBox(frame, k, layout.isLocked(k));
+        box->setMinimumWidth(BoxWidth);
         controls.boxes[size_t(k)] = box;
-        grid->addWidget(makeCaption(frame, layout.fields[k], k, box), row, cell * CellColumns);
+        const LayoutField &field = layout.fields[k];
+        grid->addWidget(makeCaption(frame, k, field.name, field.tooltip, box), row, cell * CellColumns);
         grid->addWidget(box, row, cell * CellColumns + 1);
         controls.focusOrder.append(box);
         if (item >= 0) {
-            QPushButton *picker = makePicker(frame, layout.fields[k], item);
+            QPushButton *picker = makePicker(frame, item, field.name);
+            picker->setFixedWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
             controls.itemButtons[size_t(item)] = picker;
             controls.focusOrder.append(picker);
             grid->addWidget(picker, row, cell * CellColumns + 2);
+            QLabel *name = ItemNameHints::makeLabel(box);
+            name->setMinimumWidth(ItemNameHints::nameRoom(box));
+            controls.itemNames[size_t(item)] = name;
+            grid->addWidget(name, row + 1, cell * CellColumns + 1, 1, perRow * CellColumns - 1 - cell * CellColumns);
+            rowsTaken = 2;
         }
         ++cell;
     }
@@ -105,11 +82,42 @@ QGroupBox *buildGroup(QWidget *window, const RecordLayout &layout, Group group, 
 
 } // namespace
 
+QLineEdit *makeBox(QWidget *parent, int k, bool locked)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("txtProperty%1").arg(k));
+    // A field may be of any length; the box's own limit would cut it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    if (locked)
+        ::Controls::lock(box);
+    return box;
+}
+
+QLabel *makeCaption(QWidget *parent, int k, const QString &text, const QString &tooltip, QLineEdit *box)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("lblProperty%1").arg(k));
+    label->setTextFormat(Qt::PlainText);
+    label->setToolTip(tooltip);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ::Controls::tieCaption(label, box);
+    return label;
+}
+
+QPushButton *makePicker(QWidget *parent, int index, const QString &fieldName)
+{
+    QPushButton *button =
+        ::Controls::button(parent, QStringLiteral("btnItmBrowser%1").arg(index), QStringLiteral("..."));
+    button->setAccessibleName(QCoreApplication::translate("frmEditor", "Pick item for %1").arg(fieldName));
+    return button;
+}
+
 Controls build(QWidget *window, const RecordLayout &layout, QLabel *greeting, QPushButton *okay, QPushButton *cancel)
 {
     Controls controls;
     controls.boxes.resize(size_t(layout.count()));
     controls.itemButtons.resize(size_t(layout.itemFields.size()));
+    controls.itemNames.resize(size_t(layout.itemFields.size()));
     auto *left = new QVBoxLayout;
     for (Group group : {Group::Identity, Group::Stats, Group::Attributes})
         left->addWidget(buildGroup(window, layout, group, controls));
@@ -129,6 +137,7 @@ Controls build(QWidget *window, const RecordLayout &layout, QLabel *greeting, QP
     grid->addLayout(right, 1, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    controls.focusOrder << okay << cancel;
     return controls;
 }
 

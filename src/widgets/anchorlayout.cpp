@@ -5,6 +5,7 @@
 AnchorLayout::AnchorLayout(QWidget *parent, QSize designSize)
     : QLayout(parent)
     , m_designSize(designSize)
+    , m_smallestSize(designSize)
 {
     setContentsMargins(0, 0, 0, 0);
     setSizeConstraint(QLayout::SetMinimumSize);
@@ -44,14 +45,20 @@ int AnchorLayout::count() const
     return int(m_entries.size());
 }
 
+void AnchorLayout::setSmallestSize(QSize size)
+{
+    m_smallestSize = size.expandedTo(m_designSize);
+    invalidate();
+}
+
 QSize AnchorLayout::sizeHint() const
 {
-    return m_designSize;
+    return m_smallestSize;
 }
 
 QSize AnchorLayout::minimumSize() const
 {
-    return m_designSize;
+    return m_smallestSize;
 }
 
 void AnchorLayout::setGeometry(const QRect &rect)

@@ -24,6 +24,11 @@ public:
     AnchorLayout(QWidget *parent, QSize designSize);
     ~AnchorLayout() override;
 
+    // The window may have to be larger than its design (a text wider than the drawing left
+    // room for): it is never smaller than this, and its controls stand as when it was made
+    // that large.
+    void setSmallestSize(QSize size);
+
     // The control as it is placed now is where it stands at the design size. A control
     // that does not grow keeps the size it gives itself (a label sized to its text).
     void anchor(QWidget *widget, Anchors anchors);
@@ -44,6 +49,7 @@ private:
     };
 
     QSize m_designSize;
+    QSize m_smallestSize;
     QList<Entry> m_entries;
 };
 

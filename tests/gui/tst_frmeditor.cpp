@@ -327,7 +327,11 @@ void tst_frmEditor::window()
     QVERIFY(!editor.parentWidget());
     QVERIFY(!editor.isModal());
     QCOMPARE(editor.minimumSize(), editor.maximumSize());
-    QCOMPARE(editor.size(), QSize(586, 478));
+    // The drawing's 586 x 478, wider where the font's captions and item names need it, and
+    // with a line for the names under each of the eight rows that hold an item box; the two
+    // of those that the next row follows at 240 twips, not 360, have 8 pixels more under them.
+    QVERIFY2(editor.width() >= 586, qPrintable(QString::number(editor.width())));
+    QCOMPARE(editor.height(), 478 + 8 * 12 + 2 * 8);
     QVERIFY(!editor.isVisible());
 
     auto *greeting = editor.findChild<QLabel *>(QStringLiteral("Label1"));
@@ -344,7 +348,7 @@ void tst_frmEditor::window()
     for (QFrame *line : editor.findChildren<QFrame *>())
         if (line->metaObject() == &QFrame::staticMetaObject) {
             QCOMPARE(line->geometry().left(), 16);
-            QCOMPARE(line->geometry().width(), 552);
+            QCOMPARE(line->geometry().width(), editor.width() - 34);
             QCOMPARE(line->height(), 1);
             rule.insert(line->y(), line->palette().color(QPalette::Window));
         }
@@ -368,7 +372,18 @@ void tst_frmEditor::boxesAndLabels()
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("txtProperty%1").arg(k));
         QCOMPARE(editor.findChild<QLineEdit *>(box->objectName()), box);
-        QCOMPARE(box->geometry(), Twips::rect(field.left, field.top, field.width, 285));
+        QCOMPARE(box->size(), Twips::rect(field.left, field.top, field.width, 285).size());
+        // Columns and rows stay as drawn: a box moves only right and down, and boxes the
+        // drawing puts in one column or row stand in one.
+        QVERIFY(box->x() >= Twips::toPixels(field.left) && box->y() >= Twips::toPixels(field.top));
+        for (int other = 0; other < k; ++other) {
+            const MonsterFields::Field &o = MonsterFields::fields[size_t(other)];
+            const QRect b = propertyBox(&editor, other)->geometry();
+            QCOMPARE(o.left == field.left, b.x() == box->x());
+            QCOMPARE(o.top == field.top, b.y() == box->y());
+            QCOMPARE(o.left < field.left, b.x() < box->x());
+            QCOMPARE(o.top < field.top, b.y() < box->y());
+        }
         QCOMPARE(box->isReadOnly(), k < 2);
         QCOMPARE(box->palette().color(QPalette::Base) == QColor(224, 224, 224), k < 2);
         QVERIFY(box->text().isEmpty());
@@ -381,14 +396,9 @@ void tst_frmEditor::boxesAndLabels()
         QCOMPARE(label->y(), box->y());
         QVERIFY(label->geometry().right() < box->x());
         QVERIFY(label->geometry().right() >= box->x() - 5);
-        // The caption shows in full; only a font too wide for the room makes it drop its
-        // leading spaces and then shrink.
-        const QString visible = label->text().trimmed();
-        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(visible));
-        if (label->font() != editor.font())
-            QVERIFY(QFontMetrics(editor.font()).horizontalAdvance(visible) > label->width());
-        else if (label->width() < label->sizeHint().width())
-            QVERIFY(label->x() > 0);
+        // The caption shows in full, leading spaces and all, in the window's own font.
+        QCOMPARE(label->font(), editor.font());
+        QVERIFY(label->width() >= label->sizeHint().width());
         QVERIFY(editor.rect().contains(label->geometry()));
         for (QWidget *other : std::as_const(controls))
             if (other != label)
@@ -404,25 +414,33 @@ void tst_frmEditor::boxesAndLabels()
              QString::fromUtf16(u"范围2（未知效果）"));
 }
 
+// Rows keep the drawing's twips, with 180 more under each row of item boxes above them
+// (and 120 more where the next row follows such a row at 240, as in the MVP band);
+// columns stand where the first row's boxes of that column stand.
 void tst_frmEditor::boxPixels_data()
 {
     QTest::addColumn<int>("box");
-    QTest::addColumn<QRect>("pixels");
-    QTest::newRow("ID") << 0 << QRect(64, 48, 81, 19);
-    QTest::newRow("Name") << 1 << QRect(64, 72, 81, 19);
-    QTest::newRow("DEF") << 11 << QRect(480, 96, 81, 19);
-    QTest::newRow("Drop1id") << 29 << QRect(200, 272, 57, 19);
-    QTest::newRow("Item2") << 46 << QRect(480, 336, 57, 19);
-    QTest::newRow("MEXP") << 47 << QRect(480, 360, 81, 19);
-    QTest::newRow("MVP3per") << 54 << QRect(344, 432, 81, 19);
+    QTest::addColumn<int>("column");   // the box heading it: ID, LV, EXP or ATK1
+    QTest::addColumn<QRect>("pixels"); // x as that box's
+    QTest::newRow("ID") << 0 << 0 << QRect(0, 48, 81, 19);
+    QTest::newRow("Name") << 1 << 0 << QRect(0, 72, 81, 19);
+    QTest::newRow("DEF") << 11 << 9 << QRect(0, 96, 81, 19);
+    QTest::newRow("Drop1id, under two rows of items") << 29 << 3 << QRect(0, 296, 57, 19);
+    QTest::newRow("Item2, under four") << 46 << 9 << QRect(0, 384, 57, 19);
+    QTest::newRow("MEXP, under five") << 47 << 9 << QRect(0, 420, 81, 19);
+    QTest::newRow("MVP2id, under six") << 51 << 3 << QRect(0, 472, 57, 19);
+    QTest::newRow("MVP1id, under seven and a close row") << 49 << 0 << QRect(0, 508, 57, 19);
+    QTest::newRow("MVP3per, under eight and two close rows") << 54 << 6 << QRect(0, 544, 81, 19);
 }
 
 void tst_frmEditor::boxPixels()
 {
     QFETCH(int, box);
+    QFETCH(int, column);
     QFETCH(QRect, pixels);
     MonsterDocument document;
     frmEditor editor(document);
+    pixels.moveLeft(propertyBox(&editor, column)->x());
     QCOMPARE(propertyBox(&editor, box)->geometry(), pixels);
 }
 
@@ -450,15 +468,22 @@ void tst_frmEditor::itemButtons()
     QVERIFY(picker);
     QCOMPARE(picker->objectName(), QStringLiteral("btnItmBrowser%1").arg(button));
     QCOMPARE(picker->text(), QStringLiteral("..."));
-    QCOMPARE(picker->geometry(), Twips::rect(twips.x(), twips.y(), 255, 255));
     QVERIFY(!picker->autoDefault() && !picker->isDefault());
 
-    // Its box is one of the narrow ones and ends before the button starts.
+    // Its box is one of the narrow ones and ends before the button starts, which stands
+    // as far right of the box as drawn.
     const QRect field = propertyBox(&editor, box)->geometry();
+    const MonsterFields::Field &drawn = MonsterFields::fields[size_t(box)];
+    QCOMPARE(twips.y(), drawn.top);
+    QCOMPARE(picker->geometry(), QRect(field.x() + Twips::toPixels(twips.x() - drawn.left), field.y(), 17, 17));
     QCOMPARE(field.width(), Twips::toPixels(855));
-    QCOMPARE(field.top(), picker->y());
     QVERIFY(field.right() < picker->x());
     QVERIFY(editor.rect().contains(picker->geometry()));
+    // The item's name has a line of its own under the box.
+    auto *name = child<QLabel>(&editor, QStringLiteral("lblItemName%1").arg(box));
+    QCOMPARE(name->x(), field.x());
+    QCOMPARE(name->y(), field.bottom() + 1);
+    QVERIFY(editor.rect().contains(name->geometry()));
 }
 
 void tst_frmEditor::itemButtonCallsHook()
@@ -485,10 +510,12 @@ void tst_frmEditor::okayAndCancelButtons()
     frmEditor editor(document);
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->objectName(), QStringLiteral("btnOkay"));
     QCOMPARE(child<QPushButton>(&editor, "btnOkay")->text(), QStringLiteral("&Okay"));
-    QCOMPARE(child<QPushButton>(&editor, "btnOkay")->geometry(), QRect(464, 400, 81, 25));
+    // 240 twips left of the last column's boxes, as drawn; lower by the lines of names above.
+    const int left = propertyBox(&editor, 9)->x() - 16;
+    QCOMPARE(child<QPushButton>(&editor, "btnOkay")->geometry(), QRect(left, 472, 81, 25));
     QCOMPARE(child<QPushButton>(&editor, "btnCancel")->objectName(), QStringLiteral("btnCancel"));
     QCOMPARE(child<QPushButton>(&editor, "btnCancel")->text(), QStringLiteral("C&ancel"));
-    QCOMPARE(child<QPushButton>(&editor, "btnCancel")->geometry(), QRect(464, 432, 81, 25));
+    QCOMPARE(child<QPushButton>(&editor, "btnCancel")->geometry(), QRect(left, 544, 81, 25));
     for (QPushButton *button : {child<QPushButton>(&editor, "btnOkay"), child<QPushButton>(&editor, "btnCancel")}) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());

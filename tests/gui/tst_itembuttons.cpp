@@ -350,25 +350,22 @@ void tst_ItemButtons::itemNamesBesideIds()
     ItemButtons::attach(editor);
     editor.Modify(1);
     QLineEdit *box = propertyBox(&editor, 31);
-    auto *hint = child<QLabel>(box, "lblItemName31");
+    auto *hint = child<QLabel>(&editor, "lblItemName31");
     const QColor plain = box->palette().color(QPalette::Text);
     box->setText(typed);
-    // The hint shows what fits of the name beside a short ID; the tooltip all of it. An
-    // unknown ID is marked by more than colour: a question mark in the name's place.
+    // The name shows whole under its box; the box's tooltip holds it too. An unknown ID is
+    // marked by more than colour: a question mark in the name's place.
     if (marked)
         QCOMPARE(hint->text(), QStringLiteral("?"));
-    else if (name.isEmpty())
-        QVERIFY(hint->text().isEmpty());
     else
-        QVERIFY2(name.startsWith(hint->text().remove(QChar(0x2026))), qPrintable(hint->text()));
-    if (typed == QLatin1String("501"))
-        QVERIFY(hint->text().size() >= 2);
+        QCOMPARE(hint->text(), name);
     QCOMPARE(box->toolTip(),
              marked ? QStringLiteral("Item %1 is not in the item database").arg(typed.trimmed()) : name);
+    QCOMPARE(hint->toolTip(), box->toolTip());
     QCOMPARE(box->palette().color(QPalette::Text) != plain, marked);
-    // The hint stands right of the ID, not over it.
-    if (!name.isEmpty())
-        QVERIFY(hint->geometry().left() >= box->fontMetrics().horizontalAdvance(typed));
+    // The name stands under the ID, from the box's left edge, not over it.
+    QCOMPARE(hint->x(), box->x());
+    QVERIFY(hint->y() > box->geometry().bottom());
 }
 
 // Read at each opening of the editor, and again when the file changes.
