@@ -2,7 +2,7 @@
 // new ID, the undoing of the deletion of 1,000 selected rows, and sorts by ID and by name,
 // each against a plain C++ list of lines (a std::vector of std::string_view into the file's
 // bytes) doing the same work.
-#include "databasegenerator.h"
+#include "millionlist.h"
 
 #include "monster_db/monsterfields.h"
 #include "monster_db/monsterloader.h"
@@ -25,54 +25,13 @@
 
 namespace {
 
-constexpr int Records = 1000000;
+constexpr int Records = MillionList::Records;
 constexpr int Deleted = 1000;
 
-const QByteArray &file()
-{
-    static const QByteArray bytes = DatabaseGenerator::monsterDatabase(Records);
-    return bytes;
-}
-
-// The program's list of the records, loaded once; each job leaves it as it found it.
-ListStore &list()
-{
-    static ListStore *loaded = [] {
-        auto *store = new ListStore(MonsterFields::Count);
-        const DatabaseReader::LoadResult result = ListFiles::load(*store, file());
-        if (!result.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(result.error));
-            std::exit(1);
-        }
-        return store;
-    }();
-    return *loaded;
-}
-
-// The plain list: a view of each record line in the file's bytes, 16 bytes as the list's
-// rows are 20.
-std::vector<std::string_view> plainLines()
-{
-    std::vector<std::string_view> lines;
-    const QByteArray &bytes = file();
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        if (end > start && !(bytes.at(start) == '/' && end - start > 1 && bytes.at(start + 1) == '/'))
-            lines.emplace_back(bytes.constData() + start, size_t(end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-long long idOf(std::string_view line)
-{
-    long long id = 0;
-    std::from_chars(line.data(), line.data() + line.find(','), id);
-    return id;
-}
+using MillionList::file;
+using MillionList::idOf;
+using MillionList::list;
+using MillionList::plainLines;
 
 // Rows spread over the whole list, as a user's selection of many may be.
 std::vector<qsizetype> deletedRows()
@@ -84,13 +43,7 @@ std::vector<qsizetype> deletedRows()
 }
 
 // The list's rows in an order of their own, the same for the job and its floor.
-std::vector<quint32> shuffledOrder()
-{
-    std::vector<quint32> order(Records);
-    std::iota(order.begin(), order.end(), 0u);
-    std::shuffle(order.begin(), order.end(), std::mt19937(20261221));
-    return order;
-}
+using MillionList::shuffledOrder;
 
 void DuplicateRow(benchmark::State &state)
 {

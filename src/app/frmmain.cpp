@@ -2,6 +2,7 @@
 
 #include "app/frmabout.h"
 #include "app/mainquestions.h"
+#include "app/mainwholedb.h"
 #include "app/mascot.h"
 #include "app/problemslink.h"
 #include "app/recentfiles.h"
@@ -36,6 +37,7 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_ui(MainLayout::build(this, Caption, document.rows()))
     , m_mascot(new Mascot(m_ui.iOutPut, this))
     , m_actions(MainActions::build(m_ui.menuBar))
+    , m_wholeDb(new MainWholeDb(this, m_ui, document))
     , m_work(new LongWork(m_ui.status))
     , m_problems(new ProblemsLink(this, document, m_ui.lstMonster))
 {
@@ -51,14 +53,18 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     connect(&m_document.rows(), &ListStore::edited, this, &frmMain::showMonsterCount);
     connect(&m_document, &MonsterDocument::modifiedChanged, m_ui.status, &StatusLine::showModified);
     connect(&m_document, &MonsterDocument::fileChanged, this, &frmMain::showFileState);
+    // The Problems window looks up drops in the item database the list uses.
+    connect(m_wholeDb, &MainWholeDb::itemDatabaseChanged, this, [this] { m_problems->setItemSource(itemSource()); });
     // Loads, saves and sorts run on a worker thread while the window repaints.
     m_document.setWorkRunner(m_work->runner());
+    m_wholeDb->setWorkRunner(m_work->runner());
     keepRecoveryCopies();
 }
 
 frmMain::~frmMain()
 {
     m_document.setWorkRunner({});
+    m_wholeDb->setWorkRunner(Work::runHere);
     delete m_editor;
 }
 
@@ -70,7 +76,13 @@ frmEditor *frmMain::editor() const
 void frmMain::setStartOptions(const StartOptions &options)
 {
     m_startOptions = options;
-    m_problems->setItemSource({options.itemDatabaseFile, options.encodingName});
+    m_wholeDb->chooseItemDatabase(options.itemDatabaseFile);
+    m_problems->setItemSource(itemSource());
+}
+
+ItemSource frmMain::itemSource() const
+{
+    return {m_wholeDb->itemDatabase(), m_startOptions.encodingName};
 }
 
 void frmMain::connectButtons()
@@ -107,7 +119,6 @@ void frmMain::connectActions()
     });
 
     connect(m_ui.lstMonster, &ListView::rowActivated, this, &frmMain::btnModify_Click);
-    connect(m_ui.lstMonster, &ListView::sortRequested, &m_document, &MonsterDocument::sortMonsters);
     m_actions.addListMenu(m_ui.lstMonster);
 }
 
@@ -162,6 +173,7 @@ void frmMain::showCounters()
 
 void frmMain::showFileState()
 {
+    showCounters(); // a save changes the file's size
     m_ui.status->showFile(QFileInfo(m_document.mdbLoc()).absoluteFilePath(), CodePage::label(m_document.codec()),
                           m_document.lineEndStyle());
     m_ui.status->showModified(m_document.isModified());
@@ -192,10 +204,17 @@ void frmMain::btnModify_Click()
 {
     if (m_document.rows().count() == 0)
         return;
+    // An editor made for another item database is made anew once it is closed.
+    const ItemSource items = itemSource();
+    if (m_editor && !m_editor->isVisible()
+        && (items.path != m_editorItems.path || items.encodingName != m_editorItems.encodingName))
+        delete m_editor;
     if (!m_editor) {
         m_editor = new frmEditor(m_document);
         m_editor->setWindowIcon(appIcon());
-        ItemButtons::attach(*m_editor, {m_startOptions.itemDatabaseFile, m_startOptions.encodingName});
+        ItemButtons::attach(*m_editor, items);
+        m_editor->setNamingAllowed([this](qsizetype row) { return m_wholeDb->isNewRow(row); });
+        m_editorItems = items;
     }
     m_editor->Modify(m_ui.lstMonster->selectedRow());
 }

@@ -4,6 +4,7 @@
 #include "app/mainlayout.h"
 #include "config/configfile.h"
 #include "monster_db/monsterloader.h"
+#include "item_db/frmitmbrowser.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,7 @@
 
 class frmEditor;
 class LongWork;
+class MainWholeDb;
 class MonsterDocument;
 class Mascot;
 class ProblemsLink;
@@ -116,10 +118,13 @@ private:
     bool confirmDiscard();
     void endProgram();
 
+    ItemSource itemSource() const;
+
     MonsterDocument &m_document;
     MainLayout m_ui;
     Mascot *m_mascot;
     MainActions m_actions;
+    MainWholeDb *m_wholeDb;
     LongWork *m_work;
     StartOptions m_startOptions;
     QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
@@ -128,6 +133,7 @@ private:
     QString m_startEncoding;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
+    ItemSource m_editorItems; // the item database the editor's buttons read
     ProblemsLink *m_problems;
     // The name the Save button's dialog offers: the one chosen last.
     QString m_copyName;

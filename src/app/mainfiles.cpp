@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "app/mainquestions.h"
+#include "app/mainwholedb.h"
 #include "app/recentfiles.h"
 #include "app/recoverykeeper.h"
 #include "app/statusline.h"
@@ -70,11 +71,14 @@ void frmMain::open()
 
 bool frmMain::openFile(const QString &path, ConfigFile::FileOrigin origin)
 {
-    // A page chosen with Reopen is for its own file.
+    // A page chosen with Reopen is for its own file; Open Recent brings back the item
+    // database and code page it kept for the file.
     const bool sameFile = QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.mdbLoc()).absoluteFilePath();
-    return confirmDiscard()
-        && loadDatabase(path, sameFile ? m_document.encodingName() : m_startEncoding, origin,
-                        QLatin1Char('\n') + tr("The list open before stays as it was."));
+    const bool recent = origin == ConfigFile::FileOrigin::RecentFiles;
+    return confirmDiscard() && m_wholeDb->openWithChoices(path, recent, [&](const QString &kept) {
+        const QString page = !kept.isEmpty() ? kept : sameFile ? m_document.encodingName() : m_startEncoding;
+        return loadDatabase(path, page, origin, QLatin1Char('\n') + tr("The list open before stays as it was."));
+    });
 }
 
 void frmMain::reopenWithCodePage()

@@ -80,6 +80,7 @@ SafeSave::SaveResult MonsterDocument::save(const QString &path)
         return result;
     m_onDisk = {path, result.stamp};
     m_path = path;
+    m_fileSize = result.stamp.size;
     m_history.setClean();
     Q_EMIT fileChanged();
     return result;
@@ -105,7 +106,7 @@ void MonsterDocument::replaceFields(qsizetype row, const QList<QByteArray> &fiel
 
 void MonsterDocument::newMonster()
 {
-    m_history.push(MonsterRows::appendNew(m_rows), tr("New Monster"));
+    m_history.push(MonsterRows::appendNew(m_rows, recordLayout()), tr("New Monster"));
 }
 
 void MonsterDocument::duplicateMonster(qsizetype row)

@@ -41,7 +41,7 @@ public:
     const LayoutDetection::Detected &layout() const { return m_layout; }
     const RecordLayout &recordLayout() const { return m_layout.layout; }
     LineEndStyle lineEndStyle() const { return lineEndStyleOf(m_rows); }
-    // The size of the file at the last load.
+    // The size of the file at the last load or save.
     qint64 fileSize() const { return m_fileSize; }
     // True after an edit that no save has written yet and no undo has taken back.
     bool isModified() const { return !m_history.isClean(); }

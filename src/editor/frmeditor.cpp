@@ -7,7 +7,9 @@
 #include "editor/layoutform.h"
 #include "editor/okayrule.h"
 #include "monster_db/monsterfields.h"
+#include "monster_db/newrecord.h"
 #include "rows/liststore.h"
+#include "rows/rowsort.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
 
@@ -151,7 +153,57 @@ void frmEditor::Modify(qsizetype row)
     for (int k = 0; k <= pCount; ++k)
         fill(k, m_monsters.cell(row, k));
     m_meanings->takeAsRead();
+    openNaming(m_namingAllowed && m_namingAllowed(row));
     open();
+    // A new monster's name is selected, to be typed over.
+    QLineEdit *name = m_boxes[1];
+    if (m_naming && name->text() == QLatin1StringView(NewRecord::Name)) {
+        name->setFocus();
+        name->selectAll();
+    }
+}
+
+void frmEditor::setNamingAllowed(std::function<bool(qsizetype row)> allowed)
+{
+    m_namingAllowed = std::move(allowed);
+}
+
+// The boxes of a row read from the file stay locked; those of a row it does not hold yet
+// are open for its ID and name.
+void frmEditor::openNaming(bool naming)
+{
+    m_naming = naming;
+    for (int k = 0; k < int(m_boxes.size()); ++k) {
+        if (!m_layout.isLocked(k))
+            continue;
+        QLineEdit *box = m_boxes[size_t(k)];
+        if (naming && box->isReadOnly())
+            Controls::unlock(box);
+        else if (!naming && !box->isReadOnly())
+            Controls::lock(box);
+    }
+}
+
+// An ID another row has is refused, with that row named.
+bool frmEditor::idIsFree(const QByteArray &id)
+{
+    const std::optional<qint64> number = wholeNumber(id);
+    for (qsizetype row = 1; row <= m_monsters.count(); ++row) {
+        if (row == Index)
+            continue;
+        const QByteArrayView other = m_monsters.text(row);
+        if (other == id || (number && wholeNumber(other) == number)) {
+            DialogHooks::warning(this, windowTitleText(),
+                                 tr("Row %1 (%2) has the ID %3 already. Nothing was written: give this monster "
+                                    "another ID.")
+                                     .arg(row)
+                                     .arg(m_monsters.cellText(row, 1), m_boxes[0]->text()));
+            m_boxes[0]->setFocus();
+            m_boxes[0]->selectAll();
+            return false;
+        }
+    }
+    return true;
 }
 
 void frmEditor::fill(int k, QByteArrayView bytes)
@@ -200,7 +252,7 @@ void frmEditor::btnOkay_Click()
         return;
     }
     const std::optional<QList<QByteArray>> bytes = encodedBoxes();
-    if (!bytes || !m_meanings->confirmWrite(this, windowTitleText()))
+    if (!bytes || (m_naming && !idIsFree(bytes->at(0))) || !m_meanings->confirmWrite(this, windowTitleText()))
         return;
     QStringList texts;
     for (const QLineEdit *box : m_boxes)

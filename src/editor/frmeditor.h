@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
 
     // Where the names beside the item IDs come from.
     void setItemNamesLoader(ItemNameHints::Loader load);
+    // Which rows may be given another ID and name: those the file does not hold yet (new,
+    // copied or pasted and not saved). Their locked boxes are open to typing.
+    void setNamingAllowed(std::function<bool(qsizetype row)> allowed);
 
     // True while the window is open with a box whose text Okay has not written.
     bool hasUnwrittenEdits() const;
@@ -80,6 +84,8 @@ private:
     void forgetShownBytes();
     void open();
     bool rowStillThere() const;
+    void openNaming(bool naming);
+    bool idIsFree(const QByteArray &id);
     std::optional<QList<QByteArray>> encodedBoxes();
     QList<QByteArray> currentFields() const;
 
@@ -99,4 +105,6 @@ private:
     // Why Index no longer names the row Modify read.
     enum class RowGone { No, Reloaded, Deleted };
     RowGone m_rowGone = RowGone::No;
+    std::function<bool(qsizetype row)> m_namingAllowed;
+    bool m_naming = false; // the row shown may be named
 };

@@ -19,6 +19,9 @@ void forEachLine(QByteArrayView data, OnLine &&onLine)
     const char *const begin = data.data();
     const char *const end = begin + data.size();
     const auto find = [end](const char *from, char c) {
+        // An empty view may have no data at all: memchr must not see its null pointer.
+        if (from >= end)
+            return end;
         const void *hit = std::memchr(from, c, size_t(end - from));
         return hit ? static_cast<const char *>(hit) : end;
     };

@@ -3,6 +3,8 @@
 #include "list_view/frozencolumns.h"
 #include "list_view/listheader.h"
 #include "list_view/listmodel.h"
+#include "list_view/listproxy.h"
+#include "list_view/markdelegate.h"
 #include "rows/liststore.h"
 #include "widgets/controls.h"
 #include "widgets/dialoghooks.h"
@@ -35,7 +37,15 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     auto *columnHeader = new ListHeader(this);
     columnHeader->setSectionsClickable(header()->sectionsClickable());
     setHeader(columnHeader);
-    setModel(m_model);
+    m_proxy = new ListProxy(*m_model, this);
+    setModel(m_proxy);
+    // A new sort or filter keeps the selected row where the view still shows it.
+    connect(m_proxy, &ListProxy::aboutToArrange, this, [this] { m_selectedBeforeEdit = selectedRow(); });
+    connect(m_proxy, &ListProxy::arranged, this, [this] {
+        selectRow(m_proxy->viewRow(m_selectedBeforeEdit) > 0 ? m_selectedBeforeEdit : m_proxy->listRow(1));
+        showSelectedRow();
+    });
+    setItemDelegate(new MarkDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true); // keeps a list of any length fast
@@ -71,7 +81,7 @@ ListView::ListView(ListStore &store, const QStringList &headers, QWidget *parent
     });
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            Q_EMIT rowActivated(index.row() + 1);
+            Q_EMIT rowActivated(m_proxy->listRow(index.row() + 1));
     });
     selectFirstRowIfNone();
 }
@@ -104,18 +114,30 @@ void ListView::freezeColumns(int count)
 void ListView::offerSorting(bool offer)
 {
     m_offerSorting = offer;
+    // No arrow at first: the file's order.
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(offer);
+}
+
+void ListView::sortView(int column, Qt::SortOrder order)
+{
+    if (isSortingEnabled())
+        header()->setSortIndicator(column, order); // which sorts the view
+    else
+        m_proxy->sort(column, order);
 }
 
 qsizetype ListView::selectedRow() const
 {
-    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+    return currentIndex().isValid() ? m_proxy->listRow(currentIndex().row() + 1) : 0;
 }
 
 void ListView::selectRow(qsizetype row)
 {
-    if (row < 1 || row > m_model->rowCount())
+    const qsizetype shown = m_proxy->viewRow(row);
+    if (shown < 1)
         return;
-    selectionModel()->setCurrentIndex(m_model->index(int(row - 1), 0),
+    selectionModel()->setCurrentIndex(m_proxy->index(int(shown - 1), 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -123,7 +145,7 @@ QList<qsizetype> ListView::selectedRows() const
 {
     QList<qsizetype> rows;
     for (const QModelIndex &index : selectionModel()->selectedRows())
-        rows.append(index.row() + 1);
+        rows.append(m_proxy->listRow(index.row() + 1));
     std::sort(rows.begin(), rows.end());
     if (rows.isEmpty() && selectedRow() > 0)
         rows.append(selectedRow());
@@ -201,12 +223,21 @@ std::unique_ptr<QMenu> ListView::headerMenu(int column)
         const QString name = m_model->headerData(column, Qt::Horizontal).toString();
         QAction *ascending = menu.addAction(tr("Sort by %1, Ascending").arg(name));
         ascending->setObjectName(QStringLiteral("actionSortAscending"));
-        connect(ascending, &QAction::triggered, this,
-                [this, column] { Q_EMIT sortRequested(column, Qt::AscendingOrder); });
+        connect(ascending, &QAction::triggered, this, [this, column] { sortView(column, Qt::AscendingOrder); });
         QAction *descending = menu.addAction(tr("Sort by %1, Descending").arg(name));
         descending->setObjectName(QStringLiteral("actionSortDescending"));
-        connect(descending, &QAction::triggered, this,
-                [this, column] { Q_EMIT sortRequested(column, Qt::DescendingOrder); });
+        connect(descending, &QAction::triggered, this, [this, column] { sortView(column, Qt::DescendingOrder); });
+        QAction *fileOrder = menu.addAction(tr("Show in the File's Order"));
+        fileOrder->setObjectName(QStringLiteral("actionFileOrder"));
+        fileOrder->setEnabled(m_proxy->sortColumn() >= 0);
+        connect(fileOrder, &QAction::triggered, this, [this] { sortView(-1, Qt::AscendingOrder); });
+        menu.addSeparator();
+        QAction *sortFile = menu.addAction(tr("Sort the &File by This Column"));
+        sortFile->setObjectName(QStringLiteral("actionSortFileByColumn"));
+        connect(sortFile, &QAction::triggered, this, [this, column] {
+            const bool sortedByIt = m_proxy->sortColumn() == column;
+            Q_EMIT fileSortRequested(column, sortedByIt ? m_proxy->sortOrder() : Qt::AscendingOrder);
+        });
         menu.addSeparator();
     }
     QMenu *columns = menu.addMenu(tr("Columns"));
@@ -243,7 +274,7 @@ void ListView::askForSort(Qt::SortOrder order)
     const QString chosen =
         DialogHooks::chooseItem(this, title, tr("Sort by:"), columns, qMax(0, currentIndex().column()));
     if (!chosen.isEmpty())
-        Q_EMIT sortRequested(int(columns.indexOf(chosen)), order);
+        sortView(int(columns.indexOf(chosen)), order);
 }
 
 // Shift+F10 and the menu key open the list's menu at the current row, as a right click there.
@@ -262,7 +293,7 @@ void ListView::showMenuByKey()
 void ListView::selectFirstRowIfNone()
 {
     if (!m_editing && !currentIndex().isValid())
-        selectRow(1);
+        selectRow(m_proxy->listRow(1));
 }
 
 // The row selected is the one the user is to see, amid its neighbours when it lay out of
@@ -287,6 +318,9 @@ void ListView::keepSelection(const RowMap &map)
         selected = map.map(row);
     if (selected == 0)
         selected = before > 0 ? m_model->rowCount() : 1;
+    // A row the view does not show passes the selection to the last row it shows.
+    if (m_proxy->viewRow(selected) == 0)
+        selected = m_proxy->listRow(m_proxy->shownCount());
     selectRow(selected);
     showSelectedRow();
 }

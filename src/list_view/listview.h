@@ -9,15 +9,17 @@
 class FrozenColumns;
 class QPainter;
 class ListModel;
+class ListProxy;
 class ListStore;
 class RowMap;
 
 // A report-style list over a ListStore: one row a record, columns 1440 twips wide and
-// left-aligned. Its current row is the list's selected row: a list that holds rows always
-// has one, it follows its record through edits, and a row selected out of sight is
-// scrolled into view. The first columns can
-// stay in place when the list scrolls sideways; the header's menu shows and hides
-// columns and asks for a sort.
+// left-aligned. It may show the rows sorted or filtered for looking (its proxy); every
+// row number it takes or gives is the list's, never the view's. Its current row is the
+// list's selected row: a list that holds rows always has one, it follows its record
+// through edits, and a row selected out of sight is scrolled into view. The first columns
+// can stay in place when the list scrolls sideways; the header's menu shows and hides
+// columns and sorts the view or the file.
 class ListView : public QTreeView
 {
     Q_OBJECT
@@ -27,12 +29,16 @@ public:
     ~ListView() override;
 
     ListStore &store() const { return m_store; }
+    // The rows as the view shows them: their order for looking and the filter.
+    ListProxy &proxy() const { return *m_proxy; }
+    // Sorts the view (-1: the file's order), the header showing the arrow.
+    void sortView(int column, Qt::SortOrder order);
 
     // Other column names, one a column: the list's columns change with them.
     void setHeaders(const QStringList &headers);
     // The first `count` columns stay in place when the list scrolls sideways.
     void freezeColumns(int count);
-    // Shows the "Sort" entries in the header's menu.
+    // Header clicks sort the view, and the header's menu shows the "Sort" entries.
     void offerSorting(bool offer);
 
     // The selected row, from 1; 0 when the list is empty.
@@ -48,8 +54,8 @@ public:
     std::unique_ptr<QMenu> headerMenu(int column);
     // Fills the menu with the columns, each checked while it is shown, to show or hide it.
     void fillColumnsMenu(QMenu &menu);
-    // Asks which column to sort by, the current one first, and asks for that sort: the
-    // header's menu without the mouse.
+    // Asks which column to sort the view by, the current one first: the header's menu
+    // without the mouse.
     void askForSort(Qt::SortOrder order);
 
     // The column widths and hidden columns, to be given back by restoreColumns.
@@ -67,7 +73,8 @@ public:
 Q_SIGNALS:
     // Enter or a double-click on a row.
     void rowActivated(qsizetype row);
-    void sortRequested(int column, Qt::SortOrder order);
+    // "Sort the File by This Column" in the header's menu: the rows themselves to be sorted.
+    void fileSortRequested(int column, Qt::SortOrder order);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -84,9 +91,10 @@ private:
 
     ListStore &m_store;
     ListModel *m_model = nullptr;
+    ListProxy *m_proxy = nullptr;
     FrozenColumns *m_frozen = nullptr;
     bool m_offerSorting = false;
-    // The selected row before the edit being told, 0 when no edit is told.
+    // The selected row before the edit (or the new sort or filter) being told.
     qsizetype m_selectedBeforeEdit = 0;
     bool m_editing = false;
 };

@@ -1,6 +1,6 @@
 #include "monster_db/monsterrows.h"
 
-#include "monster_db/monsterfields.h"
+#include "monster_db/newrecord.h"
 #include "rows/liststore.h"
 #include "rows/rowsort.h"
 
@@ -34,12 +34,12 @@ RowEdit duplicate(ListStore &list, qsizetype row)
     return RowEdit::ofSplice(row, {}, {list.newRow(fields)});
 }
 
-RowEdit appendNew(ListStore &list)
+RowEdit appendNew(ListStore &list, const RecordLayout &layout)
 {
-    const QByteArray id = nextId(list);
-    QList<QByteArrayView> fields(list.columnCount());
-    fields[0] = id;
-    return RowEdit::ofSplice(list.count(), {}, {list.newRow(fields)});
+    QList<QByteArray> made = NewRecord::fields(layout, nextId(list));
+    // A list holds as many fields as its layout; should they ever differ, the list's count holds.
+    made.resize(list.columnCount());
+    return RowEdit::ofSplice(list.count(), {}, {list.newRow(QList<QByteArrayView>(made.begin(), made.end()))});
 }
 
 } // namespace MonsterRows

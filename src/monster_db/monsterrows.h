@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 class ListStore;
+struct RecordLayout;
 
 // Adding monsters to the list, as edits that can be undone.
 namespace MonsterRows {
@@ -15,8 +16,8 @@ QByteArray nextId(const ListStore &list);
 
 // A copy of the row below it, with a new ID.
 RowEdit duplicate(ListStore &list, qsizetype row);
-// A row of empty fields but its new ID, one for each of the list's columns (the record
-// layout's fields), after the last row.
-RowEdit appendNew(ListStore &list);
+// A new monster of the list's layout after the last row: its new ID, NEW_MONSTER in its
+// name fields and 0 in its number fields.
+RowEdit appendNew(ListStore &list, const RecordLayout &layout);
 
 } // namespace MonsterRows

@@ -3,6 +3,7 @@
 #include "rows/fieldscan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -261,14 +262,29 @@ QList<QByteArrayView> ListStore::fields(qsizetype row) const
 
 StoredRow ListStore::pooled(PoolRow &&poolRow, const StoredRow &like)
 {
-    Q_ASSERT(m_pool.size() < std::numeric_limits<quint32>::max());
+    Q_ASSERT(m_pool.size() + m_detached.size() < std::numeric_limits<quint32>::max());
     StoredRow row = like;
-    row.start = quint32(m_pool.size());
+    row.start = quint32(m_pool.size() + m_detached.size());
     row.length = quint32(poolRow.line.size());
     row.lead = 0;
     row.flags |= StoredRow::InPool;
-    m_pool.push_back(std::move(poolRow));
+    (m_detaching ? m_detached : m_pool).push_back(std::move(poolRow));
     return row;
+}
+
+void ListStore::beginDetachedRows()
+{
+    m_detached.clear();
+    m_detaching = true;
+}
+
+void ListStore::endDetachedRows(bool keep)
+{
+    m_detaching = false;
+    if (keep) {
+        std::move(m_detached.begin(), m_detached.end(), std::back_inserter(m_pool));
+    }
+    m_detached = {};
 }
 
 namespace {
@@ -280,6 +296,7 @@ void joinFields(const QList<QByteArrayView> &fields, QByteArray &line, std::vect
     for (const QByteArrayView field : fields)
         size += field.size();
     line.reserve(size);
+    bounds.reserve(size_t(qMax<qsizetype>(fields.size() - 1, 0)));
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             line.append(FieldScan::Separator);

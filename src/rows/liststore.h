@@ -95,6 +95,16 @@ public:
     StoredRow storedRow(qsizetype row) const { return m_rows[size_t(row - 1)]; }
     StoredRow newRow(const QList<QByteArrayView> &fields);
     StoredRow rowWithFields(qsizetype row, const QList<QByteArrayView> &fields);
+    // Row n with one field's bytes replaced, the rest of its line as it is: one copy of the
+    // line, where rowWithFields splits and joins it. The row must carry the field, in its
+    // line (a padded row read from a file lacks the commas of the fields it pads).
+    StoredRow rowWithCell(qsizetype row, int column, QByteArrayView bytes);
+    // The rows made between the two calls live apart from the rows made before, so that a
+    // worker thread can make them while the list's own thread only reads the list; they
+    // join the list (kept) or are forgotten on the list's own thread, before an edit that
+    // holds them is applied.
+    void beginDetachedRows();
+    void endDetachedRows(bool keep);
     // The edit that takes out the rows (1-based, any order): the lines before each go to
     // the next row that stays, or after the last row.
     RowEdit removal(QList<qsizetype> rows);
@@ -163,6 +173,9 @@ private:
     // Rows made after loading, kept until the list is cleared so that every edit can be
     // undone: a StoredRow of the pool stays valid as long as the list's rows.
     std::vector<PoolRow> m_pool;
+    // Rows made since beginDetachedRows, to follow those of the pool.
+    std::vector<PoolRow> m_detached;
+    bool m_detaching = false;
     QByteArray m_head;
     QByteArray m_tail;
     LineEnd m_lineEnd = LineEnd::CrLf;

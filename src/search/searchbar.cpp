@@ -2,6 +2,7 @@
 
 #include "rows/liststore.h"
 #include "search/searchengine.h"
+#include "search/viewrows.h"
 #include "widgets/announce.h"
 #include "widgets/controls.h"
 #include "widgets/usersettings.h"
@@ -390,7 +391,7 @@ void SearchBar::stepped(qsizetype found)
 
 void SearchBar::selectRow(qsizetype row)
 {
-    m_view.selectionModel()->setCurrentIndex(m_view.model()->index(int(row - 1), 0),
+    m_view.selectionModel()->setCurrentIndex(ViewRows::indexOf(m_view.model(), row),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -437,8 +438,7 @@ void SearchBar::readMethod()
 
 void SearchBar::copySelectedRow()
 {
-    const QModelIndex current = m_view.selectionModel()->currentIndex();
-    const qsizetype row = current.isValid() ? current.row() + 1 : 0;
+    const qsizetype row = ViewRows::rowOf(m_view.selectionModel()->currentIndex());
     for (int method = 0; method < SearchEngine::SearchedColumns; ++method)
         setTextIfChanged(m_boxes[size_t(method)], row > 0 ? m_list.cellText(row, m_columns.of(method)) : QString());
 }

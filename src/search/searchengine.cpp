@@ -2,6 +2,7 @@
 
 #include "rows/liststore.h"
 #include "search/rowmatcher.h"
+#include "search/viewrows.h"
 
 #include <QItemSelectionModel>
 
@@ -10,9 +11,15 @@ namespace {
 
 qsizetype selectFound(QItemSelectionModel &selection, qsizetype row)
 {
-    selection.setCurrentIndex(selection.model()->index(int(row - 1), 0),
+    selection.setCurrentIndex(ViewRows::indexOf(selection.model(), row),
                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return row;
+}
+
+// A step passes over the matches a filtered view does not show.
+bool isShown(const QItemSelectionModel &selection, qsizetype row)
+{
+    return ViewRows::indexOf(selection.model(), row).isValid();
 }
 
 } // namespace
@@ -66,7 +73,9 @@ qsizetype SearchNext(int method, const QString &keyword, qsizetype current, qsiz
     if (!matcher.isValid())
         return 0;
     qsizetype next = 0;
-    matcher.forEachMatch(qMax<qsizetype>(current + 1, 1), qMin(lastRow, list.count()), [&next](qsizetype row) {
+    matcher.forEachMatch(qMax<qsizetype>(current + 1, 1), qMin(lastRow, list.count()), [&](qsizetype row) {
+        if (!isShown(selection, row))
+            return true;
         next = row;
         return false;
     });
@@ -80,7 +89,7 @@ qsizetype SearchPrevious(int method, const QString &keyword, qsizetype current, 
     if (!matcher.isValid())
         return 0;
     for (qsizetype row = qMin(current - 1, list.count()); row >= 1; --row)
-        if (matcher.matches(row))
+        if (matcher.matches(row) && isShown(selection, row))
             return selectFound(selection, row);
     return 0;
 }

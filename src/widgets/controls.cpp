@@ -261,6 +261,16 @@ void lock(QLineEdit *box)
     new PaletteFollower(box, QPalette::Base, lockedBackground);
 }
 
+void unlock(QLineEdit *box)
+{
+    const QObjectList children = box->children();
+    for (QObject *child : children)
+        if (dynamic_cast<PaletteFollower *>(child))
+            delete child;
+    box->setPalette(QPalette());
+    box->setReadOnly(false);
+}
+
 QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *box = make<QLineEdit>(parent, name);

@@ -94,6 +94,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, i
 // window's colour, or else the palette's own box colour; it follows the palette when it
 // changes.
 void lock(QLineEdit *box);
+// Makes a locked box one the user can type in again, in the palette's own colours.
+void unlock(QLineEdit *box);
 QLineEdit *lockedBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
 // The three locked boxes under a list that show its selected row's ID, Name and JName,

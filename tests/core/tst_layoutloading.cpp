@@ -67,9 +67,17 @@ void TestLayoutLoading::loadsInTheFilesLayout()
     QTEST(list.cellText(2, layout.layout.nameField), "name");
     QCOMPARE(ListFiles::save(list), TestFiles::read(fixture(file)));
 
-    RowEdit added = MonsterRows::appendNew(list);
+    RowEdit added = MonsterRows::appendNew(list, layout.layout);
     list.apply(added);
     QCOMPARE(list.subItemCount(3), fields - 1);
+    // The new row is made in the file's own layout: Auriga and rAthena have the same field
+    // count, but Auriga's fourth field is LV where rAthena has a third name.
+    const int level = layout.layout.fieldNamed(u"LV");
+    QCOMPARE(list.cell(3, level), QByteArrayView("0"));
+    QCOMPARE(list.cell(3, layout.layout.fieldNamed(u"HP")), QByteArrayView("0"));
+    QCOMPARE(list.cellText(3, layout.layout.nameField), QStringLiteral("NEW_MONSTER"));
+    for (int k = 1; k < level; ++k)
+        QCOMPARE(list.cellText(3, k), QStringLiteral("NEW_MONSTER"));
     RowEdit copied = MonsterRows::duplicate(list, 2);
     list.apply(copied);
     QCOMPARE(list.subItemCount(3), fields - 1);

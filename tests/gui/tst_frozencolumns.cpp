@@ -1,3 +1,4 @@
+#include "list_view/listproxy.h"
 #include "list_view/listview.h"
 #include "rows/liststore.h"
 #include "support/controls.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void headerPressesMeanTheFrozenColumn();
 
 private:
+    void arrangeView(const QString &view);
+
     std::unique_ptr<ListStore> m_store;
     std::unique_ptr<ListView> m_list;
     QWidget *m_frozen = nullptr;
@@ -42,7 +45,7 @@ constexpr int Rows = 3000;
 QStringList headers()
 {
     return {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("JName"), QStringLiteral("LV"),
-            QStringLiteral("HP"), QStringLiteral("SP"), QStringLiteral("EXP"), QStringLiteral("JEXP")};
+            QStringLiteral("HP"), QStringLiteral("SP"),   QStringLiteral("EXP"),   QStringLiteral("JEXP")};
 }
 
 // A tall list. The third column holds characters that the list's font may lack, drawn from
@@ -111,14 +114,40 @@ void tst_FrozenColumns::rowsAreTheLists_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
-    QTest::addColumn<double>("down"); // how far down the list is scrolled, 0 to 1
+    QTest::addColumn<double>("down");  // how far down the list is scrolled, 0 to 1
+    QTest::addColumn<QString>("view"); // the view's own order or filter, with marks
 
-    for (const auto &[family, points] : {std::pair{QStringLiteral("DejaVu Sans"), 9.0},
-                                         std::pair{QStringLiteral("DejaVu Serif"), 15.5}}) {
+    for (const auto &[family, points] :
+         {std::pair{QStringLiteral("DejaVu Sans"), 9.0}, std::pair{QStringLiteral("DejaVu Serif"), 15.5}}) {
         for (const double down : {0.0, 0.37, 1.0}) {
             const QByteArray name = QStringLiteral("%1 %2 pt, %3 down").arg(family).arg(points).arg(down).toUtf8();
-            QTest::newRow(name.constData()) << family << points << down;
+            QTest::newRow(name.constData()) << family << points << down << QString();
         }
+    }
+    for (const QString &view : {QStringLiteral("sorted"), QStringLiteral("filtered and marked")}) {
+        const QByteArray name = QStringLiteral("DejaVu Sans 9 pt, %1").arg(view).toUtf8();
+        QTest::newRow(name.constData()) << QStringLiteral("DejaVu Sans") << 9.0 << 0.37 << view;
+    }
+}
+
+// The view sorted by name, the arrow in the frozen Name header; or every third row shown,
+// some of them marked as changed.
+void tst_FrozenColumns::arrangeView(const QString &view)
+{
+    if (view == u"sorted") {
+        m_list->offerSorting(true);
+        m_list->sortView(1, Qt::DescendingOrder);
+        QCOMPARE(m_list->proxy().sortColumn(), 1);
+    } else if (view == u"filtered and marked") {
+        std::vector<qsizetype> shown;
+        std::vector<quint8> marks(Rows, ListProxy::AsLoaded);
+        for (qsizetype row = 1; row <= Rows; row += 3) {
+            shown.push_back(row);
+            marks[size_t(row - 1)] = row % 2 ? ListProxy::Edited : ListProxy::Added;
+        }
+        m_list->proxy().setFilter(std::move(shown));
+        m_list->proxy().setMarks(std::move(marks));
+        QCOMPARE(m_list->model()->rowCount(), (Rows + 2) / 3);
     }
 }
 
@@ -129,11 +158,13 @@ void tst_FrozenColumns::rowsAreTheLists()
     QFETCH(QString, family);
     QFETCH(qreal, points);
     QFETCH(double, down);
+    QFETCH(QString, view);
 
+    arrangeView(view);
     QFont font(family);
     font.setPointSizeF(points);
     m_list->setFont(font);
-    m_list->selectRow(Rows / 2);
+    m_list->selectRow(Rows / 2 + 1);
     QCoreApplication::processEvents();
     QScrollBar *vertical = m_list->verticalScrollBar();
     QScrollBar *across = m_list->horizontalScrollBar();
@@ -149,7 +180,7 @@ void tst_FrozenColumns::rowsAreTheLists()
     across->setValue(across->maximum());
     QCOMPARE(differingPixels(frozenPlace(*m_list, *m_frozen), listed), 0);
     // A selected row, and the list's move to it, keep the rows level too.
-    m_list->selectRow(down < 0.5 ? Rows : 1);
+    m_list->selectRow(down < 0.5 ? Rows - 2 : 1);
     QCOMPARE(across->value(), across->maximum());
     const QImage moved = frozenPlace(*m_list, *m_frozen);
     across->setValue(0);

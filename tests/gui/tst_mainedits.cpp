@@ -374,8 +374,10 @@ void tst_MainEdits::searchStateFollowsRows()
         m_fixture.answer = QMessageBox::Yes;
         action(*window, "actionDelete")->trigger();
     } else {
+        // The file sorted by ID, descending: the view so first, then the file as it.
         const std::unique_ptr<QMenu> menu = listOf(*window)->headerMenu(0);
         child<QAction>(menu.get(), "actionSortDescending")->trigger();
+        child<QAction>(menu.get(), "actionSortFileByColumn")->trigger();
     }
     QCOMPARE(bar->state().ResultCount, count);
     QCOMPARE(bar->state().FirstRow, firstRow);
@@ -491,8 +493,13 @@ void tst_MainEdits::sortByColumn()
         + record(1002, "C", "x") + record(1004, "A", "100");
     auto window = m_fixture.startOn(file);
     QVERIFY(window);
+    // The header's menu sorts the view, then the file as the view shows it.
     const std::unique_ptr<QMenu> menu = listOf(*window)->headerMenu(column);
-    child<QAction>(menu.get(), ascending ? "actionSortAscending" : "actionSortDescending")->trigger();
+    const auto sortFile = [&] {
+        child<QAction>(menu.get(), ascending ? "actionSortAscending" : "actionSortDescending")->trigger();
+        child<QAction>(menu.get(), "actionSortFileByColumn")->trigger();
+    };
+    sortFile();
     QCOMPARE(ids(window->document().rows()), order);
     QVERIFY(window->document().isModified());
     // Save writes the new order.
@@ -502,7 +509,7 @@ void tst_MainEdits::sortByColumn()
     const QByteArray bytes = saved.readAll();
     QCOMPARE(bytes.left(4), order.first());
     // Sorted so already, the list is not changed again.
-    child<QAction>(menu.get(), ascending ? "actionSortAscending" : "actionSortDescending")->trigger();
+    sortFile();
     QVERIFY(!window->document().isModified());
     action(*window, "actionUndo")->trigger();
     QCOMPARE(ids(window->document().rows()), (QByteArrayList{"1003", "1001", "1010", "1002", "1004"}));

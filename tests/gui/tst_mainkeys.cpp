@@ -269,7 +269,14 @@ void tst_MainKeys::sortFromMenu()
     });
     child<QAction>(window.get(), qPrintable(action))->trigger();
     QCOMPARE(offered.value(3), QStringLiteral("LV"));
-    QCOMPARE(ids(window->document().rows()), sorted);
+    // The view is sorted, for looking; the file's rows keep their order.
+    const QAbstractItemModel *shown = child<ListView>(window.get(), "lstMonster")->model();
+    QByteArrayList shownIds;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        shownIds.append(shown->index(row, 0).data().toString().toUtf8());
+    QCOMPARE(shownIds, sorted);
+    QCOMPARE(ids(window->document().rows()), (QByteArrayList{"1002", "1001", "1003"}));
+    QVERIFY(!window->document().isModified());
 }
 
 void tst_MainKeys::columnsFromMenu()

@@ -25,6 +25,8 @@ public:
     // In a test's init(): a fresh folder, fresh settings, the dialogs answered.
     void setUp()
     {
+        // Settings of this test's own, which tests running at the same time cannot change.
+        isolateUserSettings();
         clearUserSettings();
         m_dir = std::make_unique<QTemporaryDir>();
         if (!m_dir->isValid())
