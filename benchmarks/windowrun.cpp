@@ -35,6 +35,9 @@ bool WindowRun::run(const QString &database, QString *error)
     m_clock.start();
     const double mainToFormLoadMs = msecs(m_sinceMain);
     const bool accessibleAtLoad = QAccessible::isActive();
+    // Still reading: the window shows before the list has its rows, and its first paint is
+    // of an empty list.
+    const bool loadingAtFormLoad = m_document.isLoadingEarly();
     if (!m_window.Form_Load()) {
         *error = QStringLiteral("Form_Load failed on \"%1\"").arg(database);
         return false;
@@ -43,12 +46,16 @@ bool WindowRun::run(const QString &database, QString *error)
                  {QStringLiteral("bytes"), QFileInfo(database).size()},
                  {QStringLiteral("records"), qint64(m_document.rows().count())},
                  {QStringLiteral("form_load_ms"), msecs(m_clock)},
-                 {QStringLiteral("accessibility_at_load"), accessibleAtLoad}};
+                 {QStringLiteral("accessibility_at_load"), accessibleAtLoad},
+                 {QStringLiteral("loading_at_form_load"), loadingAtFormLoad}};
     m_window.show();
     // As a desktop's window manager does with a new window; the virtual X server has none.
     m_window.activateWindow();
     QObject::connect(&m_watcher, &FirstPaintWatcher::painted, &m_window,
                      [this, mainToFormLoadMs] { painted(mainToFormLoadMs); });
+    // A window shown while the file was still read has painted during Form_Load.
+    if (m_watcher.hasPainted())
+        QTimer::singleShot(0, &m_window, [this, mainToFormLoadMs] { painted(mainToFormLoadMs); });
     QTimer::singleShot(GiveUpMs, &m_window, [] { QCoreApplication::exit(2); });
     if (QCoreApplication::exec() != 0 || !m_watcher.hasPainted()) {
         *error = QStringLiteral("the window did not paint within %1 s").arg(GiveUpMs / 1000);

@@ -3,6 +3,7 @@
 #include "firstpaintwatcher.h"
 
 #include "app/frmmain.h"
+#include "app/startload.h"
 #include "document/monsterdocument.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,10 @@ private:
     const int m_idleSeconds;
     const QElapsedTimer &m_sinceMain;
     MonsterDocument m_document;
+    // As the program does: the file read while the window is made.
+    struct EarlyStart {
+        explicit EarlyStart(MonsterDocument &document) { StartLoad::begin({}, document); }
+    } m_earlyStart{m_document};
     frmMain m_window{m_document};
     QElapsedTimer m_clock;
     FirstPaintWatcher m_watcher;

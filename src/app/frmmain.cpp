@@ -156,8 +156,18 @@ bool frmMain::Form_Load()
     m_recovery->putRightSavesCutShort();
     m_layouts->readKnown();
     m_layouts->takeStartLayout(path, m_startOptions.layoutName);
+    // A file still being read after a blink (a large one) is waited for with the window up,
+    // its progress shown.
+    if (m_document.isLoadingEarly(ShowWhileLoadingAfterMs)) {
+        WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
+        Twips::centreOnScreen(this);
+        m_work->showNextAtOnce();
+        show();
+    }
     if (!m_files->load(path, m_files->startEncoding(), origin))
         return false;
+    if (m_ended) // told to end while loading: ask nothing more
+        return true;
     if (m_recovery->offerRecoveredEdits([this](const QString &file) { return m_layouts->choice(file); }))
         showLoaded();
     WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));

@@ -32,6 +32,8 @@ class frmMain : public QWidget
 public:
     // The window's caption, and the title of its messages.
     static inline const QString Caption = QStringLiteral("Zorvane for Athena Server");
+    // A start-up file not read by then is waited for with the window shown.
+    static constexpr int ShowWhileLoadingAfterMs = 100;
 
     // What the command line asked for; empty fields leave the configuration's choice.
     struct StartOptions {

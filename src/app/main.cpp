@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/frmmain.h"
 #include "app/nodisplay.h"
+#include "app/startload.h"
 #include "document/monsterdocument.h"
 #include "files/filename.h"
 #include "files/safesave.h"
@@ -52,10 +53,15 @@ int main(int argc, char *argv[])
 
     // Made before the window and ended after it, which shows it.
     MonsterDocument document;
+    // The file is read while the window is made.
+    StartLoad::begin(line.options, document);
     frmMain window(document);
     window.setStartOptions(line.options);
     if (!window.Form_Load())
         return 1;
+    // Told to end while loading: the event loop was not running yet to hear the exit.
+    if (window.hasEnded())
+        return 0;
     window.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "app/endrequests.h"
 #include "app/frmmain.h"
 #include "app/recoverykeeper.h"
+#include "app/startload.h"
 #include "document/monsterdocument.h"
 #include "files/filename.h"
 #include "files/savejournal.h"
@@ -49,7 +50,8 @@ void MainRecovery::keepForNextStart()
 
 void MainRecovery::putRightSavesCutShort()
 {
-    QStringList messages;
+    // Those put right before the window was made, and any since.
+    QStringList messages = StartLoad::takeRecoveryMessages();
     for (const SaveJournal::Recovery &recovery : SaveJournal::recoverAll())
         messages.append(recovery.message);
     if (!messages.isEmpty())

@@ -34,9 +34,16 @@ DatabaseReader::LoadResult MonsterDocument::load(const QString &path, const QStr
     // Loaded apart, so that a file that cannot be read leaves the rows as they were.
     ListStore loaded(m_rows.columnCount());
     LayoutDetection::Detected found;
-    DatabaseReader::LoadResult result = run(tr("Loading"), false, [&](Progress &) {
-        return General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
-    });
+    const std::unique_ptr<EarlyLoad> early = std::move(m_early);
+    DatabaseReader::LoadResult result;
+    if (early && early->isFor(path, encodingName, layout) && early->isDone())
+        result = early->take(loaded, &found);
+    else
+        result = run(tr("Loading"), false, [&](Progress &) {
+            if (early && early->isFor(path, encodingName, layout))
+                return early->take(loaded, &found);
+            return General::LoadMonsterDatabase(path, loaded, encodingName, layout, &found);
+        });
     if (result.ok)
         takeLoaded(loaded, result, path, encodingName, {path, result.stamp}, std::move(found));
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/earlyload.h"
 #include "document/edithistory.h"
 #include "files/filestamp.h"
 #include "files/safesave.h"
@@ -14,6 +15,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 // The open monster database: its rows, the history of their edits, the file they came
 // from and how it was written (record layout, code page, line ends, size, stamp), and
@@ -49,6 +52,13 @@ public:
     // How loads, saves, the check on disk and sorts are run: by default here and now; a
     // window runs them on a worker thread while it waits.
     void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
+
+    // A load started before the windows: load() takes it when asked for the same file in the
+    // same code page and layouts, and drops it otherwise.
+    void setEarlyLoad(std::unique_ptr<EarlyLoad> early) { m_early = std::move(early); }
+    // True while such a load runs, after waiting up to waitMs for it: a load of its file would
+    // wait for it.
+    bool isLoadingEarly(int waitMs = 0) const { return m_early && !m_early->isDone(waitMs); }
 
     // Reads the file, in the code page named (empty: found from its bytes) and the record
     // layout chosen (or found from its bytes), in place of the rows, and forgets the
@@ -93,6 +103,7 @@ private:
     }
 
     WorkRunner m_runWork;
+    std::unique_ptr<EarlyLoad> m_early;
     ListStore m_rows;
     EditHistory m_history;
     QString m_path;

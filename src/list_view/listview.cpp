@@ -180,7 +180,10 @@ void ListView::paintRows(QPainter &painter, const QRect &area)
 void ListView::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     const int across = horizontalScrollBar()->value();
-    QTreeView::scrollTo(index, hint);
+    if (liesByNumber(index))
+        scrollToRow(index.row(), hint);
+    else
+        QTreeView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(across);
 }
 

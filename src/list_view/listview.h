@@ -69,6 +69,8 @@ public:
     // Rows are what the list shows: moving to a cell of a row scrolls up or down only, and
     // the columns stay as the user scrolled them.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    // Where the cell lies, found from its row's number (listviewrows.cpp).
+    QRect visualRect(const QModelIndex &index) const override;
 
 Q_SIGNALS:
     // Enter or a double-click on a row.
@@ -81,8 +83,19 @@ protected:
     void updateGeometries() override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void doItemsLayout() override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
+    // A row of this flat list of uniform rows: placed by its number alone.
+    bool liesByNumber(const QModelIndex &index) const;
+    void noteRowHeight();
+    int uniformRowHeight() const;
+    // The row's top in the viewport, for rows of that height.
+    int rowTop(int row, int height) const;
+    void scrollToRow(int row, ScrollHint hint);
     void selectFirstRowIfNone();
     void showSelectedRow();
     void keepSelection(const RowMap &map);
@@ -97,4 +110,5 @@ private:
     // The selected row before the edit (or the new sort or filter) being told.
     qsizetype m_selectedBeforeEdit = 0;
     bool m_editing = false;
+    int m_rowHeight = 0; // every row's, as QTreeView laid them out; 0 before
 };

@@ -13,6 +13,7 @@ struct LayoutField {
     QString name;    // the list's column header and the editor's caption
     QString tooltip; // empty when the layout says nothing more
     FieldKind kind = FieldKind::Text;
+    bool operator==(const LayoutField &) const = default;
 };
 
 // A field that holds an item's ID, and the field of that item's chance (-1 when it has none).
@@ -35,6 +36,7 @@ struct RecordLayout {
     // Header comments that name this layout though their names are not its own: the first
     // names of such a header (a server that calls the same fields by other names).
     QList<QStringList> otherHeaderStarts;
+    bool operator==(const RecordLayout &) const = default;
 
     int count() const { return int(fields.size()); }
     QStringList headers() const;

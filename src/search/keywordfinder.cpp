@@ -91,19 +91,6 @@ void KeywordFinder::findInEitherCase()
     }
 }
 
-KeywordFinder::FoldedNeedle::FoldedNeedle(const QByteArray &small, const QByteArray &folds)
-    : bytes(small.constData())
-    , fold(folds.constData())
-    , size(small.size())
-    , second(small.size() > 1 ? 1 : 0)
-{
-    const auto spread = [](char c) { return 0x0101010101010101ull * quint64(quint8(c)); };
-    key0 = spread(bytes[0]);
-    fold0 = spread(fold[0]);
-    key1 = spread(bytes[second]);
-    fold1 = spread(fold[second]);
-}
-
 void KeywordFinder::searchBytes(QByteArray bytes, qsizetype anchor, Way way)
 {
     m_bytes = std::move(bytes);

@@ -2,12 +2,12 @@
 
 #include "codepages/doublebytepage.h"
 #include "codepages/textcodec.h"
+#include "search/foldedneedle.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <QtEndian>
 
 #include <cstring>
 #include <vector>
@@ -51,25 +51,8 @@ private:
         qsizetype find(QByteArrayView cell, qsizetype from) const;
     };
 
-    // An ASCII keyword with its letters small, and 0x20 for each of them in fold, so that a
-    // byte c matches keyword byte k exactly when (c | fold) == k; with its first two bytes
-    // and folds spread over eight bytes, to test eight places at a time.
-    struct FoldedNeedle {
-        const char *bytes = nullptr;
-        const char *fold = nullptr;
-        qsizetype size = 0;
-        qsizetype second = 0; // the offset of the second byte tested: 0 for one byte
-        quint64 key0 = 0, fold0 = 0, key1 = 0, fold1 = 0;
-        FoldedNeedle() = default;
-        FoldedNeedle(const QByteArray &small, const QByteArray &folds);
-        bool isIn(QByteArrayView cell) const;
-        bool matchesAt(const char *start) const;
-        quint64 startsIn(quint64 word, quint64 nextWord) const;
-        bool startsFrom(const char *place, quint64 starts, const char *last) const;
-    };
-
     static bool isAscii(QByteArrayView bytes);
-    bool foldedHolds(QByteArrayView cell) const;
+    bool foldedHolds(bool bytesMatch, QByteArrayView cell) const;
     void searchBytes(QByteArray bytes, qsizetype anchor, Way way);
     void findInEitherCase();
     bool isOnBoundary(QByteArrayView cell) const;
@@ -107,7 +90,8 @@ auto KeywordFinder::withTest(Use use) const
     case Way::Decoded:
         return use([this](QByteArrayView cell) { return !cell.isEmpty() && decodedHolds(cell); });
     case Way::FoldedAscii:
-        return use([this](QByteArrayView cell) { return !cell.isEmpty() && foldedHolds(cell); });
+        // The needle in the walk's own hands, so that its keys stay in registers from cell to cell.
+        return use([this, needle = m_folded](QByteArrayView cell) { return foldedHolds(needle.isIn(cell), cell); });
     case Way::FoldedDecoded:
         return use([this](QByteArrayView cell) { return !cell.isEmpty() && decodedHolds(cell); });
     case Way::Nowhere:
@@ -129,87 +113,14 @@ inline bool KeywordFinder::isAscii(QByteArrayView bytes)
     return any < 0x80;
 }
 
-inline bool KeywordFinder::FoldedNeedle::matchesAt(const char *start) const
-{
-    for (qsizetype i = 0; i < size; ++i)
-        if ((start[i] | fold[i]) != bytes[i])
-            return false;
-    return true;
-}
-
-// The high bit of each byte of the result is set where the first two bytes of the keyword
-// stand: word holds eight bytes of the cell, nextWord the eight after the first of them.
-inline quint64 KeywordFinder::FoldedNeedle::startsIn(quint64 word, quint64 nextWord) const
-{
-    constexpr quint64 Lows = 0x7f7f7f7f7f7f7f7full;
-    const quint64 x = ((word | fold0) ^ key0) | ((nextWord | fold1) ^ key1);
-    return ~(((x & Lows) + Lows) | x | Lows);
-}
-
-// Whether a match starts at one of the places flagged in starts, counted from place.
-inline bool KeywordFinder::FoldedNeedle::startsFrom(const char *place, quint64 starts, const char *last) const
-{
-    for (; starts; starts &= starts - 1) {
-        const char *start = place + qCountTrailingZeroBits(starts) / 8;
-        if (start > last)
-            return false;
-        if (matchesAt(start))
-            return true;
-    }
-    return false;
-}
-
-// Whether the cell's bytes hold the keyword with capitals and small letters alike. A cell
-// of eight bytes or fewer, as most names are, is read into one word with zeros after it,
-// which match no place that a match can start at; a longer one eight places at a time, its
-// last eight places as one more word that overlaps the one before.
-inline bool KeywordFinder::FoldedNeedle::isIn(QByteArrayView cell) const
-{
-    const qsizetype length = cell.size();
-    if (length < size || length == 0)
-        return false;
-    const char *const begin = cell.data();
-    const char *const last = begin + length - size; // the last place a match may start
-    const auto load = [](const char *p) { return qFromLittleEndian<quint64>(p); };
-    if (length <= 8) {
-        quint64 word;
-        if (length >= 4) {
-            const quint64 low = qFromLittleEndian<quint32>(begin);
-            const quint64 high = qFromLittleEndian<quint32>(begin + length - 4);
-            word = low | high << (8 * (length - 4));
-        } else {
-            word = quint64(quint8(begin[0])) | quint64(quint8(begin[length / 2])) << (8 * (length / 2))
-                | quint64(quint8(begin[length - 1])) << (8 * (length - 1));
-        }
-        return startsFrom(begin, startsIn(word, second ? word >> 8 : word), last);
-    }
-    const char *const lastWord = begin + length - 8 - second;
-    if (lastWord <= begin + 8) {
-        // Two words cover every place: no loop, so no turn of one to mispredict.
-        const quint64 atBegin = startsIn(load(begin), load(begin + second));
-        const quint64 atEnd = startsIn(load(lastWord), load(lastWord + second));
-        if ((atBegin | atEnd) == 0)
-            return false;
-        return startsFrom(begin, atBegin, last) || startsFrom(lastWord, atEnd, last);
-    }
-    for (const char *p = begin;; p += 8) {
-        if (p > lastWord)
-            p = lastWord;
-        if (startsFrom(p, startsIn(load(p), load(p + second)), last))
-            return true;
-        if (p == lastWord)
-            return false;
-    }
-}
-
 // In either case. Where ASCII bytes are always characters, a match of the bytes is one of
 // the text; elsewhere only in a cell of ASCII alone, or as its decoded text says. Bytes
 // that do not match settle it too, unless the cell holds the page's bytes of one of the two
 // characters beyond ASCII that fold to an ASCII letter of the keyword (the Kelvin sign, the
 // long s).
-inline bool KeywordFinder::foldedHolds(QByteArrayView cell) const
+inline bool KeywordFinder::foldedHolds(bool bytesMatch, QByteArrayView cell) const
 {
-    if (m_folded.isIn(cell))
+    if (bytesMatch)
         return m_bytesAreCharacters || isAscii(cell) || decodedHolds(cell);
     if (m_foldSources.empty() || isAscii(cell))
         return false;

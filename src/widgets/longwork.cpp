@@ -91,9 +91,12 @@ void LongWork::wait(const QString &what, bool cancellable, const std::function<v
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
+    const qint64 showAfterMs = std::exchange(m_showNextAtOnce, false) ? 0 : ShowAfterMs;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [this, &elapsed] { showProgress(elapsed.elapsed()); });
+    connect(&poll, &QTimer::timeout, this,
+            [this, &elapsed, showAfterMs] { showProgress(elapsed.elapsed(), showAfterMs); });
     poll.start(PollMs);
+    showProgress(0, showAfterMs);
     worker.start();
     loop.exec();
     worker.wait();
@@ -103,9 +106,9 @@ void LongWork::wait(const QString &what, bool cancellable, const std::function<v
     hide();
 }
 
-void LongWork::showProgress(qint64 elapsedMs)
+void LongWork::showProgress(qint64 elapsedMs, qint64 showAfterMs)
 {
-    if (!m_progress || elapsedMs < ShowAfterMs)
+    if (!m_progress || elapsedMs < showAfterMs)
         return;
     const qint64 total = m_progress->total();
     // A bar that only says "busy" for work that cannot count its steps.

@@ -34,6 +34,9 @@ public:
     // The runner that does so, for work started below the windows.
     WorkRunner runner();
 
+    // The next work shows its bar from its start: the window has just come up for it.
+    void showNextAtOnce() { m_showNextAtOnce = true; }
+
     // True while work runs.
     bool isBusy() const { return m_progress != nullptr; }
 
@@ -42,11 +45,12 @@ public:
 
 private:
     void wait(const QString &what, bool cancellable, const std::function<void(Progress &)> &job);
-    void showProgress(qint64 elapsedMs);
+    void showProgress(qint64 elapsedMs, qint64 showAfterMs);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QLabel *m_lblWork;
     QProgressBar *m_prgWork;
     QPushButton *m_btnCancelWork;
     Progress *m_progress = nullptr;
+    bool m_showNextAtOnce = false;
 };

@@ -2,6 +2,7 @@
 #include "list_view/listview.h"
 #include "rows/liststore.h"
 #include "support/controls.h"
+#include "support/talllist.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -48,23 +49,6 @@ QStringList headers()
             QStringLiteral("HP"), QStringLiteral("SP"),   QStringLiteral("EXP"),   QStringLiteral("JEXP")};
 }
 
-// A tall list. The third column holds characters that the list's font may lack, drawn from
-// another font with other heights, as Japanese names are: the frozen columns must not lay
-// out rows of their own.
-void fill(ListStore &store)
-{
-    std::vector<StoredRow> rows;
-    for (int row = 1; row <= Rows; ++row) {
-        QByteArrayList cells{QByteArray::number(1000 + row), "MOB_" + QByteArray::number(row),
-                             QStringLiteral("ポリン \U0001D49C\u222B %1").arg(row).toUtf8()};
-        for (int column = 3; column < Columns; ++column)
-            cells << QByteArray::number(row * column);
-        rows.push_back(store.newRow(QList<QByteArrayView>(cells.cbegin(), cells.cend())));
-    }
-    RowEdit edit = RowEdit::ofSplice(0, {}, std::move(rows));
-    store.apply(edit);
-}
-
 // What the list shows over the frozen columns' place, the frozen columns included.
 QImage frozenPlace(ListView &list, const QWidget &frozen)
 {
@@ -94,7 +78,9 @@ int differingPixels(const QImage &a, const QImage &b)
 void tst_FrozenColumns::init()
 {
     m_store = std::make_unique<ListStore>(Columns);
-    fill(*m_store);
+    // Rows with characters of other heights: the frozen columns must not lay out rows of
+    // their own.
+    TallList::fill(*m_store, Rows, Columns);
     m_list = std::make_unique<ListView>(*m_store, headers());
     m_list->setObjectName(QStringLiteral("lstMonster"));
     m_list->freezeColumns(2);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/types.h>
 
 // How the program ends when it is told to from outside, or cannot start.
 class tst_ProgramEnd : public QObject
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void endRequested_data();
     void endRequested();
     void withoutDisplay();
+    void endWhileLoading();
     void recoveryCopyAfterEdits();
 };
 
@@ -54,6 +56,45 @@ void tst_ProgramEnd::withoutDisplay()
     QCOMPARE(program.exitCode(), 1);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.contains(QLatin1String("needs a graphical session")), qPrintable(errors));
+}
+
+// Told to end while its file is still loading, the program ends, and does not stay on
+// with a window nobody asked for: the exit came before the event loop that hears it ran.
+void tst_ProgramEnd::endWhileLoading()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A program folder of its own, so that the configuration it writes at start tells
+    // the test that the load is about to begin.
+    const QString program = folder.filePath(QStringLiteral("zorvane"));
+    QVERIFY(QFile::copy(QStringLiteral(ZORVANE_PROGRAM), program));
+    QByteArray rows;
+    for (int id = 1; id <= 300000; ++id)
+        rows += QByteArray::number(id) + ",M,Monster,Monster,1,50,0,0,0,1,1,1,0,0,1,1,1,1,1,1,1,1,1,1,0,0,0,200,1872,672,480,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const QString database = folder.filePath(QStringLiteral("mob_db.txt"));
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(rows), rows.size());
+    file.close();
+
+    QProcess zorvane;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    zorvane.setProcessEnvironment(environment);
+    zorvane.start(program, {database});
+    QVERIFY(zorvane.waitForStarted(30000));
+    const QString config = folder.filePath(QStringLiteral("configration.cfg"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(config).size() > 0 || zorvane.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(zorvane.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(zorvane.processId()), SIGTERM), 0);
+    const bool ended = zorvane.waitForFinished(60000);
+    if (!ended)
+        zorvane.kill();
+    QVERIFY2(ended, "still running a minute after SIGTERM");
+    QCOMPARE(zorvane.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zorvane.exitCode(), 0);
 }
 
 // Edits are kept a moment after they are made, however many follow, and no copy is left
