@@ -30,9 +30,8 @@ void SaveMonstersFloor(benchmark::State &state)
 {
     const ListStore &list = LoadedMonsters::list();
     QByteArray written;
-    QString reason;
-    if (!ListFiles::write(list, &written, &reason)) {
-        state.SkipWithError(qPrintable(reason));
+    if (const FileResult made = ListFiles::write(list, &written); !made.ok) {
+        state.SkipWithError(qPrintable(made.error));
         return;
     }
     const std::string bytes = written.toStdString();

@@ -65,38 +65,47 @@ using Record = FuzzSupport::Record;
 
 using ListFiles::rowFields;
 
-qsizetype commonPrefix(QStringView a, QStringView b)
+// How many characters of the old text the typed one begins with: every length is tried,
+// from the longest down, as a whole.
+qsizetype keptHead(QStringView before, QStringView typed)
 {
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return i;
+    for (qsizetype length = qMin(before.size(), typed.size()); length > 0; --length)
+        if (typed.startsWith(before.first(length)))
+            return length;
+    return 0;
 }
 
-qsizetype commonSuffix(QStringView a, QStringView b, qsizetype limit)
+// Where the end of the old text that the typed one ends with begins, among the characters
+// after the kept head whose rest still fits in the typed text beside that head: every
+// start is tried, from the earliest on.
+qsizetype keptTailStart(QStringView before, QStringView typed, qsizetype head)
 {
-    qsizetype i = 0;
-    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i])
-        ++i;
-    return i;
+    for (qsizetype start = head; start < before.size(); ++start)
+        if (before.size() - start <= typed.size() - head && typed.endsWith(before.sliced(start)))
+            return start;
+    return before.size();
 }
 
-// The bytes of an edited field keep those of what the user left at its beginning and end.
-void checkKeptEnds(const FieldEdit::Shown &shown, const QString &typed, const QByteArray &bytes)
+// The bytes of an edited field keep those of what the user left at its beginning and end:
+// those of the whole characters of the kept head, and of the kept tail, both at once.
+// untouched is where the user's own edit began: the head reaches at least that far.
+void checkKeptEnds(const FieldEdit::Shown &shown, const QString &typed, const QByteArray &bytes, qsizetype untouched)
 {
     const QString &before = shown.text();
-    const qsizetype prefix = commonPrefix(before, typed);
-    const qsizetype suffix = commonSuffix(before, typed, qMin(before.size(), typed.size()) - prefix);
-    qsizetype head = 0;
-    qsizetype tail = shown.bytes.size();
+    const qsizetype head = keptHead(before, typed);
+    const qsizetype tailStart = keptTailStart(before, typed, head);
+    FUZZ_CHECK(head >= untouched);
+    qsizetype headBytes = 0;
+    qsizetype tailBytes = shown.bytes.size();
     for (const TextCodec::Cut &cut : shown.decoded.cuts) {
-        if (cut.characters <= prefix)
-            head = cut.bytes;
-        if (cut.characters >= before.size() - suffix && tail == shown.bytes.size())
-            tail = cut.bytes;
+        if (cut.characters <= head)
+            headBytes = qMax(headBytes, cut.bytes);
+        if (cut.characters >= tailStart)
+            tailBytes = qMin(tailBytes, cut.bytes);
     }
-    FUZZ_CHECK(bytes.startsWith(shown.bytes.first(head)));
-    FUZZ_CHECK(bytes.endsWith(shown.bytes.sliced(tail)));
+    FUZZ_CHECK(bytes.startsWith(shown.bytes.first(headBytes)));
+    FUZZ_CHECK(bytes.endsWith(shown.bytes.sliced(tailBytes)));
+    FUZZ_CHECK(headBytes + (shown.bytes.size() - tailBytes) <= bytes.size());
 }
 
 // One Okay of the editor on the row, with one box's text changed: the rules of the window,
@@ -129,7 +138,7 @@ bool okay(ListStore &list, qsizetype row, int box, FuzzedDataProvider &input, Re
         if (texts[k] == shown[k].text())
             FUZZ_CHECK(encoded.bytes == shown[k].bytes);
         else
-            checkKeptEnds(shown[k], texts[k], encoded.bytes);
+            checkKeptEnds(shown[k], texts[k], encoded.bytes, at);
         FUZZ_CHECK(codec.decode(encoded.bytes) == texts[k]);
         bytes.append(encoded.bytes);
     }

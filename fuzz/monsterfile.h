@@ -20,9 +20,9 @@ inline DatabaseReader::LoadResult load(const QByteArray &bytes, ListStore &list,
 inline QByteArray save(const ListStore &list)
 {
     QByteArray bytes;
-    QString reason;
-    FUZZ_CHECK(ListFiles::write(list, &bytes, &reason));
-    FUZZ_CHECK(reason.isEmpty());
+    const FileResult written = ListFiles::write(list, &bytes);
+    FUZZ_CHECK(written.ok);
+    FUZZ_CHECK(written.error.isEmpty());
     return bytes;
 }
 

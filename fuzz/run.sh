@@ -52,7 +52,7 @@ if ! grep -qx 'ZORVANE_BUILD_FUZZERS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/nul
 fi
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=("fuzz_$t"); done
-jobs="$(nproc)"
+jobs="${ZORVANE_JOBS:-$(nproc)}"
 (( jobs > 6 )) && jobs=6 # the machine is shared with other builds
 cmake --build "$build" -j"$jobs" --target "${build_targets[@]}" \
     || { echo "Building the fuzz targets in $build failed." >&2; exit 1; }

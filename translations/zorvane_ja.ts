@@ -551,45 +551,6 @@
     </message>
 </context>
 <context>
-    <name>ItemBrowserWindow</name>
-    <message>
-        <source>Item Browser</source>
-        <translation>アイテムブラウザー</translation>
-    </message>
-    <message>
-        <source>Search bar</source>
-        <translation>検索バー</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>アイテム</translation>
-    </message>
-    <message>
-        <source>Item ID</source>
-        <translation>アイテム ID</translation>
-    </message>
-    <message>
-        <source>&amp;Okay</source>
-        <translation>OK(&amp;O)</translation>
-    </message>
-    <message>
-        <source>C&amp;ancel</source>
-        <translation>キャンセル(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Cannot find Item Database File!</source>
-        <translation>アイテムデータベースファイルが見つかりません！</translation>
-    </message>
-    <message>
-        <source>The configuration names no item database.</source>
-        <translation>設定ファイルにアイテムデータベースが指定されていません。</translation>
-    </message>
-    <message>
-        <source>Item %1 is not in the item database.</source>
-        <translation>アイテム %1 はアイテムデータベースにありません。</translation>
-    </message>
-</context>
-<context>
     <name>ItemNameHints</name>
     <message>
         <source>Item %1 is not in the item database</source>
@@ -1929,6 +1890,45 @@ Overwrite it with the list?</source>
     <message>
         <source>any drop</source>
         <translation>いずれかのドロップ</translation>
+    </message>
+</context>
+<context>
+    <name>frmItmBrowser</name>
+    <message>
+        <source>Item Browser</source>
+        <translation>アイテムブラウザー</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>検索バー</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>アイテム</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>アイテム ID</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>キャンセル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cannot find Item Database File!</source>
+        <translation>アイテムデータベースファイルが見つかりません！</translation>
+    </message>
+    <message>
+        <source>The configuration names no item database.</source>
+        <translation>設定ファイルにアイテムデータベースが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Item %1 is not in the item database.</source>
+        <translation>アイテム %1 はアイテムデータベースにありません。</translation>
     </message>
 </context>
 <context>

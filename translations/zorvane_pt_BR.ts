@@ -551,45 +551,6 @@
     </message>
 </context>
 <context>
-    <name>ItemBrowserWindow</name>
-    <message>
-        <source>Item Browser</source>
-        <translation>Navegador de itens</translation>
-    </message>
-    <message>
-        <source>Search bar</source>
-        <translation>Barra de pesquisa</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>Itens</translation>
-    </message>
-    <message>
-        <source>Item ID</source>
-        <translation>ID do item</translation>
-    </message>
-    <message>
-        <source>&amp;Okay</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>C&amp;ancel</source>
-        <translation>C&amp;ancelar</translation>
-    </message>
-    <message>
-        <source>Cannot find Item Database File!</source>
-        <translation>Arquivo do banco de dados de itens não encontrado!</translation>
-    </message>
-    <message>
-        <source>The configuration names no item database.</source>
-        <translation>A configuração não indica nenhum banco de dados de itens.</translation>
-    </message>
-    <message>
-        <source>Item %1 is not in the item database.</source>
-        <translation>O item %1 não está no banco de dados de itens.</translation>
-    </message>
-</context>
-<context>
     <name>ItemNameHints</name>
     <message>
         <source>Item %1 is not in the item database</source>
@@ -1938,6 +1899,45 @@ Sobrescrevê-lo com a lista?</translation>
     <message>
         <source>any drop</source>
         <translation>qualquer drop</translation>
+    </message>
+</context>
+<context>
+    <name>frmItmBrowser</name>
+    <message>
+        <source>Item Browser</source>
+        <translation>Navegador de itens</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>Barra de pesquisa</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Itens</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>ID do item</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Cannot find Item Database File!</source>
+        <translation>Arquivo do banco de dados de itens não encontrado!</translation>
+    </message>
+    <message>
+        <source>The configuration names no item database.</source>
+        <translation>A configuração não indica nenhum banco de dados de itens.</translation>
+    </message>
+    <message>
+        <source>Item %1 is not in the item database.</source>
+        <translation>O item %1 não está no banco de dados de itens.</translation>
     </message>
 </context>
 <context>

@@ -551,45 +551,6 @@
     </message>
 </context>
 <context>
-    <name>ItemBrowserWindow</name>
-    <message>
-        <source>Item Browser</source>
-        <translation>物品浏览器</translation>
-    </message>
-    <message>
-        <source>Search bar</source>
-        <translation>搜索栏</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>物品</translation>
-    </message>
-    <message>
-        <source>Item ID</source>
-        <translation>物品 ID</translation>
-    </message>
-    <message>
-        <source>&amp;Okay</source>
-        <translation>确定(&amp;O)</translation>
-    </message>
-    <message>
-        <source>C&amp;ancel</source>
-        <translation>取消(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Cannot find Item Database File!</source>
-        <translation>找不到物品数据库文件！</translation>
-    </message>
-    <message>
-        <source>The configuration names no item database.</source>
-        <translation>配置文件中未指定物品数据库。</translation>
-    </message>
-    <message>
-        <source>Item %1 is not in the item database.</source>
-        <translation>物品 %1 不在物品数据库中。</translation>
-    </message>
-</context>
-<context>
     <name>ItemNameHints</name>
     <message>
         <source>Item %1 is not in the item database</source>
@@ -1929,6 +1890,45 @@ Overwrite it with the list?</source>
     <message>
         <source>any drop</source>
         <translation>任意掉落</translation>
+    </message>
+</context>
+<context>
+    <name>frmItmBrowser</name>
+    <message>
+        <source>Item Browser</source>
+        <translation>物品浏览器</translation>
+    </message>
+    <message>
+        <source>Search bar</source>
+        <translation>搜索栏</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>Item ID</source>
+        <translation>物品 ID</translation>
+    </message>
+    <message>
+        <source>&amp;Okay</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>取消(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cannot find Item Database File!</source>
+        <translation>找不到物品数据库文件！</translation>
+    </message>
+    <message>
+        <source>The configuration names no item database.</source>
+        <translation>配置文件中未指定物品数据库。</translation>
+    </message>
+    <message>
+        <source>Item %1 is not in the item database.</source>
+        <translation>物品 %1 不在物品数据库中。</translation>
     </message>
 </context>
 <context>

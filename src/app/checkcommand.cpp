@@ -112,15 +112,17 @@ bool isKnownLayout(const QString &name, QString *error)
 }
 
 // The IDs of the item database's lines, as the servers read them.
-std::optional<NumberSet> loadItemIds(const QString &path, const QString &encoding, QString *error)
+struct ItemIds : FileResult {
+    NumberSet ids;
+};
+
+ItemIds loadItemIds(const QString &path, const QString &encoding)
 {
     ListStore items(ItemLoader::ColumnCount);
     const DatabaseReader::LoadResult result = General::LoadItemDatabase(path, items, encoding);
-    if (!result.ok) {
-        *error = result.error;
-        return std::nullopt;
-    }
-    return NumberSet::ofIds(items);
+    if (!result.ok)
+        return failed<ItemIds>(result);
+    return {result, NumberSet::ofIds(items)};
 }
 
 int check(const Options &options, QTextStream &out, QTextStream &err)
@@ -142,11 +144,12 @@ int check(const Options &options, QTextStream &out, QTextStream &err)
     const RecordLayout &layout = detected.layout;
     std::optional<NumberSet> itemIds;
     if (!options.itemDatabase.isEmpty()) {
-        itemIds = loadItemIds(options.itemDatabase, options.encoding, &error);
-        if (!itemIds) {
-            err << error << '\n';
+        const ItemIds loadedIds = loadItemIds(options.itemDatabase, options.encoding);
+        if (!loadedIds.ok) {
+            err << loadedIds.error << '\n';
             return Unreadable;
         }
+        itemIds = loadedIds.ids;
     }
     CheckReport report{options.file, layout.name, monsters.count(), itemIds.has_value(),
                        ProblemFinder::find(monsters, RecordRules::of(layout), itemIds ? &*itemIds : nullptr)};

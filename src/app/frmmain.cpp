@@ -1,7 +1,10 @@
 #include "app/frmmain.h"
 
 #include "app/frmabout.h"
+#include "app/mainfiles.h"
 #include "app/mainquestions.h"
+#include "app/mainrecordlayouts.h"
+#include "app/mainrecovery.h"
 #include "app/mainwholedb.h"
 #include "app/mascot.h"
 #include "app/problemslink.h"
@@ -40,6 +43,9 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     , m_wholeDb(new MainWholeDb(this, m_ui, document))
     , m_work(new LongWork(m_ui.status))
     , m_problems(new ProblemsLink(this, document, m_ui.lstMonster))
+    , m_layouts(new MainRecordLayouts(this, m_ui, document))
+    , m_recovery(new MainRecovery(this, document))
+    , m_files(new MainFiles({this, document, *m_wholeDb, *m_layouts, *m_recovery}))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Caption);
@@ -58,7 +64,8 @@ frmMain::frmMain(MonsterDocument &document, QWidget *parent)
     // Loads, saves and sorts run on a worker thread while the window repaints.
     m_document.setWorkRunner(m_work->runner());
     m_wholeDb->setWorkRunner(m_work->runner());
-    keepRecoveryCopies();
+    connect(m_files, &MainFiles::loaded, this, &frmMain::showLoaded);
+    connect(m_recovery, &MainRecovery::endRequested, this, &frmMain::endFromOutside);
 }
 
 frmMain::~frmMain()
@@ -97,12 +104,12 @@ void frmMain::connectButtons()
 void frmMain::connectActions()
 {
     const MainActions &a = m_actions;
-    connect(a.open, &QAction::triggered, this, &frmMain::open);
-    connect(a.save, &QAction::triggered, this, &frmMain::save);
-    connect(a.saveAs, &QAction::triggered, this, &frmMain::saveAs);
+    connect(a.open, &QAction::triggered, m_files, &MainFiles::open);
+    connect(a.save, &QAction::triggered, m_files, &MainFiles::save);
+    connect(a.saveAs, &QAction::triggered, m_files, &MainFiles::saveAs);
     connect(a.reload, &QAction::triggered, this, &frmMain::btnReload_Click);
-    connect(a.reopenWithCodePage, &QAction::triggered, this, &frmMain::reopenWithCodePage);
-    connect(a.reopenInLayout, &QAction::triggered, this, &frmMain::reopenInLayout);
+    connect(a.reopenWithCodePage, &QAction::triggered, m_files, &MainFiles::reopenWithCodePage);
+    connect(a.reopenInLayout, &QAction::triggered, m_files, &MainFiles::reopenInLayout);
     connect(a.quit, &QAction::triggered, this, &frmMain::btnQuit_Click);
     connect(a.newRow, &QAction::triggered, this, &frmMain::newMonster);
     connect(a.duplicateRow, &QAction::triggered, this, &frmMain::duplicateMonster);
@@ -145,10 +152,10 @@ bool frmMain::Form_Load()
         DialogHooks::critical(this, Caption, encoding.error);
         return false;
     }
-    m_startEncoding = m_startOptions.encodingName.isEmpty() ? encoding.name : m_startOptions.encodingName;
-    putRightSavesCutShort();
-    readKnownLayouts();
-    takeStartLayout(path);
+    m_files->setStartEncoding(m_startOptions.encodingName.isEmpty() ? encoding.name : m_startOptions.encodingName);
+    m_recovery->putRightSavesCutShort();
+    m_layouts->readKnown();
+    m_layouts->takeStartLayout(path, m_startOptions.layoutName);
     // A file still being read after a blink (a large one) is waited for with the window up,
     // its progress shown.
     if (m_document.isLoadingEarly(ShowWhileLoadingAfterMs)) {
@@ -157,11 +164,12 @@ bool frmMain::Form_Load()
         m_work->showNextAtOnce();
         show();
     }
-    if (!loadDatabase(path, m_startEncoding, origin))
+    if (!m_files->load(path, m_files->startEncoding(), origin))
         return false;
     if (m_ended) // told to end while loading: ask nothing more
         return true;
-    offerRecoveredEdits();
+    if (m_recovery->offerRecoveredEdits([this](const QString &file) { return m_layouts->choice(file); }))
+        showLoaded();
     WindowState::restore(*this, *m_ui.lstMonster, QStringLiteral("mainWindow"));
     m_ui.lstMonster->setFocus(Qt::OtherFocusReason);
     Twips::centreOnScreen(this);
@@ -191,17 +199,12 @@ void frmMain::showFileState()
 
 void frmMain::btnReload_Click()
 {
-    if (!confirmDiscard())
-        return;
-    // The list in memory may be the only copy left: a file that is gone or cannot be read
-    // leaves it, and the program, as they were.
-    loadDatabase(m_document.mdbLoc(), m_document.encodingName(), ConfigFile::FileOrigin::OpenBefore,
-                 QLatin1Char('\n') + tr("The list stays as it was; it can still be saved."));
+    m_files->reload();
 }
 
 void frmMain::btnQuit_Click()
 {
-    if (confirmDiscard())
+    if (m_files->confirmDiscard())
         endProgram();
 }
 
@@ -225,6 +228,7 @@ void frmMain::btnModify_Click()
         ItemButtons::attach(*m_editor, items);
         m_editor->setNamingAllowed([this](qsizetype row) { return m_wholeDb->isNewRow(row); });
         m_editorItems = items;
+        m_files->setEditor(m_editor);
     }
     m_editor->Modify(m_ui.lstMonster->selectedRow());
 }
@@ -254,16 +258,44 @@ void frmMain::deleteMonsters()
         m_document.deleteMonsters(rows);
 }
 
-// The list goes to a file of the user's choice, which does not become the open one (Save As
-// is for that); the dialog offers the name chosen last.
 void frmMain::btnSave_Click()
 {
-    const QString fileName =
-        MainQuestions::saveFileName(this, m_copyName.isEmpty() ? m_document.mdbLoc() : m_copyName);
-    if (fileName.isEmpty())
+    m_files->saveCopy();
+}
+
+// The list and its counters show the file just read, in its record layout. An editor of
+// another layout has other boxes: the next Modify makes one of this.
+void frmMain::showLoaded()
+{
+    m_layouts->show();
+    if (m_editor && m_editor->recordLayout().headers() != m_document.recordLayout().headers())
+        delete m_editor;
+    showCounters();
+}
+
+// Told to end from outside (SIGTERM, logging out): nothing is asked, the unsaved edits are
+// kept for the next start.
+void frmMain::endFromOutside()
+{
+    if (m_ended)
         return;
-    m_copyName = fileName;
-    saveTo(fileName, SaveKind::Copy);
+    m_recovery->keepForNextStart();
+    endProgram();
+}
+
+bool frmMain::openFile(const QString &path, ConfigFile::FileOrigin origin)
+{
+    return m_files->openFile(path, origin);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_files->dragEnter(event);
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    m_files->drop(event);
 }
 
 void frmMain::endProgram()
@@ -278,7 +310,7 @@ void frmMain::endProgram()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (!m_ended && !confirmDiscard()) {
+    if (!m_ended && !m_files->confirmDiscard()) {
         event->ignore();
         return;
     }

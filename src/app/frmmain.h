@@ -14,11 +14,13 @@
 
 class frmEditor;
 class LongWork;
+class MainFiles;
+class MainRecordLayouts;
+class MainRecovery;
 class MainWholeDb;
 class MonsterDocument;
 class Mascot;
 class ProblemsLink;
-class RecoveryKeeper;
 
 // The main window over the open monster database: the monster list with its counters, the search bar, the buttons that
 // save, reload, edit, show the About window and quit, and the menus that hold every
@@ -81,43 +83,16 @@ protected:
 private:
     void connectButtons();
     void connectActions();
-    // Loads the file in place of the list. False, after a message that ends with
-    // ifNotLoaded, when the file is missing or cannot be read: the list stays as it was.
-    bool loadDatabase(const QString &path, const QString &encodingName, ConfigFile::FileOrigin origin,
-                      const QString &ifNotLoaded = {});
-    QString missingFileDetails(const QString &path, ConfigFile::FileOrigin origin) const;
-    // The recovery copy of unsaved edits (mainrecovery.cpp).
-    void keepRecoveryCopies();
-    void putRightSavesCutShort();
-    void offerRecoveredEdits();
     void endFromOutside();
+    void showLoaded();
     void showMonsterCount();
     void showCounters();
     void showFileState();
-
-    // Record layouts: the ones known, the one to read a file in, showing the one in use.
-    void readKnownLayouts();
-    void takeStartLayout(const QString &path);
-    General::LayoutChoice layoutChoice(const QString &path) const;
-    void showLayout();
-    void reopenInLayout();
 
     void newMonster();
     void duplicateMonster();
     void deleteMonsters();
 
-    void open();
-    void reopenWithCodePage();
-    // Writes the list to the open file; Save As when it has none. False when nothing was
-    // written: the user cancelled, or the save failed and said why.
-    bool save();
-    bool saveAs();
-    // Save writes the open file, Save As makes the file it writes the open one, the Save
-    // button writes a copy wherever the user chooses.
-    enum class SaveKind { Open, Copy };
-    bool saveTo(const QString &fileName, SaveKind kind = SaveKind::Open);
-    // Asks what becomes of unsaved edits: true when they were saved or may go.
-    bool confirmDiscard();
     void endProgram();
 
     ItemSource itemSource() const;
@@ -129,15 +104,11 @@ private:
     MainWholeDb *m_wholeDb;
     LongWork *m_work;
     StartOptions m_startOptions;
-    QList<RecordLayout> m_knownLayouts = RecordLayout::builtIn();
-    // The code page the configuration or the command line names, for every file opened; a
-    // page chosen with Reopen holds for its own file only.
-    QString m_startEncoding;
-    std::unique_ptr<RecoveryKeeper> m_recovery;
     QPointer<frmEditor> m_editor;
     ItemSource m_editorItems; // the item database the editor's buttons read
     ProblemsLink *m_problems;
-    // The name the Save button's dialog offers: the one chosen last.
-    QString m_copyName;
+    MainRecordLayouts *m_layouts;
+    MainRecovery *m_recovery;
+    MainFiles *m_files;
     bool m_ended = false;
 };

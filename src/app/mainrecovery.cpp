@@ -1,3 +1,5 @@
+#include "app/mainrecovery.h"
+
 #include "app/endrequests.h"
 #include "app/frmmain.h"
 #include "app/recoverykeeper.h"
@@ -10,64 +12,64 @@
 
 #include <QLocale>
 
-// The main window's part in surviving a crash: saves cut short put right at start, a copy
-// of unsaved edits kept a moment after each edit and when the program is told to end, and
-// the copy a program that ended left offered at the next start.
-
-void frmMain::keepRecoveryCopies()
+MainRecovery::MainRecovery(QWidget *window, MonsterDocument &document)
+    : QObject(window)
+    , m_window(window)
+    , m_document(document)
 {
-    RecoveryKeeper::Source source{[this] { return m_document.isModified(); }, [this] { return m_document.mdbLoc(); },
-                                  [this] { return m_document.codec().name(); },
-                                  [this](QIODevice &device, QString *reason) {
-                                      return MonsterWriter::write(device, m_document.rows(), reason);
-                                  }};
-    m_recovery = std::make_unique<RecoveryKeeper>(std::move(source));
+    RecoveryKeeper::Source source{
+        [this] { return m_document.isModified(); }, [this] { return m_document.mdbLoc(); },
+        [this] { return m_document.codec().name(); },
+        [this](QIODevice &device) { return MonsterWriter::write(device, m_document.rows()); }};
+    m_keeper = std::make_unique<RecoveryKeeper>(std::move(source));
     connect(&m_document.history(), &EditHistory::changed, this, [this] {
         if (m_document.isModified())
-            m_recovery->noteEdit();
+            m_keeper->noteEdit();
     });
     connect(&m_document, &MonsterDocument::modifiedChanged, this, [this](bool modified) {
         if (!modified)
-            m_recovery->discard();
+            m_keeper->discard();
     });
     auto *requests = new EndRequests(this);
-    connect(requests, &EndRequests::endRequested, this, &frmMain::endFromOutside);
+    connect(requests, &EndRequests::endRequested, this, &MainRecovery::endRequested);
 }
 
-// Told to end from outside (SIGTERM, logging out): nothing is asked, the unsaved edits are
-// kept for the next start.
-void frmMain::endFromOutside()
+MainRecovery::~MainRecovery() = default;
+
+void MainRecovery::discard()
 {
-    if (m_ended)
-        return;
-    QString error;
-    if (!m_recovery->writeNow(&error))
-        qWarning("%s", qUtf8Printable(error));
-    m_recovery->keepForNextStart();
-    endProgram();
+    m_keeper->discard();
 }
 
-void frmMain::putRightSavesCutShort()
+void MainRecovery::keepForNextStart()
+{
+    if (const SafeSave::SaveResult written = m_keeper->writeNow(); !written.ok)
+        qWarning("%s", qUtf8Printable(written.error));
+    m_keeper->keepForNextStart();
+}
+
+void MainRecovery::putRightSavesCutShort()
 {
     // Those put right before the window was made, and any since.
     QStringList messages = StartLoad::takeRecoveryMessages();
     for (const SaveJournal::Recovery &recovery : SaveJournal::recoverAll())
         messages.append(recovery.message);
     if (!messages.isEmpty())
-        DialogHooks::warning(this, Caption, messages.join(QStringLiteral("\n\n")));
+        DialogHooks::warning(m_window, frmMain::Caption, messages.join(QStringLiteral("\n\n")));
 }
 
-void frmMain::offerRecoveredEdits()
+bool MainRecovery::offerRecoveredEdits(const LayoutChoice &layoutChoice)
 {
     for (const RecoveryCopy::Found &found : RecoveryCopy::leftBehind()) {
         const QString file =
-            found.originalPath.isEmpty() ? tr("a list never saved") : FileName::shown(found.originalPath);
+            found.originalPath.isEmpty() ? frmMain::tr("a list never saved") : FileName::shown(found.originalPath);
         const QString text =
-            tr("Zorvane ended on %1 without saving edits of %2. They were kept in \"%3\".\nRestore them?")
+            frmMain::tr("Zorvane ended on %1 without saving edits of %2. They were kept in \"%3\".\nRestore them?")
                 .arg(QLocale().toString(found.written.toLocalTime(), QLocale::ShortFormat), file,
                      FileName::shown(found.copyPath));
         const QMessageBox::StandardButton answer = DialogHooks::showMessage(
-            this, {QMessageBox::Question, Caption, text, QMessageBox::Yes | QMessageBox::Discard | QMessageBox::No},
+            m_window,
+            {QMessageBox::Question, frmMain::Caption, text, QMessageBox::Yes | QMessageBox::Discard | QMessageBox::No},
             QMessageBox::Yes);
         if (answer == QMessageBox::Discard) {
             RecoveryCopy::remove(found);
@@ -79,15 +81,14 @@ void frmMain::offerRecoveredEdits()
         const DatabaseReader::LoadResult result = content.ok
             ? m_document.restoreUnsaved(content.bytes, found.originalPath, found.codePage,
                                         layoutChoice(found.originalPath))
-            : DatabaseReader::LoadResult{false, 0, 0, content.error, {}, {}};
+            : failed<DatabaseReader::LoadResult>(content);
         if (!result.ok) {
-            DialogHooks::critical(this, Caption, result.error);
+            DialogHooks::critical(m_window, frmMain::Caption, result.error);
             continue;
         }
         RecoveryCopy::remove(found);
-        showLayout();
-        showCounters();
-        m_recovery->noteEdit();
-        return; // the list holds one file's edits
+        m_keeper->noteEdit();
+        return true; // the list holds one file's edits
     }
+    return false;
 }

@@ -62,12 +62,12 @@ MainWholeDb::MainWholeDb(QWidget *window, const MainLayout &ui, MonsterDocument 
     , m_document(document)
     , m_loaded(document.rows().columnCount())
 {
-    lblFilterCount = new QLabel(window);
-    lblFilterCount->setObjectName(QStringLiteral("lblFilterCount"));
-    lblItemDatabase = new QLabel(window);
-    lblItemDatabase->setObjectName(QStringLiteral("lblItemDatabase"));
-    m_ui.status->addWidget(lblFilterCount);
-    m_ui.status->addPermanentWidget(lblItemDatabase);
+    m_lblFilterCount = new QLabel(window);
+    m_lblFilterCount->setObjectName(QStringLiteral("lblFilterCount"));
+    m_lblItemDatabase = new QLabel(window);
+    m_lblItemDatabase->setObjectName(QStringLiteral("lblItemDatabase"));
+    m_ui.status->addWidget(m_lblFilterCount);
+    m_ui.status->addPermanentWidget(m_lblItemDatabase);
     addActions();
     addShowOnlyMatches();
     m_marksLater.setSingleShot(true);
@@ -136,16 +136,16 @@ void MainWholeDb::addActions()
 void MainWholeDb::addShowOnlyMatches()
 {
     QGroupBox *frame = m_ui.Frame1;
-    chkShowOnlyMatches = new QCheckBox(tr("Show only matches"), frame);
-    chkShowOnlyMatches->setObjectName(QStringLiteral("chkShowOnlyMatches"));
-    chkShowOnlyMatches->setAutoFillBackground(true);
-    chkShowOnlyMatches->adjustSize();
+    m_chkShowOnlyMatches = new QCheckBox(tr("Show only matches"), frame);
+    m_chkShowOnlyMatches->setObjectName(QStringLiteral("chkShowOnlyMatches"));
+    m_chkShowOnlyMatches->setAutoFillBackground(true);
+    m_chkShowOnlyMatches->adjustSize();
     const QWidget *matchCase = frame->findChild<QCheckBox *>(QStringLiteral("chkMatchCase"));
     const int right = matchCase ? matchCase->geometry().left() - 4 : frame->width();
-    chkShowOnlyMatches->resize(chkShowOnlyMatches->width(),
-                               matchCase ? matchCase->height() : chkShowOnlyMatches->height());
-    chkShowOnlyMatches->move(right - chkShowOnlyMatches->width(), 0);
-    connect(chkShowOnlyMatches, &QCheckBox::toggled, this, [this](bool on) {
+    m_chkShowOnlyMatches->resize(m_chkShowOnlyMatches->width(),
+                                 matchCase ? matchCase->height() : m_chkShowOnlyMatches->height());
+    m_chkShowOnlyMatches->move(right - m_chkShowOnlyMatches->width(), 0);
+    connect(m_chkShowOnlyMatches, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             searchFilterIfAsked();
         else
@@ -158,7 +158,7 @@ void MainWholeDb::addShowOnlyMatches()
 void MainWholeDb::searchFilterIfAsked()
 {
     const SearchState &state = m_ui.searchBar->state();
-    if (!chkShowOnlyMatches->isChecked() || state.SearchMethod == SearchEngine::NoMethod)
+    if (!m_chkShowOnlyMatches->isChecked() || state.SearchMethod == SearchEngine::NoMethod)
         return;
     const auto *keyword = m_ui.Frame1->findChild<QLineEdit *>(QStringLiteral("txtKeyword"));
     applyFilter(FilterCondition::bySearch(state.SearchMethod, keyword ? keyword->text() : QString(),
@@ -201,12 +201,12 @@ void MainWholeDb::showItemDatabase()
         // Only read: a configuration not written yet is not written for a label.
         const bool hasConfig = QFileInfo::exists(ConfigFile::filePath(ConfigFile::FileName));
         const QString configured = hasConfig ? frmItmBrowser::itemDatabase({}).path : QString();
-        lblItemDatabase->setText(configured.isEmpty() ? tr("no item database")
-                                                      : FileName::shown(QFileInfo(configured).fileName()));
-        lblItemDatabase->setToolTip(tr("Item database from the configuration: %1").arg(FileName::shown(configured)));
+        m_lblItemDatabase->setText(configured.isEmpty() ? tr("no item database")
+                                                        : FileName::shown(QFileInfo(configured).fileName()));
+        m_lblItemDatabase->setToolTip(tr("Item database from the configuration: %1").arg(FileName::shown(configured)));
     } else {
-        lblItemDatabase->setText(FileName::shown(QFileInfo(m_itemDatabase).fileName()));
-        lblItemDatabase->setToolTip(tr("Item database: %1").arg(FileName::shown(m_itemDatabase)));
+        m_lblItemDatabase->setText(FileName::shown(QFileInfo(m_itemDatabase).fileName()));
+        m_lblItemDatabase->setToolTip(tr("Item database: %1").arg(FileName::shown(m_itemDatabase)));
     }
 }
 
@@ -288,8 +288,8 @@ void MainWholeDb::applyFilter(const FilterCondition &condition)
 
 void MainWholeDb::showAll()
 {
-    if (chkShowOnlyMatches->isChecked())
-        chkShowOnlyMatches->setChecked(false); // shows all by its own signal
+    if (m_chkShowOnlyMatches->isChecked())
+        m_chkShowOnlyMatches->setChecked(false); // shows all by its own signal
     m_ui.lstMonster->proxy().clearFilter();
     showFilterCount();
 }
@@ -298,8 +298,8 @@ void MainWholeDb::showFilterCount()
 {
     const ListProxy &proxy = m_ui.lstMonster->proxy();
     const qsizetype all = m_document.rows().count();
-    lblFilterCount->setText(proxy.isFiltered() ? filterCountText(proxy.shownCount(), all) : QString());
-    lblFilterCount->setVisible(proxy.isFiltered());
+    m_lblFilterCount->setText(proxy.isFiltered() ? filterCountText(proxy.shownCount(), all) : QString());
+    m_lblFilterCount->setVisible(proxy.isFiltered());
     if (m_filter)
         m_filter->showCount(proxy.isFiltered() ? proxy.shownCount() : all, all);
 }

@@ -89,9 +89,9 @@ private:
     QString m_itemDatabase; // in use
     QPointer<frmFilter> m_filter;
     QPointer<frmChanges> m_changes;
-    QCheckBox *chkShowOnlyMatches = nullptr;
-    QLabel *lblFilterCount = nullptr;
-    QLabel *lblItemDatabase = nullptr;
+    QCheckBox *m_chkShowOnlyMatches = nullptr;
+    QLabel *m_lblFilterCount = nullptr;
+    QLabel *m_lblItemDatabase = nullptr;
     QTimer m_marksLater; // the marks after a run of edits, once
     WorkRunner m_runWork = Work::runHere;
 };

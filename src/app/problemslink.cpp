@@ -50,7 +50,7 @@ void ProblemsLink::readItemIds()
 {
     const frmItmBrowser::ItemDatabase database = frmItmBrowser::itemDatabase(m_itemSource);
     ListStore items(ItemLoader::ColumnCount);
-    if (database.error.isEmpty() && !database.path.isEmpty()
+    if (database.ok && !database.path.isEmpty()
         && General::LoadItemDatabase(database.path, items, database.encodingName).ok)
         m_window->setItemIds(NumberSet::ofIds(items));
     else

@@ -22,17 +22,14 @@ void RecoveryKeeper::noteEdit()
         m_timer.start();
 }
 
-bool RecoveryKeeper::writeNow(QString *error)
+SafeSave::SaveResult RecoveryKeeper::writeNow()
 {
     m_timer.stop();
     if (!m_source.hasUnsavedEdits()) {
         discard();
-        return true;
+        return {FileResult::success(), {}};
     }
-    const SafeSave::SaveResult result = m_copy.write(m_source.fileName(), m_source.codePage(), m_source.writeContent);
-    if (!result.ok && error)
-        *error = result.error;
-    return result.ok;
+    return m_copy.write(m_source.fileName(), m_source.codePage(), m_source.writeContent);
 }
 
 void RecoveryKeeper::discard()

@@ -33,8 +33,7 @@ public:
     // An edit was made: the copy is written within the delay, however many edits follow.
     void noteEdit();
     // Writes the copy now when anything is unsaved, and discards it when nothing is.
-    // False, with the reason, when it could not be written.
-    bool writeNow(QString *error = nullptr);
+    SafeSave::SaveResult writeNow();
     // Nothing unsaved is left: a save, a discard, a new file read.
     void discard();
     // The program ends now without asking: the copy written last stays for the next start.

@@ -19,36 +19,36 @@ QLabel *addLabel(QStatusBar *bar, const char *name, int stretch)
 
 StatusLine::StatusLine(QWidget *parent)
     : QStatusBar(parent)
-    , lblFilePath(addLabel(this, "lblFilePath", 1))
-    , lblLayout(addLabel(this, "lblLayout", 0))
-    , lblCodePage(addLabel(this, "lblCodePage", 0))
-    , lblLineEnds(addLabel(this, "lblLineEnds", 0))
-    , lblModified(addLabel(this, "lblModified", 0))
+    , m_lblFilePath(addLabel(this, "lblFilePath", 1))
+    , m_lblLayout(addLabel(this, "lblLayout", 0))
+    , m_lblCodePage(addLabel(this, "lblCodePage", 0))
+    , m_lblLineEnds(addLabel(this, "lblLineEnds", 0))
+    , m_lblModified(addLabel(this, "lblModified", 0))
 {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
     // A long path gives way to the window's width; the whole of it stays in the tooltip.
-    lblFilePath->setMinimumWidth(1);
+    m_lblFilePath->setMinimumWidth(1);
 }
 
 void StatusLine::showFile(const QString &path, const QString &codePage, LineEndStyle lineEnds)
 {
     const QString shown = FileName::shown(path);
-    lblFilePath->setText(shown);
-    lblFilePath->setToolTip(shown);
-    lblCodePage->setText(codePage);
-    lblLineEnds->setText(lineEndText(lineEnds));
+    m_lblFilePath->setText(shown);
+    m_lblFilePath->setToolTip(shown);
+    m_lblCodePage->setText(codePage);
+    m_lblLineEnds->setText(lineEndText(lineEnds));
 }
 
 void StatusLine::showLayout(const QString &name, int fieldCount)
 {
-    lblLayout->setText(name);
-    lblLayout->setToolTip(tr("Record layout: %1, %2 fields").arg(name).arg(fieldCount));
+    m_lblLayout->setText(name);
+    m_lblLayout->setToolTip(tr("Record layout: %1, %2 fields").arg(name).arg(fieldCount));
 }
 
 void StatusLine::showModified(bool modified)
 {
-    lblModified->setText(modified ? tr("Modified") : QString());
+    m_lblModified->setText(modified ? tr("Modified") : QString());
 }
 
 QString StatusLine::lineEndText(LineEndStyle style)

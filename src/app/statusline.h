@@ -22,9 +22,9 @@ public:
     static QString lineEndText(LineEndStyle style);
 
 private:
-    QLabel *lblFilePath;
-    QLabel *lblLayout;
-    QLabel *lblCodePage;
-    QLabel *lblLineEnds;
-    QLabel *lblModified;
+    QLabel *m_lblFilePath;
+    QLabel *m_lblLayout;
+    QLabel *m_lblCodePage;
+    QLabel *m_lblLineEnds;
+    QLabel *m_lblModified;
 };

@@ -255,46 +255,52 @@ bool isValidUtf8(QByteArrayView data)
 
 // Commas and line ends are found as bytes, so a code page such as UTF-16 that writes
 // them otherwise cannot be edited without breaking the file.
-std::optional<TextCodec> refuse(const QString &pageName, QString *error)
+Detection refuse(const QString &fileName, const QString &pageName)
 {
-    if (error)
-        *error = QCoreApplication::translate("CodePage", "it is written in %1, which is not an 8-bit code page")
-                     .arg(pageName);
-    return std::nullopt;
+    return failed<Detection>(FileResult::cannotRead(
+        fileName,
+        QCoreApplication::translate("CodePage", "it is written in %1, which is not an 8-bit code page").arg(pageName)));
+}
+
+Detection found(const TextCodec &codec)
+{
+    return {FileResult::success(), codec};
+}
+
+// The page the configuration or the command line names, when it is one the file can be
+// edited in.
+Detection byName(const QString &fileName, const QString &configuredName)
+{
+    TextCodec codec = TextCodec::forName(configuredName);
+    if (!codec.isValid())
+        return failed<Detection>(FileResult::cannotRead(
+            fileName, QCoreApplication::translate("CodePage", "the encoding \"%1\" is not known").arg(configuredName)));
+    if (!codec.isAsciiCompatible())
+        return refuse(fileName, configuredName);
+    if (!FieldSafety::keepsFieldsApart(codec.name()))
+        return failed<Detection>(FileResult::cannotRead(
+            fileName,
+            QCoreApplication::translate("CodePage",
+                                        "the encoding \"%1\" cannot be used: in it a comma or a line "
+                                        "break can be a byte of another character, or a byte can "
+                                        "read otherwise after what came before it, so an edit could "
+                                        "split fields and records")
+                .arg(configuredName)));
+    return found(codec);
 }
 
 } // namespace
 
-std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredName, QString *error)
+Detection detect(QByteArrayView data, const QString &fileName, const QString &configuredName)
 {
-    if (!configuredName.isEmpty()) {
-        TextCodec codec = TextCodec::forName(configuredName);
-        if (!codec.isValid()) {
-            if (error)
-                *error =
-                    QCoreApplication::translate("CodePage", "the encoding \"%1\" is not known").arg(configuredName);
-            return std::nullopt;
-        }
-        if (!codec.isAsciiCompatible())
-            return refuse(configuredName, error);
-        if (!FieldSafety::keepsFieldsApart(codec.name())) {
-            if (error)
-                *error = QCoreApplication::translate("CodePage",
-                                                     "the encoding \"%1\" cannot be used: in it a comma or a line "
-                                                     "break can be a byte of another character, or a byte can "
-                                                     "read otherwise after what came before it, so an edit could "
-                                                     "split fields and records")
-                             .arg(configuredName);
-            return std::nullopt;
-        }
-        return codec;
-    }
+    if (!configuredName.isEmpty())
+        return byName(fileName, configuredName);
     const QString wide = WideText::codePageOf(data);
     if (!wide.isEmpty())
-        return refuse(wide, error);
+        return refuse(fileName, wide);
     if (isValidUtf8(data))
-        return TextCodec();
-    return TextCodec::forName(bestPage(data));
+        return found(TextCodec());
+    return found(TextCodec::forName(bestPage(data)));
 }
 
 QList<Choice> choices()

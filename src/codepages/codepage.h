@@ -1,12 +1,11 @@
 #pragma once
 
 #include "codepages/textcodec.h"
+#include "files/fileresult.h"
 
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // Finds the code page a database file is written in: the name the configuration gives;
 // else UTF-8 when the whole file is valid UTF-8 (pure ASCII included); else, of the code
@@ -14,9 +13,14 @@
 // in UTF-16 or UTF-32, with or without a byte order mark, is refused.
 namespace CodePage {
 
-// Empty optional, with the reason in *error, when the configured name is unknown or names
-// a page that is not an 8-bit one, or when the file is in UTF-16 or UTF-32.
-std::optional<TextCodec> detect(QByteArrayView data, const QString &configuredName, QString *error);
+struct Detection : FileResult {
+    TextCodec codec;
+};
+
+// The code page of the file's bytes. Fails, as "Cannot read" the file for the reason, when
+// the configured name is unknown or names a page that is not an 8-bit one, or when the
+// file is in UTF-16 or UTF-32.
+Detection detect(QByteArrayView data, const QString &fileName, const QString &configuredName);
 
 // A code page the user can choose: what the window shows, and the name to open it by.
 struct Choice {

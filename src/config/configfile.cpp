@@ -49,8 +49,9 @@ ConfigFile::PathResult readKey(const QString &path, const Key &key)
 {
     const TextFile::ReadResult read = TextFile::read(path);
     if (!read.ok)
-        return {false, {}, read.error, {}};
+        return failed<ConfigFile::PathResult>(read);
     ConfigFile::PathResult result;
+    result.ok = true;
     bool found = false;
     LineReader::forEachLine(read.bytes, [&](qsizetype begin, qsizetype end) {
         if (found)
@@ -74,7 +75,8 @@ ConfigFile::PathResult readPathKey(const QString &name, const Key &key, const QS
     const QString path = ConfigPlace::joinPath(place.folder, name);
     if (!QFileInfo::exists(path)) {
         ConfigFile::PathResult result;
-        General::WriteDefaultConfig(name, &result.warning);
+        result.ok = true;
+        result.warning = General::WriteDefaultConfig(name).error;
         result.path = defaultPath(place, sample);
         return result;
     }
@@ -133,16 +135,16 @@ EncodingResult encodingName(const QString &name)
 {
     const QString path = ConfigPlace::joinPath(ConfigPlace::find(name).folder, name);
     if (!QFileInfo::exists(path))
-        return {};
+        return {FileResult::success(), {}};
     const PathResult read = readKey(path, EncodingKey);
-    return {read.ok, read.path, read.error};
+    return {read, read.path};
 }
 
 } // namespace ConfigFile
 
 namespace General {
 
-bool WriteDefaultConfig(const QString &name, QString *error)
+SafeSave::SaveResult WriteDefaultConfig(const QString &name)
 {
     const ConfigPlace::Place place = ConfigPlace::find(name);
     const QString path = ConfigPlace::joinPath(place.folder, name);
@@ -152,11 +154,7 @@ bool WriteDefaultConfig(const QString &name, QString *error)
     // The user's configuration folder may not exist yet; the program's folder always does.
     if (!place.besideProgram)
         QDir().mkpath(place.folder);
-    const SafeSave::SaveResult saved = SafeSave::write(
-        path, [&text](QIODevice &device, QString *reason) { return TextFile::writeAll(device, text, reason); });
-    if (!saved.ok && error)
-        *error = saved.error;
-    return saved.ok;
+    return SafeSave::write(path, [&text](QIODevice &device) { return TextFile::writeAll(device, text); });
 }
 
 ConfigFile::PathResult GetMonsterDatabasePath(const QString &name)

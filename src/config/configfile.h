@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/configplace.h"
+#include "files/fileresult.h"
+#include "files/safesave.h"
 
 #include <QString>
 
@@ -22,19 +24,15 @@ enum class FileOrigin { Configuration, CommandLine, OpenDialog, RecentFiles, Dro
 QString missingFileDetails(const QString &path, const QString &noneNamed, FileOrigin origin);
 QString missingFileDetails(const QString &path, const QString &noneNamed, bool fromCommandLine);
 
-// A database path read from the configuration.
-struct PathResult {
-    bool ok = true;  // false when the file exists but cannot be read
+// A database path read from the configuration; !ok when the file exists but cannot be read.
+struct PathResult : FileResult {
     QString path;    // the value found, or the default
-    QString error;   // names the file and the reason when !ok
     QString warning; // set when the default file could not be written
 };
 
-// The code page named in the configuration.
-struct EncodingResult {
-    bool ok = true; // false when the file exists but cannot be read
-    QString name;   // empty: found from each file's bytes
-    QString error;  // names the file and the reason when !ok
+// The code page named in the configuration; !ok when the file exists but cannot be read.
+struct EncodingResult : FileResult {
+    QString name; // empty: found from each file's bytes
 };
 
 // The rest of the first non-comment line that begins exactly with "Encoding="; a missing
@@ -46,8 +44,7 @@ EncodingResult encodingName(const QString &name);
 namespace General {
 
 // Writes the three default lines through the safe save, replacing any file of that name.
-// Returns false with the reason in *error when the file cannot be written.
-bool WriteDefaultConfig(const QString &name, QString *error = nullptr);
+SafeSave::SaveResult WriteDefaultConfig(const QString &name);
 
 // The value of the first non-comment line whose first characters are the key; the
 // character after the key is skipped unseen. No such line gives an empty path. A missing

@@ -13,26 +13,23 @@ void attach(frmEditor &editor, const ItemSource &source)
     editor.setItemNamesLoader([source](QString *path) { return frmItmBrowser::itemNames(source, path); });
 }
 
-frmItmBrowser &itemBrowser()
+frmItmBrowser::Memory &itemBrowser()
 {
-    static frmItmBrowser browser;
+    static frmItmBrowser::Memory browser;
     return browser;
 }
 
-void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index, const ItemSource &source)
+void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser::Memory &browser, int index, const ItemSource &source)
 {
     const int box = editor.itemFieldBox(index);
     // Text that is no 16-bit number leaves the ID of the previous opening.
     if (const std::optional<qint16> id = TextNumber::toInt16(editor.fieldText(box)))
         browser.ItemID = *id;
     browser.txtIndex = box;
-    // Heard only while the browser is open over this editor.
-    const QMetaObject::Connection toBox =
-        QObject::connect(&browser, &frmItmBrowser::itemChosen, &editor,
-                         [&editor](int k, const QString &id) { editor.setFieldText(k, id); });
-    // A browser that closed itself while opening has already told the user why.
-    browser.show(&editor, source);
-    QObject::disconnect(toBox);
+    // A browser that closed itself while opening has already told the user why. The window
+    // is the editor's child, so the editor is there whenever Okay is pressed.
+    frmItmBrowser::browse(&editor, browser, source,
+                          [&editor](int k, const QString &id) { editor.setFieldText(k, id); });
 }
 
 } // namespace ItemButtons

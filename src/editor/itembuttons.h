@@ -13,12 +13,13 @@ namespace ItemButtons {
 // item database the source names.
 void attach(frmEditor &editor, const ItemSource &source = {});
 
-// The program's one item browser, made at its first use and kept until the program ends.
-frmItmBrowser &itemBrowser();
+// What the program's item browser keeps from one opening to the next, whichever editor
+// window opened it.
+frmItmBrowser::Memory &itemBrowser();
 
 // A click on button index (0 to 12 in the Athena layout): the browser's ItemID becomes the number in the
 // button's box when the box holds a 16-bit number, else keeps the previous one; then the
 // browser opens over the editor, aimed at that box.
-void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser &browser, int index, const ItemSource &source = {});
+void btnItmBrowser_Click(frmEditor &editor, frmItmBrowser::Memory &browser, int index, const ItemSource &source = {});
 
 } // namespace ItemButtons

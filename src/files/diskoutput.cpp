@@ -11,9 +11,8 @@ constexpr qsizetype Chunk = 1 << 20;
 
 } // namespace
 
-DiskOutput::DiskOutput(QIODevice &device, QString *reason)
+DiskOutput::DiskOutput(QIODevice &device)
     : m_device(device)
-    , m_reason(reason)
 {
     m_buffer.reserve(Chunk + DirectRun);
 }
@@ -31,11 +30,11 @@ void DiskOutput::add(QByteArrayView piece)
         endRun();
 }
 
-bool DiskOutput::finish()
+FileResult DiskOutput::finish()
 {
     endRun();
     writeBuffer();
-    return !m_failed;
+    return m_written;
 }
 
 void DiskOutput::endRun()
@@ -62,8 +61,7 @@ void DiskOutput::writeBuffer()
 
 void DiskOutput::write(QByteArrayView bytes)
 {
-    if (m_failed || bytes.isEmpty())
+    if (!m_written.ok || bytes.isEmpty())
         return;
-    if (!TextFile::writeAll(m_device, bytes, m_reason))
-        m_failed = true;
+    m_written = TextFile::writeAll(m_device, bytes);
 }

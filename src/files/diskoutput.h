@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/fileresult.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -13,14 +15,13 @@ class QIODevice;
 class DiskOutput
 {
 public:
-    DiskOutput(QIODevice &device, QString *reason);
+    explicit DiskOutput(QIODevice &device);
     DiskOutput(const DiskOutput &) = delete;
     DiskOutput &operator=(const DiskOutput &) = delete;
 
     void add(QByteArrayView piece);
-    // Writes what is still gathered; false, with the reason in *reason, when any write
-    // failed.
-    bool finish();
+    // Writes what is still gathered; the reason of the first write that failed, if any.
+    FileResult finish();
 
 private:
     void endRun();
@@ -28,8 +29,7 @@ private:
     void write(QByteArrayView bytes);
 
     QIODevice &m_device;
-    QString *m_reason;
-    bool m_failed = false;
+    FileResult m_written = FileResult::success();
     QByteArray m_buffer;
     const char *m_runStart = nullptr; // the pieces so far that follow each other in memory
     const char *m_runEnd = nullptr;

@@ -76,46 +76,39 @@ namespace {
 #ifdef Q_OS_UNIX
 // Non-blocking, so that a FIFO put in the file's place after the check cannot hang the
 // open; the check is made again on what was opened.
-bool openDescriptor(const QString &path, QFile &file, QString *reason)
+FileResult openDescriptor(const QString &path, QFile &file)
 {
     const int fd = ::open(FileName::toNative(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
+    if (fd < 0)
+        return FileResult::cannotRead(path, QString::fromLocal8Bit(std::strerror(errno)));
     struct stat info;
     const Kind kind = ::fstat(fd, &info) == 0 ? fromMode(info.st_mode) : Other;
     if (kind != Regular) {
         ::close(fd);
-        *reason = refusal(kind);
-        return false;
+        return FileResult::cannotRead(path, refusal(kind));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *reason = file.errorString();
-        return false;
+        return FileResult::cannotRead(path, file.errorString());
     }
-    return true;
+    return FileResult::success();
 }
 #endif
 
 } // namespace
 
-bool openForReading(const QString &path, QFile &file, QString *reason)
+FileResult openForReading(const QString &path, QFile &file)
 {
     const Kind kind = of(path);
-    if (kind != Regular && kind != Missing) {
-        *reason = refusal(kind);
-        return false;
-    }
+    if (kind != Regular && kind != Missing)
+        return FileResult::cannotRead(path, refusal(kind));
 #ifdef Q_OS_UNIX
-    return openDescriptor(path, file, reason);
+    return openDescriptor(path, file);
 #else
     file.setFileName(path);
     if (file.open(QIODevice::ReadOnly))
-        return true;
-    *reason = file.errorString();
-    return false;
+        return FileResult::success();
+    return FileResult::cannotRead(path, file.errorString());
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/fileresult.h"
+
 #include <QString>
 
 class QFile;
@@ -23,7 +25,7 @@ Kind fromMode(unsigned mode); // st_mode of stat(2)
 QString refusal(Kind kind);
 
 // Opens a regular file for reading. Anything else (a folder, a FIFO, a device, a socket)
-// is refused before it is opened, with the reason in *reason.
-bool openForReading(const QString &path, QFile &file, QString *reason);
+// is refused before it is opened; the failure names the path and the reason.
+FileResult openForReading(const QString &path, QFile &file);
 
 } // namespace FileKind

@@ -61,8 +61,7 @@ bool matches(const QString &path, const FileStamp &stamp)
     if (!stamp.valid)
         return false;
     QFile file;
-    QString reason;
-    if (!FileKind::openForReading(path, file, &reason) || file.size() != stamp.size)
+    if (!FileKind::openForReading(path, file).ok || file.size() != stamp.size)
         return false;
     const FileStamp now = of(file);
     if (!now.valid || now.modified != stamp.modified)

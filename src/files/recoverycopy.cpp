@@ -122,13 +122,13 @@ SafeSave::SaveResult RecoveryCopy::write(const QString &originalPath, const QStr
                                         const SafeSave::WriteContent &writeContent)
 {
     if (!QDir().mkpath(folder()) || !holdLock())
-        return {false,
-                QCoreApplication::translate("RecoveryCopy", "Cannot keep a recovery copy in \"%1\"")
-                    .arg(QDir::toNativeSeparators(folder())),
-                {}};
+        return failed<SafeSave::SaveResult>(
+            FileResult::failure(QCoreApplication::translate("RecoveryCopy", "Cannot keep a recovery copy in \"%1\"")
+                                    .arg(QDir::toNativeSeparators(folder()))));
     const QByteArray head = header(originalPath, codePage);
-    SafeSave::SaveResult result = SafeSave::write(path(), [&head, &writeContent](QIODevice &device, QString *reason) {
-        return TextFile::writeAll(device, head, reason) && writeContent(device, reason);
+    SafeSave::SaveResult result = SafeSave::write(path(), [&head, &writeContent](QIODevice &device) {
+        const FileResult headWritten = TextFile::writeAll(device, head);
+        return headWritten.ok ? writeContent(device) : headWritten;
     });
     m_written = m_written || result.ok;
     return result;
@@ -166,15 +166,13 @@ RecoveryCopy::Content RecoveryCopy::read(const Found &found)
 {
     TextFile::ReadResult read = TextFile::read(found.copyPath);
     if (!read.ok)
-        return {false, {}, read.error};
+        return failed<Content>(read);
     Found parsed;
     qsizetype start = 0;
     if (!parse(read.bytes, &parsed, &start))
-        return {
-            false,
-            {},
-            TextFile::errorText(found.copyPath, QCoreApplication::translate("RecoveryCopy", "it is no recovery copy"))};
-    return {true, read.bytes.sliced(start), {}};
+        return failed<Content>(FileResult::cannotRead(
+            found.copyPath, QCoreApplication::translate("RecoveryCopy", "it is no recovery copy")));
+    return {FileResult::success(), read.bytes.sliced(start)};
 }
 
 bool RecoveryCopy::remove(const Found &found)

@@ -41,10 +41,8 @@ public:
     static QList<Found> leftBehind();
     // The content of a copy left behind, as a database file; !ok with a message when it
     // cannot be read.
-    struct Content {
-        bool ok = false;
+    struct Content : FileResult {
         QByteArray bytes;
-        QString error;
     };
     static Content read(const Found &found);
     // Removes a copy left behind, once it was restored or the user declined it.

@@ -73,9 +73,8 @@ SaveResult write(const QString &fileName, const WriteContent &writeContent)
 {
     using namespace Support;
     Target target;
-    QString reason;
-    if (!examine(fileName, &target, &reason))
-        return failure(fileName, reason);
+    if (const FileResult examined = examine(fileName, &target); !examined.ok)
+        return failed<SaveResult>(examined);
     Descriptor held;
     if (const int error = lock(target, held))
         return failure(fileName, lockFailure(error));
@@ -126,14 +125,13 @@ SaveResult write(const QString &fileName, const WriteContent &writeContent)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(fileName, file.errorString());
     HashingSink sink(file);
-    QString reason;
-    if (!writeContent(sink, &reason)) {
+    if (const FileResult written = writeContent(sink); !written.ok) {
         file.cancelWriting();
-        return failure(fileName, reason);
+        return failure(fileName, written.error);
     }
     if (!file.commit())
         return failure(fileName, file.errorString());
-    return {true, {}, sink.stamp(QFile(target))};
+    return Support::saved(sink.stamp(QFile(target)));
 }
 
 void ignoreFileSizeSignal() { }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/fileresult.h"
 #include "files/filestamp.h"
 
 #include <QString>
@@ -10,9 +11,7 @@ class QIODevice;
 
 namespace SafeSave {
 
-struct SaveResult {
-    bool ok = false;
-    QString error;   // names the file and the reason when !ok
+struct SaveResult : FileResult {
     FileStamp stamp; // of the bytes written, when ok
 };
 
@@ -52,8 +51,8 @@ struct SaveResult {
 // in place and keeps them.
 namespace SafeSave {
 
-// Writes the whole content to the device, with the reason in *reason on failure.
-using WriteContent = std::function<bool(QIODevice &device, QString *reason)>;
+// Writes the whole content to the device; when it fails, the reason alone.
+using WriteContent = std::function<FileResult(QIODevice &device)>;
 
 SafeSave::SaveResult write(const QString &fileName, const WriteContent &writeContent);
 

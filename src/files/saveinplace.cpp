@@ -18,11 +18,6 @@
 namespace SafeSave::Support {
 namespace {
 
-QString quoted(const QByteArray &path, const QString &reason)
-{
-    return QStringLiteral("\"%1\": %2").arg(FileName::shown(FileName::fromNative(path)), reason);
-}
-
 // The complete copy of a file's old content that writing in place keeps until the file is
 // whole again: removed then, unless writing it back failed.
 class KeptCopy
@@ -34,15 +29,12 @@ public:
             remove();
     }
 
-    // Where the copy of a file of that name goes; empty, with the reason, when there is no
-    // cache folder.
-    static QByteArray newPath(const QByteArray &targetName, QString *reason)
+    // Where the copy of a file of that name goes; empty when there is no cache folder.
+    static QByteArray newPath(const QByteArray &targetName)
     {
         const QString folder = keptCopyFolder();
-        if (folder.isEmpty()) {
-            *reason = QCoreApplication::translate("General", "there is no cache folder");
+        if (folder.isEmpty())
             return {};
-        }
         QDir().mkpath(folder); // when it cannot be made, making the journal says why
         // A byte that is not UTF-8 is written out as "\xFF": the copy and its journal are
         // found again by a listing of the folder, which reads names as UTF-8.
@@ -52,37 +44,33 @@ public:
             + ".old";
     }
 
-    bool make(const QByteArray &path, int source, QString *reason)
+    // Fails with the copy's name and the reason.
+    FileResult make(const QByteArray &path, int source)
     {
         m_fd.reset(retried(
             [&] { return ::open(path.constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600); }));
-        if (!m_fd.isOpen()) {
-            *reason = quoted(path, systemReason(errno));
-            return false;
-        }
+        if (!m_fd.isOpen())
+            return FileResult::at(FileName::fromNative(path), systemReason(errno));
         m_path = path;
         m_size = copyRange(source, m_fd.get(), -1);
-        if (m_size < 0 || syncData(m_fd.get()) != 0) {
-            *reason = quoted(path, systemReason(errno));
-            return false;
-        }
-        return true;
+        if (m_size < 0 || syncData(m_fd.get()) != 0)
+            return FileResult::at(FileName::fromNative(path), systemReason(errno));
+        return FileResult::success();
     }
 
     // Writes the old content back over the first `touched` bytes, the only ones the failed
-    // write can have changed, and gives the file its old size.
-    bool restore(int target, qint64 touched, QString *reason)
+    // write can have changed, and gives the file its old size. Fails with the reason alone.
+    FileResult restore(int target, qint64 touched)
     {
         const qint64 length = qMin(touched, m_size);
         const qint64 copied = copyRange(m_fd.get(), target, length);
         if (copied >= 0 && copied < length)
             errno = EIO; // the copy came out shorter than it was made
         if (copied != length || ::ftruncate(target, off_t(m_size)) != 0 || syncData(target) != 0) {
-            *reason = systemReason(errno);
             m_kept = true;
-            return false;
+            return FileResult::failure(systemReason(errno));
         }
-        return true;
+        return FileResult::success();
     }
 
     // Before the journal goes: a journal without its copy tells of a save that ended.
@@ -123,43 +111,46 @@ SafeSave::SaveResult writeInPlace(const QString &fileName, const Target &target,
     if (FileKind::fromMode(info.st_mode) != FileKind::Regular)
         return failure(fileName, FileKind::refusal(FileKind::fromMode(info.st_mode)));
     // The journal first, then the copy it names, then the journal says the copy is whole.
-    QString reason;
-    const QByteArray copyPath = KeptCopy::newPath(target.name, &reason);
+    const QByteArray copyPath = KeptCopy::newPath(target.name);
+    if (copyPath.isEmpty())
+        return noCopy(fileName, QCoreApplication::translate("General", "there is no cache folder"));
     SaveJournal::Journal journal;
     KeptCopy copy;
-    if (copyPath.isEmpty() || !journal.begin(copyPath, target.path, info, &reason)
-        || !copy.make(copyPath, fd.get(), &reason) || !journal.ready(&reason))
-        return noCopy(fileName, reason);
+    FileResult kept = journal.begin(copyPath, target.path, info);
+    if (kept.ok)
+        kept = copy.make(copyPath, fd.get());
+    if (kept.ok)
+        kept = journal.ready();
+    if (!kept.ok)
+        return noCopy(fileName, kept.error);
     QFile file;
     if (!file.open(fd.get(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         return failure(fileName, file.errorString());
     HashingSink sink(file);
     bool truncated = false;
-    bool ok = writeContent(sink, &reason);
-    if (ok) {
+    FileResult written = writeContent(sink);
+    if (written.ok) {
         truncated = ::ftruncate(fd.get(), off_t(sink.written())) == 0;
-        ok = truncated && syncData(fd.get()) == 0;
-        if (!ok)
-            reason = systemReason(errno);
+        if (!truncated || syncData(fd.get()) != 0)
+            written = FileResult::failure(systemReason(errno));
     }
-    if (ok) {
+    if (written.ok) {
         copy.remove();
         journal.finish();
-        return {true, {}, sink.stamp(file)};
+        return saved(sink.stamp(file));
     }
     // Before the truncation, the write can only have changed what it wrote.
-    QString restoreReason;
-    const bool restored = copy.restore(fd.get(), truncated ? info.st_size : sink.written(), &restoreReason);
-    if (restored)
+    const FileResult restored = copy.restore(fd.get(), truncated ? info.st_size : sink.written());
+    if (restored.ok)
         copy.remove();
     journal.finish();
-    if (!restored)
+    if (!restored.ok)
         return failure(fileName,
                        QCoreApplication::translate("General",
                                                    "%1. Putting the old content back failed "
                                                    "too (%2): a copy of it is kept in \"%3\"")
-                           .arg(reason, restoreReason, FileName::shown(FileName::fromNative(copy.path()))));
-    return failure(fileName, reason);
+                           .arg(written.error, restored.error, FileName::shown(FileName::fromNative(copy.path()))));
+    return failure(fileName, written.error);
 }
 
 } // namespace SafeSave::Support

@@ -197,34 +197,29 @@ int writeAndSync(int fd, const QByteArray &bytes)
 
 } // namespace
 
-bool Journal::begin(const QByteArray &copyPath, const QByteArray &target, const struct stat &info, QString *reason)
+FileResult Journal::begin(const QByteArray &copyPath, const QByteArray &target, const struct stat &info)
 {
     const QByteArray path = journalPathFor(copyPath);
     m_fd.reset(
         retried([&] { return ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600); }));
-    if (!m_fd.isOpen()) {
-        *reason = QStringLiteral("\"%1\": %2").arg(shown(path), systemReason(errno));
-        return false;
-    }
+    if (!m_fd.isOpen())
+        return FileResult::at(FileName::fromNative(path), systemReason(errno));
     m_path = path;
     ::flock(m_fd.get(), LOCK_EX);
     if (const int error =
             writeAndSync(m_fd.get(), encodeEntry({target, copyPath, info.st_dev, info.st_ino, qint64(info.st_size)}))) {
-        *reason = QStringLiteral("\"%1\": %2").arg(shown(path), systemReason(error));
         finish();
-        return false;
+        return FileResult::at(FileName::fromNative(path), systemReason(error));
     }
     syncFolder(FileName::toNative(keptCopyFolder()));
-    return true;
+    return FileResult::success();
 }
 
-bool Journal::ready(QString *reason)
+FileResult Journal::ready()
 {
-    if (const int error = writeAndSync(m_fd.get(), ReadyLine)) {
-        *reason = QStringLiteral("\"%1\": %2").arg(shown(m_path), systemReason(error));
-        return false;
-    }
-    return true;
+    if (const int error = writeAndSync(m_fd.get(), ReadyLine))
+        return FileResult::at(FileName::fromNative(m_path), systemReason(error));
+    return FileResult::success();
 }
 
 void Journal::finish()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #ifdef Q_OS_UNIX
+#include "files/fileresult.h"
 #include "files/savesupport.h"
 
 #include <sys/stat.h>
@@ -43,11 +44,11 @@ public:
     ~Journal() { finish(); }
 
     // Written and on the disk before the copy is made, so that no copy is ever left that
-    // no journal names; false with the reason when it cannot be.
-    bool begin(const QByteArray &copyPath, const QByteArray &target, const struct stat &info, QString *reason);
+    // no journal names; fails with the journal's name and the reason when it cannot be.
+    FileResult begin(const QByteArray &copyPath, const QByteArray &target, const struct stat &info);
     // The copy is complete and on the disk: from now on a journal left says the file may
     // be torn. Before the first byte of the file is written.
-    bool ready(QString *reason);
+    FileResult ready();
     // The file is whole again: the journal goes.
     void finish();
 

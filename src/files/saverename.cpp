@@ -190,9 +190,8 @@ SafeSave::SaveResult replace(const QString &fileName, const Target &target, int 
     if (!file.open(temp.fd(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         return failure(fileName, file.errorString());
     HashingSink sink(file);
-    QString reason;
-    if (!writeContent(sink, &reason))
-        return failure(fileName, reason);
+    if (const FileResult written = writeContent(sink); !written.ok)
+        return failure(fileName, written.error);
     // After the content: writing may clear set-user-ID and set-group-ID bits. fchmod rather
     // than QFile::setPermissions, which has no place for those bits nor the sticky one.
     if ((target.exists && ::fchmod(temp.fd(), target.info.st_mode & 07777) != 0) || syncData(temp.fd()) != 0)
@@ -201,7 +200,7 @@ SafeSave::SaveResult replace(const QString &fileName, const Target &target, int 
         return failure(fileName, systemReason(error));
     syncFolder(target.folder);
     // After the rename, which sets the file's change time.
-    return {true, {}, sink.stamp(file)};
+    return saved(sink.stamp(file));
 }
 
 } // namespace SafeSave::Support

@@ -47,10 +47,12 @@ QString systemReason(int error)
 
 SafeSave::SaveResult failure(const QString &fileName, const QString &reason)
 {
-    return {false,
-            QCoreApplication::translate("General", "Cannot save \"%1\": %2")
-                .arg(FileName::shown(fileName), reason),
-            {}};
+    return failed<SafeSave::SaveResult>(FileResult::cannotSave(fileName, reason));
+}
+
+SafeSave::SaveResult saved(const FileStamp &stamp)
+{
+    return {FileResult::success(), stamp};
 }
 
 HashingSink::HashingSink(QIODevice &file)

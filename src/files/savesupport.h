@@ -23,7 +23,10 @@ class QFileDevice;
 namespace SafeSave::Support {
 
 QString systemReason(int error);
+// "Cannot save" the file, for the reason.
 SafeSave::SaveResult failure(const QString &fileName, const QString &reason);
+// A save that wrote the stamp's bytes.
+SafeSave::SaveResult saved(const FileStamp &stamp);
 
 // Passes the content on to the file, and counts and hashes what the file took. Every few
 // megabytes the file took go on to the disk at once, so that the sync at the end waits for

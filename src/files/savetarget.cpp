@@ -91,33 +91,28 @@ int resolve(const QByteArray &path, QByteArray *resolved)
 
 } // namespace
 
-bool examine(const QString &fileName, Target *target, QString *reason)
+FileResult examine(const QString &fileName, Target *target)
 {
     QByteArray path;
     if (const int error = resolve(FileName::toNative(fileName), &path)) {
-        *reason = error == EISDIR ? FileKind::refusal(FileKind::Folder) : systemReason(error);
-        return false;
+        return FileResult::cannotSave(fileName,
+                                      error == EISDIR ? FileKind::refusal(FileKind::Folder) : systemReason(error));
     }
     target->path = path;
     target->folder = folderOf(path);
     target->name = nameOf(path);
     if (::stat(path.constData(), &target->info) != 0) {
         if (errno == ENOENT)
-            return true;
-        *reason = systemReason(errno);
-        return false;
+            return FileResult::success();
+        return FileResult::cannotSave(fileName, systemReason(errno));
     }
     target->exists = true;
     const FileKind::Kind kind = FileKind::fromMode(target->info.st_mode);
-    if (kind != FileKind::Regular) {
-        *reason = FileKind::refusal(kind);
-        return false;
-    }
-    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) {
-        *reason = systemReason(errno);
-        return false;
-    }
-    return true;
+    if (kind != FileKind::Regular)
+        return FileResult::cannotSave(fileName, FileKind::refusal(kind));
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return FileResult::cannotSave(fileName, systemReason(errno));
+    return FileResult::success();
 }
 
 } // namespace SafeSave::Support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/fileresult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +22,10 @@ struct Target {
     struct stat info = {};
 };
 
-// False with the reason when the path must not be saved to: links in a loop, a folder on
-// the way that is missing, anything but a regular file, a file the user may not write.
-bool examine(const QString &fileName, Target *target, QString *reason);
+// Fails, as "Cannot save" the file for the reason, when the path must not be saved to: links
+// in a loop, a folder on the way that is missing, anything but a regular file, a file the
+// user may not write.
+FileResult examine(const QString &fileName, Target *target);
 
 } // namespace SafeSave::Support
 

@@ -2,7 +2,6 @@
 
 #include "files/contenthash.h"
 #include "files/filekind.h"
-#include "files/filename.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,20 +51,13 @@ QString tooLarge(qint64 maxSize)
 
 } // namespace
 
-QString errorText(const QString &fileName, const QString &reason)
-{
-    return QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2")
-        .arg(FileName::shown(fileName), reason);
-}
-
 ReadResult read(const QString &path, qint64 maxSize)
 {
     QFile file;
-    QString reason;
-    if (!FileKind::openForReading(path, file, &reason))
-        return {false, {}, errorText(path, reason), {}};
+    if (const FileResult opened = FileKind::openForReading(path, file); !opened.ok)
+        return failed<ReadResult>(opened);
     if (file.size() > maxSize)
-        return {false, {}, errorText(path, tooLarge(maxSize)), {}};
+        return failed<ReadResult>(FileResult::cannotRead(path, tooLarge(maxSize)));
     return read(file, path, maxSize);
 }
 
@@ -85,9 +77,7 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
     for (;;) {
         const qsizetype before = result.bytes.size();
         if (before > maxSize) {
-            result.bytes.clear();
-            result.error = errorText(fileName, tooLarge(maxSize));
-            return result;
+            return failed<ReadResult>(FileResult::cannotRead(fileName, tooLarge(maxSize)));
         }
         const qsizetype room = result.bytes.capacity() - before;
         // One byte past the limit is enough to know that the file is too large.
@@ -95,9 +85,7 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
         result.bytes.resize(before + wanted);
         const qint64 got = device.read(result.bytes.data() + before, wanted);
         if (got < 0) {
-            result.bytes.clear();
-            result.error = errorText(fileName, device.errorString());
-            return result;
+            return failed<ReadResult>(FileResult::cannotRead(fileName, device.errorString()));
         }
         result.bytes.resize(before + got);
         if (got == 0)
@@ -114,18 +102,15 @@ ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize)
     return result;
 }
 
-bool writeAll(QIODevice &device, QByteArrayView bytes, QString *reason)
+FileResult writeAll(QIODevice &device, QByteArrayView bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
         const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0) {
-            if (reason)
-                *reason = device.errorString();
-            return false;
-        }
+        if (written <= 0)
+            return FileResult::writeFailure(device);
         done += written;
     }
-    return true;
+    return FileResult::success();
 }
 
 } // namespace TextFile

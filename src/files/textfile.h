@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/fileresult.h"
 #include "files/filestamp.h"
 
 #include <QByteArray>
@@ -15,10 +16,8 @@ namespace TextFile {
 // The largest file read: rows keep 32-bit offsets into their line.
 constexpr qint64 MaxSize = 0xFFFFFFFF;
 
-struct ReadResult {
-    bool ok = false;
+struct ReadResult : FileResult {
     QByteArray bytes;
-    QString error;
     FileStamp stamp; // of the bytes read, when ok
 };
 
@@ -29,10 +28,8 @@ ReadResult read(const QString &path, qint64 maxSize = MaxSize);
 // while it is read is refused as too large. fileName is the name the error text gives.
 ReadResult read(QIODevice &device, const QString &fileName, qint64 maxSize = MaxSize);
 
-QString errorText(const QString &fileName, const QString &reason);
-
 // Writes all of the bytes, going on after a short write, so that a failure comes with its
-// real reason (in *reason) rather than as a count that fell short.
-bool writeAll(QIODevice &device, QByteArrayView bytes, QString *reason);
+// real reason rather than as a count that fell short.
+FileResult writeAll(QIODevice &device, QByteArrayView bytes);
 
 } // namespace TextFile

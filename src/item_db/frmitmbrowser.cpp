@@ -23,6 +23,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -39,55 +40,14 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
     return Controls::button(parent, name, text, left, 6480, 855, 375);
 }
 
-// One opening of the browser: the window, its controls and its item list.
-class ItemBrowserWindow : public QDialog
-{
-    Q_OBJECT
+} // namespace
 
-public:
-    // The item list outlives the window, which shows it.
-    ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, const ItemSource &source, QWidget *parent);
-    ~ItemBrowserWindow() override;
-
-    // The opening; false, after a message, when the window must close unshown.
-    bool Form_Load();
-
-protected:
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private Q_SLOTS:
-    void btnOK_Click();
-    void btnCancel_Click();
-
-private:
-    void buildLayout();
-    void buildSearchBar();
-    void anchorControls();
-    void fail(const QString &text, const QString &details = {});
-    void showLayout(const ItemLayout &layout);
-
-    frmItmBrowser &m_browser;
-    ListStore &m_items;
-    const ItemSource m_source;
-    QGroupBox *Frame1;
-    QLabel *lblItemMissing;
-    ListView *lstItem;
-    QLineEdit *txtItmID;
-    QLineEdit *txtItmName;
-    QLineEdit *txtItmJName;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
-    SearchBar *searchBar = nullptr;
-};
-
-ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, const ItemSource &source,
-                                     QWidget *parent)
+frmItmBrowser::frmItmBrowser(Memory &memory, const ItemSource &source, const ItemChosen &chosen, QWidget *parent)
     : QDialog(parent)
-    , m_browser(browser)
-    , m_items(items)
+    , m_memory(memory)
     , m_source(source)
+    , m_chosen(chosen)
+    , m_items(new ListStore(ItemLoader::ColumnCount))
 {
     setObjectName(QStringLiteral("frmItmBrowser"));
     setWindowTitle(tr("Item Browser"));
@@ -95,31 +55,33 @@ ItemBrowserWindow::ItemBrowserWindow(frmItmBrowser &browser, ListStore &items, c
     buildLayout();
     buildSearchBar();
     anchorControls();
-    connect(btnOK, &QPushButton::clicked, this, &ItemBrowserWindow::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &ItemBrowserWindow::btnCancel_Click);
+    connect(btnOK, &QPushButton::clicked, this, &frmItmBrowser::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmItmBrowser::btnCancel_Click);
     // Enter or a double-click on an item picks it, as Okay does.
-    connect(lstItem, &ListView::rowActivated, this, &ItemBrowserWindow::btnOK_Click);
+    connect(lstItem, &ListView::rowActivated, this, &frmItmBrowser::btnOK_Click);
     lstItem->setFocus(Qt::OtherFocusReason);
     // The search state outlives the window.
-    searchBar->setState(browser.searchState);
+    m_searchBar->setState(m_memory.searchState);
+    // A child that comes after the views that show it, so that it is deleted after them.
+    m_items->setParent(this);
 }
 
-ItemBrowserWindow::~ItemBrowserWindow()
+frmItmBrowser::~frmItmBrowser()
 {
-    m_browser.searchState = searchBar->state();
+    m_memory.searchState = m_searchBar->state();
     WindowState::save(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
-void ItemBrowserWindow::buildLayout()
+void frmItmBrowser::buildLayout()
 {
     Frame1 = Controls::make<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame1->setTitle(tr("Search bar"));
     Twips::place(Frame1, 240, 240, 4575, 975);
     Twips::addRule(this, 120, 4920, 1440, 1455, QPalette::Base);
-    lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
-    Twips::place(lblItemMissing, 240, 1230, 4575, 195);
+    m_lblItemMissing = Controls::make<QLabel>(this, QStringLiteral("lblItemMissing"));
+    Twips::place(m_lblItemMissing, 240, 1230, 4575, 195);
 
-    lstItem = new ListView(m_items, ItemLoader::columnHeaders(), this);
+    lstItem = new ListView(*m_items, ItemLoader::columnHeaders(), this);
     lstItem->setObjectName(QStringLiteral("lstItem"));
     lstItem->setAccessibleName(tr("Items"));
     Twips::place(lstItem, 120, 1560, 4815, 3975);
@@ -142,7 +104,7 @@ void ItemBrowserWindow::buildLayout()
 
 // The window grows from its layout's size: the list takes the room, what stands under it
 // stays at the bottom, Okay and Cancel at the bottom right.
-void ItemBrowserWindow::anchorControls()
+void frmItmBrowser::anchorControls()
 {
     using A = AnchorLayout;
     auto *layout = new AnchorLayout(this, QSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight)));
@@ -163,36 +125,36 @@ void ItemBrowserWindow::anchorControls()
     WindowState::restore(*this, *lstItem, QStringLiteral("itemBrowser"));
 }
 
-void ItemBrowserWindow::showEvent(QShowEvent *event)
+void frmItmBrowser::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The item the browser opened on is the one the user is to see.
     lstItem->scrollTo(lstItem->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
-void ItemBrowserWindow::buildSearchBar()
+void frmItmBrowser::buildSearchBar()
 {
-    searchBar = new SearchBar(this, Frame1, m_items, *lstItem, {txtItmID, txtItmName, txtItmJName},
-                              SearchBarLayout::itemBrowser());
-    searchBar->addShortcuts(this);
+    m_searchBar = new SearchBar(this, Frame1, *m_items, *lstItem, {txtItmID, txtItmName, txtItmJName},
+                                SearchBarLayout::itemBrowser());
+    m_searchBar->addShortcuts(this);
 }
 
-void ItemBrowserWindow::fail(const QString &text, const QString &details)
+void frmItmBrowser::fail(const QString &text, const QString &details)
 {
     // The window is not shown yet: the message belongs to the caller.
     DialogHooks::critical(parentWidget(), Caption, text, details);
 }
 
-bool ItemBrowserWindow::Form_Load()
+bool frmItmBrowser::Form_Load()
 {
-    SearchState state = searchBar->state();
+    SearchState state = m_searchBar->state();
     state.FirstRow = state.ResultCount = 0;
-    searchBar->setState(state);
+    m_searchBar->setState(state);
 
     const frmItmBrowser::ItemDatabase database = frmItmBrowser::itemDatabase(m_source);
     if (!database.warning.isEmpty())
         DialogHooks::warning(parentWidget(), Caption, database.warning);
-    if (!database.error.isEmpty()) {
+    if (!database.ok) {
         fail(database.error);
         return false;
     }
@@ -203,11 +165,11 @@ bool ItemBrowserWindow::Form_Load()
                                             database.fromCommandLine));
         return false;
     }
-    if (m_browser.ItemID == 0)
-        m_browser.ItemID = FirstItemID;
+    if (m_memory.ItemID == 0)
+        m_memory.ItemID = FirstItemID;
 
     ItemLayout layout = ItemLayout::athena();
-    const DatabaseReader::LoadResult load = General::LoadItemDatabase(path, m_items, database.encodingName, &layout);
+    const DatabaseReader::LoadResult load = General::LoadItemDatabase(path, *m_items, database.encodingName, &layout);
     if (!load.ok) {
         fail(load.error);
         return false;
@@ -215,28 +177,28 @@ bool ItemBrowserWindow::Form_Load()
     showLayout(layout);
 
     // The item to preselect is found as "Search!" by index finds it, without its count.
-    const QString keyword = QString::number(m_browser.ItemID);
-    searchBar->setKeyword(keyword);
-    searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
-    searchBar->chooseMethod(SearchEngine::ByIndex);
+    const QString keyword = QString::number(m_memory.ItemID);
+    m_searchBar->setKeyword(keyword);
+    m_searchBar->search(SearchEngine::ByIndex, keyword, SearchBar::Feedback::Quietly);
+    m_searchBar->chooseMethod(SearchEngine::ByIndex);
     // The selection stays where it was; the user is told why.
-    if (searchBar->state().FirstRow == 0)
-        lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_browser.ItemID));
+    if (m_searchBar->state().FirstRow == 0)
+        m_lblItemMissing->setText(tr("Item %1 is not in the item database.").arg(m_memory.ItemID));
     return true;
 }
 
 // The columns, the boxes under the list and the searches by name follow the item
 // database's layout.
-void ItemBrowserWindow::showLayout(const ItemLayout &layout)
+void frmItmBrowser::showLayout(const ItemLayout &layout)
 {
     lstItem->setHeaders(layout.headers);
-    searchBar->setColumns({0, layout.nameField, layout.secondNameField});
+    m_searchBar->setColumns({0, layout.nameField, layout.secondNameField});
     Controls::recaption(findChild<QLabel *>(QStringLiteral("Label3")), txtItmName, layout.headers[layout.nameField]);
     Controls::recaption(findChild<QLabel *>(QStringLiteral("Label4")), txtItmJName,
                         layout.headers[layout.secondNameField]);
 }
 
-bool ItemBrowserWindow::event(QEvent *event)
+bool frmItmBrowser::event(QEvent *event)
 {
     // Whenever the window becomes active, the list has the keyboard.
     if (event->type() == QEvent::WindowActivate)
@@ -244,7 +206,7 @@ bool ItemBrowserWindow::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
+void frmItmBrowser::keyPressEvent(QKeyEvent *event)
 {
     // Escape is Cancel: nothing typed here is lost by it.
     if (event->matches(QKeySequence::Cancel)) {
@@ -254,36 +216,30 @@ void ItemBrowserWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ItemBrowserWindow::btnOK_Click()
+void frmItmBrowser::btnOK_Click()
 {
     const qsizetype row = lstItem->selectedRow();
-    if (row > 0)
-        Q_EMIT m_browser.itemChosen(m_browser.txtIndex, m_items.cellText(row, 0));
+    if (row > 0 && m_chosen)
+        m_chosen(m_memory.txtIndex, m_items->cellText(row, 0));
     accept();
 }
 
-void ItemBrowserWindow::btnCancel_Click()
+void frmItmBrowser::btnCancel_Click()
 {
     reject();
-}
-
-} // namespace
-
-frmItmBrowser::frmItmBrowser(QObject *parent)
-    : QObject(parent)
-{
 }
 
 frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source)
 {
     ItemDatabase database;
+    database.ok = true;
     database.path = source.path;
     database.encodingName = source.encodingName;
     if (database.path.isEmpty()) {
         const ConfigFile::PathResult config = General::GetItemDatabasePath(ConfigFile::FileName);
         database.warning = config.warning;
         if (!config.ok) {
-            database.error = config.error;
+            static_cast<FileResult &>(database) = config;
             return database;
         }
         database.path = config.path;
@@ -292,7 +248,7 @@ frmItmBrowser::ItemDatabase frmItmBrowser::itemDatabase(const ItemSource &source
     if (database.encodingName.isEmpty()) {
         const ConfigFile::EncodingResult encoding = ConfigFile::encodingName(ConfigFile::FileName);
         if (!encoding.ok)
-            database.error = encoding.error;
+            static_cast<FileResult &>(database) = encoding;
         database.encodingName = encoding.name;
     }
     return database;
@@ -303,7 +259,7 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     const ItemDatabase database = itemDatabase(source);
     if (path)
         *path = database.path;
-    if (!database.error.isEmpty() || database.path.isEmpty())
+    if (!database.ok || database.path.isEmpty())
         return {};
     // Kept until the file changes: reading it again at every opening of the editor cost
     // most of the opening.
@@ -325,26 +281,17 @@ ItemNames frmItmBrowser::itemNames(const ItemSource &source, QString *path)
     return read.names;
 }
 
-frmItmBrowser::~frmItmBrowser()
+bool frmItmBrowser::browse(QWidget *parent, Memory &memory, const ItemSource &source, const ItemChosen &chosen)
 {
-    delete m_window;
-}
-
-bool frmItmBrowser::show(QWidget *parent, const ItemSource &source)
-{
-    // The items live while the window is open, and outlive it. A guard, because the caller
-    // may be destroyed while the modal loop runs.
-    ListStore items(ItemLoader::ColumnCount);
-    QPointer<ItemBrowserWindow> window = new ItemBrowserWindow(*this, items, source, parent);
+    // A guard, because the caller may be destroyed while the modal loop runs, and the
+    // window with it.
+    QPointer<frmItmBrowser> window = new frmItmBrowser(memory, source, chosen, parent);
     if (!window->Form_Load()) {
         delete window;
         return false;
     }
-    m_window = window;
     Twips::centreOnScreen(window);
     window->exec();
     delete window;
     return true;
 }
-
-#include "frmitmbrowser.moc"

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "files/fileresult.h"
 #include "item_db/itemnames.h"
 #include "search/searchstate.h"
 
 #include <QDialog>
-#include <QObject>
-#include <QPointer>
 
-class QWidget;
+#include <functional>
+
+class ListStore;
+class ListView;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+class SearchBar;
+struct ItemLayout;
 
 // The item database and code page the caller names (from the command line); an empty one
 // is the configuration's, read anew at each opening.
@@ -17,52 +27,79 @@ struct ItemSource {
 };
 
 // The item browser: a modal window listing item_db.txt, with a search bar over it, for
-// picking the ID that goes into one item box of the caller. The program keeps one of
-// these objects; its window, controls and item list are made anew at every opening and
-// discarded at close, while the variables below keep their values between openings.
-class frmItmBrowser : public QObject
+// picking the ID that goes into one item box of the caller. Each opening makes the window,
+// its controls and its item list anew and discards them at close; what it keeps from one
+// opening to the next lies in its Memory, which the caller holds.
+class frmItmBrowser : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmItmBrowser(QObject *parent = nullptr);
-    ~frmItmBrowser() override;
+    struct Memory {
+        // The item to select when the window opens; 0 stands for 501.
+        qint16 ItemID = 0;
+        // Which of the caller's boxes Okay writes into.
+        int txtIndex = 0;
+        // The search bar's state as the last opening left it; each opening sets it afresh.
+        // Before the first, the browser opens searching by ID.
+        SearchState searchState = SearchState::noSearchYet(SearchEngine::ByIndex);
+    };
 
-    // The item to select when the window opens; 0 stands for 501.
-    qint16 ItemID = 0;
-    // Which of the caller's boxes Okay writes into.
-    int txtIndex = 0;
+    // Okay chose the item: its ID goes into the caller's box number `box`. The browser
+    // reaches the caller's boxes only through this.
+    using ItemChosen = std::function<void(int box, const QString &id)>;
+
+    // Opens the window over parent and waits until it closes. Returns false, after a
+    // message, when the opening closed it before it was shown: the item database is
+    // missing, or it or the configuration cannot be read.
+    static bool browse(QWidget *parent, Memory &memory, const ItemSource &source = {}, const ItemChosen &chosen = {});
 
     // Where the item database lies and its code page: the source's, else the
-    // configuration's (read anew at each call).
-    struct ItemDatabase {
+    // configuration's (read anew at each call). !ok when the configuration cannot be read.
+    struct ItemDatabase : FileResult {
         QString path;
         QString encodingName;
         bool fromCommandLine = true; // where the path came from, to say so when it is missing
-        QString error;               // the configuration cannot be read
         QString warning;             // the default configuration could not be written
     };
     static ItemDatabase itemDatabase(const ItemSource &source);
     // The names of its items, nothing when it cannot be read; *path tells which file.
     static ItemNames itemNames(const ItemSource &source, QString *path = nullptr);
 
-    // The search bar's state as the last opening left it; each opening sets it afresh.
-    // Before the first, no search and the method by ID, as the browser opens searching.
-    SearchState searchState{.SearchMethod = SearchEngine::ByIndex};
+    ~frmItmBrowser() override;
 
-    // Opens the window over parent and waits until it closes. Returns false, after a
-    // message, when the opening closed it before it was shown: the item database is
-    // missing, or it or the configuration cannot be read.
-    bool show(QWidget *parent, const ItemSource &source = {});
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
-    // The window while it is open, else nullptr.
-    QDialog *window() const { return m_window; }
-
-Q_SIGNALS:
-    // Okay chose the item: its ID goes into the caller's box number txtIndex. The browser
-    // reaches the caller's boxes only through this.
-    void itemChosen(int box, const QString &id);
+private Q_SLOTS:
+    void btnOK_Click();
+    void btnCancel_Click();
 
 private:
-    QPointer<QDialog> m_window;
+    frmItmBrowser(Memory &memory, const ItemSource &source, const ItemChosen &chosen, QWidget *parent);
+
+    // The opening; false, after a message, when the window must close unshown.
+    bool Form_Load();
+    void buildLayout();
+    void buildSearchBar();
+    void anchorControls();
+    void fail(const QString &text, const QString &details = {});
+    void showLayout(const ItemLayout &layout);
+
+    Memory &m_memory;
+    const ItemSource m_source;
+    const ItemChosen m_chosen;
+    // Made first, so that it outlives the views that show it.
+    ListStore *m_items;
+    QGroupBox *Frame1;
+    QLabel *m_lblItemMissing;
+    ListView *lstItem;
+    QLineEdit *txtItmID;
+    QLineEdit *txtItmName;
+    QLineEdit *txtItmJName;
+    QPushButton *btnOK;
+    QPushButton *btnCancel;
+    SearchBar *m_searchBar = nullptr;
 };

@@ -241,10 +241,9 @@ ReadResult parse(QByteArrayView bytes, const QString &fileName)
         entries.append({number, text.first(equals).trimmed(), text.sliced(equals + 1)});
     });
     if (badNumber > 0)
-        return {false,
-                {},
-                errorText(fileName, badNumber,
-                          QCoreApplication::translate("LayoutFile", "\"%1\" is no KEY=VALUE line").arg(badLine))};
+        return failed<ReadResult>(FileResult::failure(errorText(
+            fileName, badNumber,
+            QCoreApplication::translate("LayoutFile", "\"%1\" is no KEY=VALUE line").arg(badLine))));
     return Builder(fileName).build(entries);
 }
 
@@ -252,7 +251,7 @@ ReadResult read(const QString &path)
 {
     const TextFile::ReadResult file = TextFile::read(path);
     if (!file.ok)
-        return {false, {}, file.error};
+        return failed<ReadResult>(file);
     return parse(file.bytes, path);
 }
 

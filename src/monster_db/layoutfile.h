@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/fileresult.h"
 #include "monster_db/recordlayout.h"
 
 #include <QByteArrayView>
@@ -24,10 +25,8 @@
 // names as for a header comment of unknown names.
 namespace LayoutFile {
 
-struct ReadResult {
-    bool ok = false;
+struct ReadResult : FileResult { // the error names the file, the line and the reason
     RecordLayout layout;
-    QString error; // names the file, the line and the reason when !ok
 };
 
 ReadResult parse(QByteArrayView bytes, const QString &fileName);

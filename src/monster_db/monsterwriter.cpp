@@ -23,9 +23,9 @@ bool endsWithLineEnd(QByteArrayView bytes)
 
 namespace MonsterWriter {
 
-bool write(QIODevice &device, const ListStore &list, QString *reason)
+FileResult write(QIODevice &device, const ListStore &list)
 {
-    DiskOutput out(device, reason);
+    DiskOutput out(device);
     const LineEnd fallback = list.defaultLineEnd();
     out.add(list.head());
     if (!list.head().isEmpty() && !endsWithLineEnd(list.head()) && list.count() > 0)
@@ -58,8 +58,7 @@ namespace General {
 
 SafeSave::SaveResult SaveMonsterDatabase(const QString &fileName, const ListStore &list)
 {
-    return SafeSave::write(
-        fileName, [&list](QIODevice &device, QString *reason) { return MonsterWriter::write(device, list, reason); });
+    return SafeSave::write(fileName, [&list](QIODevice &device) { return MonsterWriter::write(device, list); });
 }
 
 } // namespace General

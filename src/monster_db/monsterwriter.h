@@ -15,8 +15,9 @@ namespace MonsterWriter {
 // row as its text, then each sub-item, joined by commas, then the surplus text a longer
 // line held (a row without sub-items gives its text and one comma). Each line keeps its
 // own line end; a new line, or one that had none and is no longer last, gets the file's
-// first line end (CR LF when it had none). Nothing is padded, quoted or checked.
-bool write(QIODevice &device, const ListStore &list, QString *reason);
+// first line end (CR LF when it had none). Nothing is padded, quoted or checked. A failed
+// write gives the device's reason.
+FileResult write(QIODevice &device, const ListStore &list);
 
 } // namespace MonsterWriter
 

@@ -12,34 +12,34 @@
 frmProblems::frmProblems(const ListStore &monsters, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_watch(monsters)
-    , lstProblems(new QTableView(this))
-    , lblProblems(new QLabel(this))
-    , prgProblems(new QProgressBar(this))
+    , m_lstProblems(new QTableView(this))
+    , m_lblProblems(new QLabel(this))
+    , m_prgProblems(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("frmProblems"));
     setWindowTitle(tr("Problems"));
     resize(640, 320);
-    lstProblems->setObjectName(QStringLiteral("lstProblems"));
-    lstProblems->setAccessibleName(tr("Problems"));
-    lstProblems->setModel(&m_model);
-    lstProblems->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstProblems->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstProblems->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstProblems->verticalHeader()->hide();
-    lstProblems->horizontalHeader()->setStretchLastSection(true);
-    lblProblems->setObjectName(QStringLiteral("lblProblems"));
-    prgProblems->setObjectName(QStringLiteral("prgProblems"));
-    prgProblems->setAccessibleName(tr("Checking"));
-    prgProblems->hide();
+    m_lstProblems->setObjectName(QStringLiteral("lstProblems"));
+    m_lstProblems->setAccessibleName(tr("Problems"));
+    m_lstProblems->setModel(&m_model);
+    m_lstProblems->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lstProblems->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstProblems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstProblems->verticalHeader()->hide();
+    m_lstProblems->horizontalHeader()->setStretchLastSection(true);
+    m_lblProblems->setObjectName(QStringLiteral("lblProblems"));
+    m_prgProblems->setObjectName(QStringLiteral("prgProblems"));
+    m_prgProblems->setAccessibleName(tr("Checking"));
+    m_prgProblems->hide();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lstProblems);
-    layout->addWidget(prgProblems);
-    layout->addWidget(lblProblems);
+    layout->addWidget(m_lstProblems);
+    layout->addWidget(m_prgProblems);
+    layout->addWidget(m_lblProblems);
 
     connect(&m_watch, &ProblemWatch::checked, this, &frmProblems::showProblems);
     connect(&m_watch, &ProblemWatch::progress, this, &frmProblems::showProgress);
-    connect(lstProblems, &QTableView::clicked, this, &frmProblems::choose);
-    connect(lstProblems, &QTableView::activated, this, &frmProblems::choose);
+    connect(m_lstProblems, &QTableView::clicked, this, &frmProblems::choose);
+    connect(m_lstProblems, &QTableView::activated, this, &frmProblems::choose);
 }
 
 void frmProblems::setRecordLayout(const RecordLayout &layout)
@@ -71,20 +71,20 @@ void frmProblems::showProblems()
     QSet<qsizetype> records;
     for (const Problem &problem : problems)
         records.insert(problem.row);
-    lblProblems->setText(problems.empty() ? tr("No problems")
-                                          : tr("%1 problems in %2 records").arg(problems.size()).arg(records.size()));
+    m_lblProblems->setText(problems.empty() ? tr("No problems")
+                                            : tr("%1 problems in %2 records").arg(problems.size()).arg(records.size()));
     m_model.setProblems(problems);
-    lstProblems->resizeColumnToContents(ProblemModel::LineColumn);
-    lstProblems->resizeColumnToContents(ProblemModel::FieldColumn);
+    m_lstProblems->resizeColumnToContents(ProblemModel::LineColumn);
+    m_lstProblems->resizeColumnToContents(ProblemModel::FieldColumn);
 }
 
 void frmProblems::showProgress(qsizetype checked, qsizetype total)
 {
-    prgProblems->setVisible(checked < total);
-    prgProblems->setRange(0, 1000);
-    prgProblems->setValue(total > 0 ? int(checked * 1000 / total) : 1000);
+    m_prgProblems->setVisible(checked < total);
+    m_prgProblems->setRange(0, 1000);
+    m_prgProblems->setValue(total > 0 ? int(checked * 1000 / total) : 1000);
     if (checked < total)
-        lblProblems->setText(tr("Checking %1 of %2 records…").arg(checked).arg(total));
+        m_lblProblems->setText(tr("Checking %1 of %2 records…").arg(checked).arg(total));
 }
 
 void frmProblems::choose(const QModelIndex &index)

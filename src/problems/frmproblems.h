@@ -44,7 +44,7 @@ private:
 
     ProblemWatch m_watch;
     ProblemModel m_model;
-    QTableView *lstProblems;
-    QLabel *lblProblems;
-    QProgressBar *prgProblems;
+    QTableView *m_lstProblems;
+    QLabel *m_lblProblems;
+    QProgressBar *m_prgProblems;
 };

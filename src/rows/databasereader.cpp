@@ -12,17 +12,12 @@ namespace DatabaseReader {
 LoadResult read(TextFile::ReadResult read, const QString &fileName, ListStore &list, const QString &encodingName,
                 AddLine addLine)
 {
+    if (!read.ok)
+        return failed<LoadResult>(read);
+    const CodePage::Detection detected = CodePage::detect(read.bytes, fileName, encodingName);
+    if (!detected.ok)
+        return failed<LoadResult>(detected);
     LoadResult result;
-    if (!read.ok) {
-        result.error = read.error;
-        return result;
-    }
-    QString reason;
-    const std::optional<TextCodec> codec = CodePage::detect(read.bytes, encodingName, &reason);
-    if (!codec) {
-        result.error = TextFile::errorText(fileName, reason);
-        return result;
-    }
     // Rows keep 32-bit offsets into their line; the read stops at that size.
     static_assert(TextFile::MaxSize <= std::numeric_limits<quint32>::max());
     result.size = read.bytes.size();
@@ -31,7 +26,7 @@ LoadResult read(TextFile::ReadResult read, const QString &fileName, ListStore &l
                             [&rows, addLine](qsizetype begin, qsizetype end) { addLine(rows, begin, end); });
     result.count = rows.count();
     result.stamp = read.stamp;
-    list.setCodec(*codec);
+    list.setCodec(detected.codec);
     list.add(std::move(rows));
     result.ok = true;
     return result;

@@ -10,11 +10,9 @@ class RowBlock;
 // Reading a database file into a list: what the two database loaders share.
 namespace DatabaseReader {
 
-struct LoadResult {
-    bool ok = false;
+struct LoadResult : FileResult {
     qsizetype count = 0; // record lines read
     qint64 size = 0;     // bytes read: the file's size at the time of the load
-    QString error;       // names the file and the reason when !ok
     FileStamp stamp;     // of the bytes loaded, when ok: to tell later whether the file changed
     QStringList notices; // what was done to the file before it was read, for the user
 };

@@ -98,10 +98,10 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     : QObject(window)
     , Label1(Controls::make<QLabel>(frame, QStringLiteral("Label1")))
     , cmbMethod(Controls::make<QComboBox>(frame, QStringLiteral("cmbMethod")))
-    , keywordLabel(Controls::make<QLabel>(frame, layout.keywordLabelName))
+    , m_keywordLabel(Controls::make<QLabel>(frame, layout.keywordLabelName))
     , txtKeyword(Controls::make<QLineEdit>(frame, QStringLiteral("txtKeyword")))
     , lblCount(Controls::make<QLabel>(frame, QStringLiteral("lblCount")))
-    , chkMatchCase(Controls::make<QCheckBox>(frame, QStringLiteral("chkMatchCase")))
+    , m_chkMatchCase(Controls::make<QCheckBox>(frame, QStringLiteral("chkMatchCase")))
     , btnSearch(Controls::button(frame, QStringLiteral("btnSearch"), tr("Search!")))
     , btnPrev(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnPrev"), QStringLiteral("▲")))
     , btnNext(Controls::button(layout.arrowsOnWindow ? window : frame, QStringLiteral("btnNext"), QStringLiteral("▼")))
@@ -116,9 +116,9 @@ SearchBar::SearchBar(QWidget *window, QGroupBox *frame, const ListStore &list, Q
     cmbMethod->addItems(layout.methods);
     cmbMethod->setCurrentIndex(-1);
     placeRect(cmbMethod, layout.method);
-    keywordLabel->setText(tr("Keyword"));
-    Twips::placeAt(keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
-    Controls::tieCaption(keywordLabel, txtKeyword);
+    m_keywordLabel->setText(tr("Keyword"));
+    Twips::placeAt(m_keywordLabel, layout.keywordLabel.x(), layout.keywordLabel.y());
+    Controls::tieCaption(m_keywordLabel, txtKeyword);
     placeRect(txtKeyword, layout.keyword);
     Twips::placeAt(lblCount, layout.count.x(), layout.count.y());
     m_countPosition = lblCount->pos();
@@ -187,20 +187,20 @@ void SearchBar::followRowEdit(const RowMap &map)
 // method, keyword and count below it. Checked at first; the user's choice is kept.
 void SearchBar::placeMatchCase(QGroupBox *frame, const QString &settingsGroup)
 {
-    chkMatchCase->setText(tr("Match case"));
-    chkMatchCase->setAutoFillBackground(true);
-    chkMatchCase->adjustSize();
+    m_chkMatchCase->setText(tr("Match case"));
+    m_chkMatchCase->setAutoFillBackground(true);
+    m_chkMatchCase->adjustSize();
     // No taller than the title line, so that the count below keeps its row.
-    chkMatchCase->resize(chkMatchCase->width(), qMin(chkMatchCase->height(), m_countPosition.y()));
-    chkMatchCase->move(frame->width() - chkMatchCase->width() - Twips::toPixels(120), 0);
+    m_chkMatchCase->resize(m_chkMatchCase->width(), qMin(m_chkMatchCase->height(), m_countPosition.y()));
+    m_chkMatchCase->move(frame->width() - m_chkMatchCase->width() - Twips::toPixels(120), 0);
     const QString key = settingsGroup + QStringLiteral("/matchCase");
-    chkMatchCase->setChecked(userSettings()->value(key, true).toBool());
-    connect(chkMatchCase, &QCheckBox::toggled, this, [key](bool on) { userSettings()->setValue(key, on); });
+    m_chkMatchCase->setChecked(userSettings()->value(key, true).toBool());
+    connect(m_chkMatchCase, &QCheckBox::toggled, this, [key](bool on) { userSettings()->setValue(key, on); });
 }
 
 Qt::CaseSensitivity SearchBar::caseSensitivity() const
 {
-    return chkMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return m_chkMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
 // The frame's caption is bold; the controls inside it are not.
@@ -228,7 +228,7 @@ void SearchBar::fitMethodBox()
     const int given = qMax(0, qMin(extra, txtKeyword->width() - NarrowestKeywordBox));
     if (given > 0) {
         cmbMethod->resize(cmbMethod->width() + given, cmbMethod->height());
-        keywordLabel->move(keywordLabel->x() + given, keywordLabel->y());
+        m_keywordLabel->move(m_keywordLabel->x() + given, m_keywordLabel->y());
         txtKeyword->setGeometry(txtKeyword->x() + given, txtKeyword->y(), txtKeyword->width() - given,
                                 txtKeyword->height());
     }
@@ -267,7 +267,7 @@ void SearchBar::showCount(const QString &text)
     if (lblCount->geometry().right() <= right)
         return;
     // The row above the keyword box is free but for its caption.
-    const int leftmost = keywordLabel->geometry().right() + 8;
+    const int leftmost = m_keywordLabel->geometry().right() + 8;
     Twips::shrinkToFit(lblCount, text, right - leftmost);
     lblCount->adjustSize();
     lblCount->move(qMax(leftmost, right - lblCount->width()), m_countPosition.y());
@@ -329,7 +329,7 @@ void SearchBar::addShortcuts(QWidget *window)
 
 QList<QWidget *> SearchBar::focusChain() const
 {
-    return {cmbMethod, txtKeyword, chkMatchCase, btnSearch, btnPrev, btnNext};
+    return {cmbMethod, txtKeyword, m_chkMatchCase, btnSearch, btnPrev, btnNext};
 }
 
 void SearchBar::btnSearch_Click()

@@ -118,10 +118,10 @@ private:
 
     QLabel *Label1;
     QComboBox *cmbMethod;
-    QLabel *keywordLabel;
+    QLabel *m_keywordLabel;
     QLineEdit *txtKeyword;
     QLabel *lblCount;
-    QCheckBox *chkMatchCase;
+    QCheckBox *m_chkMatchCase;
     QPushButton *btnSearch;
     QPushButton *btnPrev;
     QPushButton *btnNext;

@@ -13,5 +13,13 @@ struct SearchState {
     qsizetype LastRow = 0;                     // the match the arrows stop at: the last, or by ID the first
     int SearchMethod = SearchEngine::NoMethod; // 0 by ID, 1 by Name, 2 by JName, -1 none chosen yet
 
+    // No search made yet, and the method the window opens with.
+    static SearchState noSearchYet(int method)
+    {
+        SearchState state;
+        state.SearchMethod = method;
+        return state;
+    }
+
     bool operator==(const SearchState &) const = default;
 };

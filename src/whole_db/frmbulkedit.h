@@ -29,10 +29,10 @@ public:
 private:
     void showKind();
 
-    QComboBox *cmbBulkField;
-    QComboBox *cmbBulkOperation;
-    QLineEdit *txtBulkFind;
-    QLineEdit *txtBulkValue;
-    QCheckBox *chkBulkMatchCase;
-    QLabel *lblBulkError;
+    QComboBox *m_cmbBulkField;
+    QComboBox *m_cmbBulkOperation;
+    QLineEdit *m_txtBulkFind;
+    QLineEdit *m_txtBulkValue;
+    QCheckBox *m_chkBulkMatchCase;
+    QLabel *m_lblBulkError;
 };

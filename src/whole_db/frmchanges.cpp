@@ -25,22 +25,22 @@ QTreeWidgetItem *line(const ListChanges::Change &change, const QString &field, c
 
 frmChanges::frmChanges(QWidget *parent)
     : QDialog(parent)
-    , lstChanges(Controls::make<QTreeWidget>(this, QStringLiteral("lstChanges")))
-    , lblChangeCount(Controls::make<QLabel>(this, QStringLiteral("lblChangeCount")))
+    , m_lstChanges(Controls::make<QTreeWidget>(this, QStringLiteral("lstChanges")))
+    , m_lblChangeCount(Controls::make<QLabel>(this, QStringLiteral("lblChangeCount")))
 {
     setObjectName(QStringLiteral("frmChanges"));
     setWindowTitle(tr("Changes"));
-    lstChanges->setHeaderLabels({tr("Row"), tr("ID"), tr("Field"), tr("Before"), tr("After")});
-    lstChanges->setRootIsDecorated(false);
-    lstChanges->setUniformRowHeights(true);
-    lstChanges->setAccessibleName(tr("Changes"));
+    m_lstChanges->setHeaderLabels({tr("Row"), tr("ID"), tr("Field"), tr("Before"), tr("After")});
+    m_lstChanges->setRootIsDecorated(false);
+    m_lstChanges->setUniformRowHeights(true);
+    m_lstChanges->setAccessibleName(tr("Changes"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblChangeCount);
-    layout->addWidget(lstChanges);
+    layout->addWidget(m_lblChangeCount);
+    layout->addWidget(m_lstChanges);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    connect(lstChanges, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    connect(m_lstChanges, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         const qsizetype row = item ? item->data(0, RowRole).toLongLong() : 0;
         if (row > 0)
             Q_EMIT rowChosen(row);
@@ -51,7 +51,7 @@ frmChanges::frmChanges(QWidget *parent)
 void frmChanges::showChanges(const std::vector<ListChanges::Change> &changes, const QStringList &fieldNames)
 {
     using Kind = ListChanges::Change::Kind;
-    lstChanges->clear();
+    m_lstChanges->clear();
     QList<QTreeWidgetItem *> lines;
     for (const ListChanges::Change &change : changes) {
         if (change.kind == Kind::Added) {
@@ -65,8 +65,8 @@ void frmChanges::showChanges(const std::vector<ListChanges::Change> &changes, co
             lines.append(
                 line(change, fieldNames.value(field.column, QString::number(field.column)), field.before, field.after));
     }
-    lstChanges->addTopLevelItems(lines);
-    lblChangeCount->setText(changes.empty()
-                                ? tr("No changes since the file was loaded or saved.")
-                                : tr("%n monsters changed, added or deleted.", nullptr, int(changes.size())));
+    m_lstChanges->addTopLevelItems(lines);
+    m_lblChangeCount->setText(changes.empty()
+                                  ? tr("No changes since the file was loaded or saved.")
+                                  : tr("%n monsters changed, added or deleted.", nullptr, int(changes.size())));
 }

@@ -25,6 +25,6 @@ Q_SIGNALS:
     void rowChosen(qsizetype row);
 
 private:
-    QTreeWidget *lstChanges;
-    QLabel *lblChangeCount;
+    QTreeWidget *m_lstChanges;
+    QLabel *m_lblChangeCount;
 };

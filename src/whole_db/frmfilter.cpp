@@ -37,66 +37,66 @@ QString filterCountText(qsizetype shown, qsizetype all)
 
 frmFilter::frmFilter(QWidget *parent)
     : QDialog(parent)
-    , cmbFilterField(Controls::make<QComboBox>(this, QStringLiteral("cmbFilterField")))
-    , cmbFilterComparison(Controls::make<QComboBox>(this, QStringLiteral("cmbFilterComparison")))
-    , txtFilterValue(Controls::make<QLineEdit>(this, QStringLiteral("txtFilterValue")))
-    , chkFilterMatchCase(Controls::make<QCheckBox>(this, QStringLiteral("chkFilterMatchCase")))
-    , btnFilter(Controls::button(this, QStringLiteral("btnFilter"), tr("&Filter")))
-    , btnShowAll(Controls::button(this, QStringLiteral("btnShowAll"), tr("Show &All")))
-    , lblFilterCount(Controls::make<QLabel>(this, QStringLiteral("lblFilterCount")))
+    , m_cmbFilterField(Controls::make<QComboBox>(this, QStringLiteral("cmbFilterField")))
+    , m_cmbFilterComparison(Controls::make<QComboBox>(this, QStringLiteral("cmbFilterComparison")))
+    , m_txtFilterValue(Controls::make<QLineEdit>(this, QStringLiteral("txtFilterValue")))
+    , m_chkFilterMatchCase(Controls::make<QCheckBox>(this, QStringLiteral("chkFilterMatchCase")))
+    , m_btnFilter(Controls::button(this, QStringLiteral("btnFilter"), tr("&Filter")))
+    , m_btnShowAll(Controls::button(this, QStringLiteral("btnShowAll"), tr("Show &All")))
+    , m_lblFilterCount(Controls::make<QLabel>(this, QStringLiteral("lblFilterCount")))
 {
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(tr("Filter"));
     for (const Compared &c : comparisons)
-        cmbFilterComparison->addItem(tr(c.text));
-    chkFilterMatchCase->setText(tr("Match &case"));
-    chkFilterMatchCase->setChecked(true);
+        m_cmbFilterComparison->addItem(tr(c.text));
+    m_chkFilterMatchCase->setText(tr("Match &case"));
+    m_chkFilterMatchCase->setChecked(true);
     auto *form = new QFormLayout;
-    form->addRow(tr("F&ield:"), cmbFilterField);
-    form->addRow(tr("C&omparison:"), cmbFilterComparison);
-    form->addRow(tr("&Value:"), txtFilterValue);
-    form->addRow(QString(), chkFilterMatchCase);
+    form->addRow(tr("F&ield:"), m_cmbFilterField);
+    form->addRow(tr("C&omparison:"), m_cmbFilterComparison);
+    form->addRow(tr("&Value:"), m_txtFilterValue);
+    form->addRow(QString(), m_chkFilterMatchCase);
     auto *buttons = new QDialogButtonBox;
-    buttons->addButton(btnFilter, QDialogButtonBox::ActionRole);
-    buttons->addButton(btnShowAll, QDialogButtonBox::ResetRole);
+    buttons->addButton(m_btnFilter, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_btnShowAll, QDialogButtonBox::ResetRole);
     buttons->addButton(QDialogButtonBox::Close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(lblFilterCount);
+    layout->addWidget(m_lblFilterCount);
     layout->addWidget(buttons);
-    connect(btnFilter, &QPushButton::clicked, this, [this] { Q_EMIT filterRequested(condition()); });
-    connect(txtFilterValue, &QLineEdit::returnPressed, btnFilter, &QPushButton::click);
-    connect(btnShowAll, &QPushButton::clicked, this, &frmFilter::showAllRequested);
+    connect(m_btnFilter, &QPushButton::clicked, this, [this] { Q_EMIT filterRequested(condition()); });
+    connect(m_txtFilterValue, &QLineEdit::returnPressed, m_btnFilter, &QPushButton::click);
+    connect(m_btnShowAll, &QPushButton::clicked, this, &frmFilter::showAllRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 }
 
 void frmFilter::setFields(const QStringList &names, const std::vector<int> &dropFields)
 {
-    const QString chosen = cmbFilterField->currentText();
+    const QString chosen = m_cmbFilterField->currentText();
     m_dropFields = dropFields;
-    cmbFilterField->clear();
+    m_cmbFilterField->clear();
     if (!dropFields.empty())
-        cmbFilterField->addItem(tr("any drop"), AnyDrop);
+        m_cmbFilterField->addItem(tr("any drop"), AnyDrop);
     for (int k = 0; k < names.size(); ++k)
-        cmbFilterField->addItem(names[k], k);
-    const int again = cmbFilterField->findText(chosen);
-    cmbFilterField->setCurrentIndex(again >= 0 ? again : 0);
+        m_cmbFilterField->addItem(names[k], k);
+    const int again = m_cmbFilterField->findText(chosen);
+    m_cmbFilterField->setCurrentIndex(again >= 0 ? again : 0);
 }
 
 void frmFilter::showCount(qsizetype shown, qsizetype all)
 {
-    lblFilterCount->setText(shown < all ? filterCountText(shown, all) : QString());
+    m_lblFilterCount->setText(shown < all ? filterCountText(shown, all) : QString());
 }
 
 FilterCondition frmFilter::condition() const
 {
-    const int field = cmbFilterField->currentData().toInt();
+    const int field = m_cmbFilterField->currentData().toInt();
     std::vector<int> columns;
     if (field == AnyDrop)
         columns = m_dropFields;
     else
         columns.push_back(field);
     return FilterCondition::byField(
-        std::move(columns), comparisons[qMax(0, cmbFilterComparison->currentIndex())].comparison,
-        txtFilterValue->text(), chkFilterMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+        std::move(columns), comparisons[qMax(0, m_cmbFilterComparison->currentIndex())].comparison,
+        m_txtFilterValue->text(), m_chkFilterMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }

@@ -35,13 +35,13 @@ Q_SIGNALS:
     void showAllRequested();
 
 private:
-    QComboBox *cmbFilterField;
-    QComboBox *cmbFilterComparison;
-    QLineEdit *txtFilterValue;
-    QCheckBox *chkFilterMatchCase;
-    QPushButton *btnFilter;
-    QPushButton *btnShowAll;
-    QLabel *lblFilterCount;
+    QComboBox *m_cmbFilterField;
+    QComboBox *m_cmbFilterComparison;
+    QLineEdit *m_txtFilterValue;
+    QCheckBox *m_chkFilterMatchCase;
+    QPushButton *m_btnFilter;
+    QPushButton *m_btnShowAll;
+    QLabel *m_lblFilterCount;
     std::vector<int> m_dropFields;
 };
 

@@ -18,8 +18,7 @@ void LoadedFile::take(const ListStore &list)
 {
     QBuffer buffer(&m_bytes);
     buffer.open(QIODevice::WriteOnly);
-    QString reason;
-    MonsterWriter::write(buffer, list, &reason); // into memory: it cannot fail
+    MonsterWriter::write(buffer, list); // into memory: it cannot fail
     m_codecName = list.codec().name();
     m_rows.reset();
     m_ids.reset();

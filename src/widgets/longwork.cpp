@@ -44,20 +44,20 @@ bool isInput(const QEvent *event)
 
 LongWork::LongWork(QStatusBar *statusBar)
     : QWidget(statusBar)
-    , lblWork(new QLabel(this))
-    , prgWork(new QProgressBar(this))
-    , btnCancelWork(new QPushButton(tr("Cancel"), this))
+    , m_lblWork(new QLabel(this))
+    , m_prgWork(new QProgressBar(this))
+    , m_btnCancelWork(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("longWork"));
-    lblWork->setObjectName(QStringLiteral("lblWork"));
-    prgWork->setObjectName(QStringLiteral("prgWork"));
-    btnCancelWork->setObjectName(QStringLiteral("btnCancelWork"));
+    m_lblWork->setObjectName(QStringLiteral("lblWork"));
+    m_prgWork->setObjectName(QStringLiteral("prgWork"));
+    m_btnCancelWork->setObjectName(QStringLiteral("btnCancelWork"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lblWork);
-    layout->addWidget(prgWork);
-    layout->addWidget(btnCancelWork);
-    connect(btnCancelWork, &QPushButton::clicked, this, [this] {
+    layout->addWidget(m_lblWork);
+    layout->addWidget(m_prgWork);
+    layout->addWidget(m_btnCancelWork);
+    connect(m_btnCancelWork, &QPushButton::clicked, this, [this] {
         if (m_progress)
             m_progress->cancel();
     });
@@ -81,9 +81,9 @@ void LongWork::wait(const QString &what, bool cancellable, const std::function<v
         return;
     }
     m_progress = &progress;
-    lblWork->setText(what);
-    btnCancelWork->setVisible(cancellable);
-    btnCancelWork->setEnabled(true);
+    m_lblWork->setText(what);
+    m_btnCancelWork->setVisible(cancellable);
+    m_btnCancelWork->setEnabled(true);
     qApp->installEventFilter(this);
 
     QEventLoop loop;
@@ -113,11 +113,11 @@ void LongWork::showProgress(qint64 elapsedMs, qint64 showAfterMs)
     const qint64 total = m_progress->total();
     // A bar that only says "busy" for work that cannot count its steps.
     const int scale = total > 0 ? 1000 : 0;
-    prgWork->setRange(0, scale);
+    m_prgWork->setRange(0, scale);
     if (scale > 0)
-        prgWork->setValue(int(m_progress->done() * scale / total));
+        m_prgWork->setValue(int(m_progress->done() * scale / total));
     if (m_progress->isCancelled())
-        btnCancelWork->setEnabled(false);
+        m_btnCancelWork->setEnabled(false);
     show();
 }
 
@@ -131,10 +131,10 @@ bool LongWork::eventFilter(QObject *watched, QEvent *event)
     }
     if (!isInput(event))
         return false;
-    if (watched == btnCancelWork && btnCancelWork->isVisible())
+    if (watched == m_btnCancelWork && m_btnCancelWork->isVisible())
         return false;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-        && btnCancelWork->isVisible())
-        btnCancelWork->click();
+        && m_btnCancelWork->isVisible())
+        m_btnCancelWork->click();
     return true;
 }

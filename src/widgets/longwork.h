@@ -48,9 +48,9 @@ private:
     void showProgress(qint64 elapsedMs, qint64 showAfterMs);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QLabel *lblWork;
-    QProgressBar *prgWork;
-    QPushButton *btnCancelWork;
+    QLabel *m_lblWork;
+    QProgressBar *m_prgWork;
+    QPushButton *m_btnCancelWork;
     Progress *m_progress = nullptr;
     bool m_showNextAtOnce = false;
 };

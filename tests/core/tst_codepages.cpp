@@ -59,11 +59,10 @@ void tst_CodePages::byName()
     QFETCH(bool, accepted);
     if (!QStringDecoder(name.toLatin1().constData()).isValid())
         QSKIP("the platform does not convert this page");
-    QString error;
-    const std::optional<TextCodec> codec = CodePage::detect("1001,PORING,Poring\r\n", name, &error);
-    QCOMPARE(codec.has_value(), accepted);
+    const CodePage::Detection detected = CodePage::detect("1001,PORING,Poring\r\n", QStringLiteral("mob_db.txt"), name);
+    QCOMPARE(detected.ok, accepted);
     if (!accepted) {
-        QVERIFY2(error.contains(name), qPrintable(error));
+        QVERIFY2(detected.error.contains(name), qPrintable(detected.error));
         QVERIFY2(!FieldSafety::keepsFieldsApart(name) || !TextCodec::forName(name).isAsciiCompatible(),
                  qPrintable(name));
     }
@@ -111,11 +110,10 @@ void tst_CodePages::wideText()
     QFETCH(QByteArray, file);
     QFETCH(QString, page);
     QCOMPARE(WideText::codePageOf(file), page);
-    QString error;
-    const std::optional<TextCodec> codec = CodePage::detect(file, QString(), &error);
-    QCOMPARE(codec.has_value(), page.isEmpty());
+    const CodePage::Detection detected = CodePage::detect(file, QStringLiteral("mob_db.txt"), QString());
+    QCOMPARE(detected.ok, page.isEmpty());
     if (!page.isEmpty())
-        QVERIFY2(error.contains(page), qPrintable(error));
+        QVERIFY2(detected.error.contains(page), qPrintable(detected.error));
 }
 
 QTEST_GUILESS_MAIN(tst_CodePages)

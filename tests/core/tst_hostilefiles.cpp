@@ -669,13 +669,12 @@ void tst_HostileFiles::writerMeetsFullDevice()
 
     FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly));
-    QString reason;
-    const bool ok = MonsterWriter::write(device, list, &reason);
-    QCOMPARE(ok, capacity >= file.size());
-    if (ok)
+    const FileResult written = MonsterWriter::write(device, list);
+    QCOMPARE(written.ok, capacity >= file.size());
+    if (written.ok)
         QCOMPARE(device.written, file);
     else
-        QCOMPARE(reason, QStringLiteral("No space left on device"));
+        QCOMPARE(written.error, QStringLiteral("No space left on device"));
     QVERIFY(file.startsWith(device.written));
 }
 

@@ -23,9 +23,10 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-QStringList row(const QString &id, const QString &name = {}, const QString &jname = {})
+// The cells of one row; the table's literals are UTF-8.
+QStringList row(QAnyStringView id, QAnyStringView name = {}, QAnyStringView jname = {})
 {
-    return {id, name, jname};
+    return {id.toString(), name.toString(), jname.toString()};
 }
 
 Rows cellsOf(const ListStore &list)

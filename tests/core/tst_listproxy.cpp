@@ -56,9 +56,11 @@ void tst_ListProxy::sortsTheViewOnly_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("by ID") << 0 << int(Qt::AscendingOrder) << QStringList{"1", "3", "5", "9"};
-    QTest::newRow("by HP, descending") << 4 << int(Qt::DescendingOrder) << QStringList{"9", "5", "3", "1"};
-    QTest::newRow("the file's order") << -1 << int(Qt::AscendingOrder) << QStringList{"5", "3", "9", "1"};
+    QTest::newRow("by ID") << 0 << int(Qt::AscendingOrder) << QStringList{u"1"_qs, u"3"_qs, u"5"_qs, u"9"_qs};
+    QTest::newRow("by HP, descending") << 4 << int(Qt::DescendingOrder)
+                                       << QStringList{u"9"_qs, u"5"_qs, u"3"_qs, u"1"_qs};
+    QTest::newRow("the file's order") << -1 << int(Qt::AscendingOrder)
+                                      << QStringList{u"5"_qs, u"3"_qs, u"9"_qs, u"1"_qs};
 }
 
 void tst_ListProxy::sortsTheViewOnly()
@@ -82,13 +84,15 @@ void tst_ListProxy::filterFollowsEdits_data()
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QStringList>("undone");
     // Sorted by ID descending and filtered to 9, 5 and 1 before each edit.
-    const QStringList before{"9", "5", "1"};
-    QTest::newRow("a copy shows below its row") << u"duplicate 5"_qs << QStringList{"9", "5", "10", "1"} << before;
-    QTest::newRow("a new row shows below the last row") << u"new"_qs << QStringList{"9", "5", "1", "10"} << before;
+    const QStringList before{u"9"_qs, u"5"_qs, u"1"_qs};
+    QTest::newRow("a copy shows below its row")
+        << u"duplicate 5"_qs << QStringList{u"9"_qs, u"5"_qs, u"10"_qs, u"1"_qs} << before;
+    QTest::newRow("a new row shows below the last row")
+        << u"new"_qs << QStringList{u"9"_qs, u"5"_qs, u"1"_qs, u"10"_qs} << before;
     QTest::newRow("a copy of a row not shown shows last")
-        << u"duplicate 3"_qs << QStringList{"9", "5", "1", "10"} << before;
+        << u"duplicate 3"_qs << QStringList{u"9"_qs, u"5"_qs, u"1"_qs, u"10"_qs} << before;
     QTest::newRow("deleted rows go; undone, they come back first, as rows brought in")
-        << u"delete 1 3"_qs << QStringList{"9", "1"} << QStringList{"5", "3", "9", "1"};
+        << u"delete 1 3"_qs << QStringList{u"9"_qs, u"1"_qs} << QStringList{u"5"_qs, u"3"_qs, u"9"_qs, u"1"_qs};
     QTest::newRow("a sort of the file keeps the view's order") << u"reverse"_qs << before << before;
 }
 
@@ -100,7 +104,7 @@ void tst_ListProxy::filterFollowsEdits()
     Fixture f;
     f.proxy.sort(0, Qt::DescendingOrder);
     f.proxy.setFilter({1, 3, 4});
-    QCOMPARE(shownIds(f.proxy), (QStringList{"9", "5", "1"}));
+    QCOMPARE(shownIds(f.proxy), (QStringList{u"9"_qs, u"5"_qs, u"1"_qs}));
     RowEdit rowEdit;
     if (edit == u"duplicate 5")
         rowEdit = MonsterRows::duplicate(f.store, 1);
@@ -121,7 +125,7 @@ void tst_ListProxy::filterFollowsEdits()
     QCOMPARE(shownIds(f.proxy), undone);
     f.proxy.clearFilter();
     f.proxy.sort(-1);
-    QCOMPARE(shownIds(f.proxy), (QStringList{"5", "3", "9", "1"}));
+    QCOMPARE(shownIds(f.proxy), (QStringList{u"5"_qs, u"3"_qs, u"9"_qs, u"1"_qs}));
 }
 
 void tst_ListProxy::changedCellsReachTheView()

@@ -240,9 +240,9 @@ void tst_MonsterWriter::deviceFails()
     load(file, list);
     FailDevice device(capacity);
     QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    QString reason;
-    QVERIFY(!MonsterWriter::write(device, list, &reason));
-    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    const FileResult written = MonsterWriter::write(device, list);
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, QStringLiteral("No space left on device"));
     QVERIFY(device.written.size() <= capacity);
 }
 
@@ -254,9 +254,9 @@ void tst_MonsterWriter::deviceFull()
     QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     ListStore list(MonsterFields::Count);
     load("1001,a\n1002,b\n", list);
-    QString reason;
-    QVERIFY(!MonsterWriter::write(full, list, &reason));
-    QVERIFY(!reason.isEmpty());
+    const FileResult written = MonsterWriter::write(full, list);
+    QVERIFY(!written.ok);
+    QVERIFY(!written.error.isEmpty());
 }
 
 void tst_MonsterWriter::save_data()

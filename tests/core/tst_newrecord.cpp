@@ -18,10 +18,10 @@ void tst_NewRecord::fields_data()
     QTest::addColumn<QString>("layout");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("named"); // the fields that hold the name
-    QTest::newRow("Athena") << u"Athena"_qs << 55 << QStringList{"Name", "JName"};
-    QTest::newRow("Auriga") << u"Auriga"_qs << 57 << QStringList{"Name", "JName"};
-    QTest::newRow("eAthena") << u"eAthena"_qs << 58 << QStringList{"Sprite_Name", "kROName", "iROName"};
-    QTest::newRow("rAthena") << u"rAthena"_qs << 57 << QStringList{"Sprite_Name", "kROName", "iROName"};
+    QTest::newRow("Athena") << u"Athena"_qs << 55 << QStringList{u"Name"_qs, u"JName"_qs};
+    QTest::newRow("Auriga") << u"Auriga"_qs << 57 << QStringList{u"Name"_qs, u"JName"_qs};
+    QTest::newRow("eAthena") << u"eAthena"_qs << 58 << QStringList{u"Sprite_Name"_qs, u"kROName"_qs, u"iROName"_qs};
+    QTest::newRow("rAthena") << u"rAthena"_qs << 57 << QStringList{u"Sprite_Name"_qs, u"kROName"_qs, u"iROName"_qs};
 }
 
 void tst_NewRecord::fields()

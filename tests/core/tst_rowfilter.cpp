@@ -195,11 +195,11 @@ void tst_RowFilter::dropFieldsOfEachLayout_data()
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("drops");
     QTest::newRow("Athena: eight drops and the two boss items")
-        << u"Athena"_qs << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id",
-                                       "Drop6id", "Drop7id", "Drop8id", "Item1",   "Item2"};
+        << u"Athena"_qs << QStringList{u"Drop1id"_qs, u"Drop2id"_qs, u"Drop3id"_qs, u"Drop4id"_qs, u"Drop5id"_qs,
+                                       u"Drop6id"_qs, u"Drop7id"_qs, u"Drop8id"_qs, u"Item1"_qs,   u"Item2"_qs};
     QTest::newRow("eAthena: nine drops and the card")
-        << u"eAthena"_qs << QStringList{"Drop1id", "Drop2id", "Drop3id", "Drop4id", "Drop5id",
-                                        "Drop6id", "Drop7id", "Drop8id", "Drop9id", "DropCardid"};
+        << u"eAthena"_qs << QStringList{u"Drop1id"_qs, u"Drop2id"_qs, u"Drop3id"_qs, u"Drop4id"_qs, u"Drop5id"_qs,
+                                        u"Drop6id"_qs, u"Drop7id"_qs, u"Drop8id"_qs, u"Drop9id"_qs, u"DropCardid"_qs};
 }
 
 void tst_RowFilter::dropFieldsOfEachLayout()

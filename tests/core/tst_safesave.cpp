@@ -23,6 +23,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray OldContent = "//the user's file\n1001,OLD_MONSTER,Old,1,2,3\n";
@@ -38,11 +40,11 @@ const QByteArray NewLarge = pattern('A', 10000);
 // The first failAfter bytes, then a failure of the content itself.
 SafeSave::WriteContent failingAfter(const QByteArray &bytes, qsizetype failAfter)
 {
-    return [bytes, failAfter](QIODevice &device, QString *reason) {
-        if (!TextFile::writeAll(device, bytes.first(failAfter), reason))
-            return false;
-        *reason = QStringLiteral("the content stopped on purpose");
-        return false;
+    return [bytes, failAfter](QIODevice &device) {
+        const FileResult written = TextFile::writeAll(device, bytes.first(failAfter));
+        if (!written.ok)
+            return written;
+        return FileResult::failure(QStringLiteral("the content stopped on purpose"));
     };
 }
 
@@ -224,13 +226,13 @@ void tst_SafeSave::hardLinks_data()
 {
     QTest::addColumn<QStringList>("names"); // the first holds the file; the others are links to it
     QTest::addColumn<int>("saved");         // the name saved to
-    QTest::newRow("a second name beside it") << QStringList{"a.txt", "b.txt"} << 0;
-    QTest::newRow("saved through the second name") << QStringList{"a.txt", "b.txt"} << 1;
-    QTest::newRow("a second name in another folder") << QStringList{"a.txt", "other/b.txt"} << 0;
-    QTest::newRow("three names") << QStringList{"a.txt", "b.txt", "other/c.txt"} << 2;
+    QTest::newRow("a second name beside it") << QStringList{u"a.txt"_s, u"b.txt"_s} << 0;
+    QTest::newRow("saved through the second name") << QStringList{u"a.txt"_s, u"b.txt"_s} << 1;
+    QTest::newRow("a second name in another folder") << QStringList{u"a.txt"_s, u"other/b.txt"_s} << 0;
+    QTest::newRow("three names") << QStringList{u"a.txt"_s, u"b.txt"_s, u"other/c.txt"_s} << 2;
     // 244 bytes on disk: the kept copy's name must still fit in 255.
     const QString longName = QString(80, QChar(0x30DD)) + QStringLiteral(".txt");
-    QTest::newRow("a long Japanese name") << QStringList{longName, "b.txt"} << 0;
+    QTest::newRow("a long Japanese name") << QStringList{longName, u"b.txt"_s} << 0;
 }
 
 // Every name sees the new content: the file is written in place, not split from its
@@ -430,12 +432,13 @@ void tst_SafeSave::restoreFails()
     QVERIFY(TestFiles::hardLink(path, QDir(temp.path()).filePath(QStringLiteral("second.txt"))));
 
     const QByteArray out = inChild({false, rlim_t(1) << 30, 60}, [&] {
-        const SafeSave::SaveResult result = SafeSave::write(path, [](QIODevice &device, QString *reason) {
-            if (!TextFile::writeAll(device, NewLarge.first(1500), reason))
-                return false;
+        const SafeSave::SaveResult result = SafeSave::write(path, [](QIODevice &device) {
+            const FileResult first = TextFile::writeAll(device, NewLarge.first(1500));
+            if (!first.ok)
+                return first;
             const rlimit limit{100, 100};
             setrlimit(RLIMIT_FSIZE, &limit);
-            return TextFile::writeAll(device, NewLarge.sliced(1500), reason);
+            return TextFile::writeAll(device, NewLarge.sliced(1500));
         });
         return encode(result);
     });
@@ -535,7 +538,7 @@ void tst_SafeSave::leftoversRemoved()
     const QString running = prefix + QStringLiteral("Zz99Yy");
     QVERIFY(TestFiles::write(dir.filePath(dead), "half a save"));
     QVERIFY(TestFiles::write(dir.filePath(running), "a save running now"));
-    QVERIFY(TestFiles::write(dir.filePath(SafeSave::temporaryPrefix(QStringLiteral("item_db.txt")) + "Ab12Cd"),
+    QVERIFY(TestFiles::write(dir.filePath(SafeSave::temporaryPrefix(QStringLiteral("item_db.txt")) + u"Ab12Cd"_s),
                              "another file's"));
     QVERIFY(TestFiles::write(dir.filePath(prefix + QStringLiteral("Ab12Cd.txt")), "not one of ours"));
     QVERIFY(TestFiles::write(dir.filePath(prefix.mid(1) + QStringLiteral("Ab12Cd")), "not hidden: not ours"));
@@ -576,10 +579,10 @@ void tst_SafeSave::killedMidSave()
     QVERIFY(TestFiles::write(path, OldContent));
 
     const QByteArray out = inChild({false, 0, 60}, [&] {
-        SafeSave::write(path, [](QIODevice &device, QString *reason) {
-            if (TextFile::writeAll(device, NewLarge, reason))
+        SafeSave::write(path, [](QIODevice &device) {
+            if (TextFile::writeAll(device, NewLarge).ok)
                 ::raise(SIGKILL);
-            return false;
+            return FileResult::failure(QStringLiteral("not killed"));
         });
         return QByteArray("<not killed>");
     });

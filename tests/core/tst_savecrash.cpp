@@ -54,10 +54,10 @@ void saveKilledAfter(const QString &path, qsizetype bytes)
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        SafeSave::write(path, [bytes](QIODevice &device, QString *reason) {
-            if (TextFile::writeAll(device, NewContent.first(bytes), reason))
+        SafeSave::write(path, [bytes](QIODevice &device) {
+            if (TextFile::writeAll(device, NewContent.first(bytes)).ok)
                 ::raise(SIGKILL);
-            return false;
+            return FileResult::failure(QStringLiteral("not killed"));
         });
         _exit(0);
     }

@@ -35,6 +35,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // What a keyboard user and a screen-reader user meet in every window: each control that
 // takes the focus has a name, the Tab key reaches it and shows where the focus is, the item
 // browser's keys step through the matches, a search's count is announced, and every text
@@ -305,9 +307,9 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
         inspectActive(&editor);
     } else if (kind == QLatin1String("item browser")) {
         QWidget caller;
-        frmItmBrowser browser;
+        frmItmBrowser::Memory browser;
         whenOpen(inspectActive);
-        browser.show(&caller);
+        frmItmBrowser::browse(&caller, browser);
     } else if (kind == QLatin1String("About")) {
         frmAbout about;
         about.show();
@@ -324,31 +326,31 @@ void tst_Accessibility::names_data()
     QTest::addColumn<QStringList>("neverFocused");
 
     QTest::newRow("main") << "main"
-                          << QStringList{"lstMonster=Monsters",
-                                         "cmbMethod=Search Mehod",
-                                         "txtKeyword=Keyword",
-                                         "btnSearch=Search!",
-                                         "btnPrev=Search Previous",
-                                         "btnNext=Search Next",
-                                         "txtMonsterID=Monster ID",
-                                         "txtMonsterName=Name",
-                                         "txtMonsterJName=JName",
-                                         "btnModify=Modify",
-                                         "btnSave=Save",
-                                         "btnReload=Reload",
-                                         "btnAbout=About",
-                                         "btnQuit=Quit",
-                                         "iOutPut=Zorvane mascot"}
-                          << QStringList{"iOutPut"};
+                          << QStringList{u"lstMonster=Monsters"_s,
+                                         u"cmbMethod=Search Mehod"_s,
+                                         u"txtKeyword=Keyword"_s,
+                                         u"btnSearch=Search!"_s,
+                                         u"btnPrev=Search Previous"_s,
+                                         u"btnNext=Search Next"_s,
+                                         u"txtMonsterID=Monster ID"_s,
+                                         u"txtMonsterName=Name"_s,
+                                         u"txtMonsterJName=JName"_s,
+                                         u"btnModify=Modify"_s,
+                                         u"btnSave=Save"_s,
+                                         u"btnReload=Reload"_s,
+                                         u"btnAbout=About"_s,
+                                         u"btnQuit=Quit"_s,
+                                         u"iOutPut=Zorvane mascot"_s}
+                          << QStringList{u"iOutPut"_s};
 
-    QStringList editor{"btnOkay=Okay",
-                       "btnCancel=Cancel",
-                       "txtProperty0=ID",
-                       "txtProperty31=Drop2id",
-                       "txtProperty46=Item2",
-                       "btnItmBrowser0=Pick item for Drop1id",
-                       "btnItmBrowser9=Pick item for Item2",
-                       "btnItmBrowser12=Pick item for MVP3id"};
+    QStringList editor{u"btnOkay=Okay"_s,
+                       u"btnCancel=Cancel"_s,
+                       u"txtProperty0=ID"_s,
+                       u"txtProperty31=Drop2id"_s,
+                       u"txtProperty46=Item2"_s,
+                       u"btnItmBrowser0=Pick item for Drop1id"_s,
+                       u"btnItmBrowser9=Pick item for Item2"_s,
+                       u"btnItmBrowser12=Pick item for MVP3id"_s};
     // Every box by its caption without the blanks that place it, every "..." by its field.
     for (int k = 0; k < MonsterFields::Count; ++k) {
         const QString caption = QString::fromUtf16(MonsterFields::fields[size_t(k)].caption);
@@ -362,12 +364,14 @@ void tst_Accessibility::names_data()
     QTest::newRow("editor") << "editor" << editor << QStringList();
 
     QTest::newRow("item browser") << "item browser"
-                                  << QStringList{"lstItem=Items",     "cmbMethod=Search method", "txtKeyword=Keyword",
-                                                 "btnSearch=Search!", "btnPrev=Search Previous", "btnNext=Search Next",
-                                                 "txtItmID=Item ID",  "txtItmName=Name",         "txtItmJName=JName",
-                                                 "btnOK=Okay",        "btnCancel=Cancel"}
+                                  << QStringList{u"lstItem=Items"_s,           u"cmbMethod=Search method"_s,
+                                                 u"txtKeyword=Keyword"_s,      u"btnSearch=Search!"_s,
+                                                 u"btnPrev=Search Previous"_s, u"btnNext=Search Next"_s,
+                                                 u"txtItmID=Item ID"_s,        u"txtItmName=Name"_s,
+                                                 u"txtItmJName=JName"_s,       u"btnOK=Okay"_s,
+                                                 u"btnCancel=Cancel"_s}
                                   << QStringList();
-    QTest::newRow("About") << "About" << QStringList{"Command1=Okay"} << QStringList();
+    QTest::newRow("About") << "About" << QStringList{u"Command1=Okay"_s} << QStringList();
 }
 
 void tst_Accessibility::names()
@@ -474,7 +478,9 @@ void tst_Accessibility::browserKeys()
     }));
 
     QCOMPARE(focusAfterFind, QStringLiteral("txtKeyword"));
-    QCOMPARE(trace, (QStringList{"search 2", "F3 3", "F3 5", "F3 5", "Shift+F3 3", "Shift+F3 2", "Shift+F3 2"}));
+    QCOMPARE(trace,
+             (QStringList{u"search 2"_s, u"F3 3"_s, u"F3 5"_s, u"F3 5"_s, u"Shift+F3 3"_s, u"Shift+F3 2"_s,
+                          u"Shift+F3 2"_s}));
 }
 
 void tst_Accessibility::countIsAnnounced_data()
@@ -542,10 +548,10 @@ void tst_Accessibility::countIsAnnounced()
         atLastMatch = focused ? QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description) : QString();
     }));
 
-    QCOMPARE(shown, (QStringList{"Total 3 results", "Total 3 results", "Not found!"}));
+    QCOMPARE(shown, (QStringList{u"Total 3 results"_s, u"Total 3 results"_s, u"Not found!"_s}));
     QCOMPARE(news, shown);
     QCOMPARE(described, shown);
-    QCOMPARE(toldBeforeFocus, (QStringList{"1", "1", "1"}));
+    QCOMPARE(toldBeforeFocus, (QStringList{u"1"_s, u"1"_s, u"1"_s}));
     QCOMPARE(atLastMatch, QStringLiteral("Last result"));
 }
 

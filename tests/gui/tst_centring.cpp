@@ -90,7 +90,7 @@ void tst_Centring::itemBrowserEveryOpening()
     m_fixture.writeConfig("ItemDatabaseFile=" + m_fixture.dir().filePath(QStringLiteral("item_db.txt")).toUtf8() + "\r\n");
     QWidget caller;
     for (int opening = 1; opening <= 2; ++opening) {
-        frmItmBrowser browser;
+        frmItmBrowser::Memory browser;
         QString why = QStringLiteral("not open");
         bool isCentred = false;
         bool buttonsShown = false;
@@ -103,7 +103,7 @@ void tst_Centring::itemBrowserEveryOpening()
             buttonsShown = screenArea().contains(okay);
             window->move(0, 0); // the user moves it away: it opens centred again all the same
         });
-        QVERIFY(browser.show(&caller));
+        QVERIFY(frmItmBrowser::browse(&caller, browser));
         QVERIFY2(isCentred, qPrintable(QStringLiteral("opening %1: %2").arg(opening).arg(why)));
         QVERIFY(buttonsShown);
     }

@@ -171,9 +171,9 @@ bool tst_FontLayout::withWindow(const QString &kind, const std::function<void(QW
         look(&editor);
     } else if (kind == QLatin1String("item browser")) {
         QWidget caller;
-        frmItmBrowser browser;
+        frmItmBrowser::Memory browser;
         whenOpen(look);
-        browser.show(&caller);
+        frmItmBrowser::browse(&caller, browser);
     } else if (kind == QLatin1String("About")) {
         frmAbout about;
         about.show();

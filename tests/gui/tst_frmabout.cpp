@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 // The About window: its labels and button, and how it opens and closes.
 class tst_frmAbout : public QObject
 {
@@ -65,8 +67,8 @@ void tst_frmAbout::labels_data()
                            << "Zorvane For Athena Server" << QRect(600, 360, 4050, 300) << 12.0 << true;
     QTest::newRow("version") << "Label2"
                              << "Version: 1.1.0" << QRect(600, 840, 1185, 240) << 9.75 << false;
-    QTest::newRow("author") << "Label3"
-                            << "Designed by " + frmAbout::authorName() << QRect(3120, 1200, 1560, 240) << 9.75 << false;
+    QTest::newRow("author") << "Label3" << u"Designed by "_s + frmAbout::authorName() << QRect(3120, 1200, 1560, 240)
+                            << 9.75 << false;
     QTest::newRow("date") << "Label4"
                           << "2003-11-7" << QRect(3960, 1560, 720, 195) << 0.0 << false;
 }

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The editor window: its layout, and Modify, Okay and Cancel against a real monster list.
 class tst_frmEditor : public QObject
 {
@@ -182,7 +184,7 @@ void tst_frmEditor::okayRule_data()
 
     QByteArrayList edited = completeRow(7);
     edited[3] = "99";
-    QTest::newRow("complete row, one box changed") << completeRow(7) << Typing{{3, "99"}} << edited;
+    QTest::newRow("complete row, one box changed") << completeRow(7) << Typing{{3, u"99"_s}} << edited;
     QTest::newRow("complete row, nothing changed") << completeRow(7) << Typing{} << completeRow(7);
 
     QTest::newRow("30 sub-items, field 30 set: grows to 54")
@@ -192,20 +194,20 @@ void tst_frmEditor::okayRule_data()
     QByteArrayList box29 = shortRow(7, 30, "");
     box29[29] = "512";
     QTest::newRow("30 sub-items, field 30 empty, box 29 changed: stays 30")
-        << shortRow(7, 30, "") << Typing{{29, "512"}} << box29;
+        << shortRow(7, 30, "") << Typing{{29, u"512"_s}} << box29;
     QTest::newRow("30 sub-items, the user empties field 30: stays 30")
-        << shortRow(7, 30, "10") << Typing{{30, ""}} << shortRow(7, 30, "");
+        << shortRow(7, 30, "10") << Typing{{30, u""_s}} << shortRow(7, 30, "");
 
     QByteArrayList typed40 = withEmptyFieldsUpTo55(shortRow(7, 30, ""));
     typed40[40] = "2500";
     QTest::newRow("30 sub-items, the user types into box 40: grows to 54")
-        << shortRow(7, 30, "") << Typing{{40, "2500"}} << typed40;
+        << shortRow(7, 30, "") << Typing{{40, u"2500"_s}} << typed40;
 
     QTest::newRow("only an ID: grows to 54") << QByteArrayList{"1002"} << Typing{} << withEmptyFieldsUpTo55({"1002"});
     QTest::newRow("only an empty ID: stays as it is") << QByteArrayList{""} << Typing{} << QByteArrayList{""};
     QByteArrayList emptyId = withEmptyFieldsUpTo55({""});
     emptyId[5] = "3";
-    QTest::newRow("only an empty ID, box 5 typed: grows to 54") << QByteArrayList{""} << Typing{{5, "3"}} << emptyId;
+    QTest::newRow("only an empty ID, box 5 typed: grows to 54") << QByteArrayList{""} << Typing{{5, u"3"_s}} << emptyId;
 }
 
 void tst_frmEditor::okayRefusesSeparators_data()
@@ -596,7 +598,7 @@ void tst_frmEditor::modifyDecodesTheListCodePage()
     editor.Modify(1);
     QCOMPARE(editor.Index, 1);
     QCOMPARE(editor.pCount, 4);
-    QCOMPARE(boxTexts(editor).mid(0, 6), (QStringList{"1002", "PORING", QString::fromUtf16(u"ポリン"), "1", "50", ""}));
+    QCOMPARE(boxTexts(editor).mid(0, 6), (QStringList{u"1002"_s, u"PORING"_s, u"ポリン"_s, u"1"_s, u"50"_s, u""_s}));
 
     // Touching another box and Okay keep the Japanese name's bytes.
     typeInto(propertyBox(&editor, 3), QStringLiteral("2"));

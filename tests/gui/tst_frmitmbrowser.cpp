@@ -26,6 +26,8 @@
 #include <map>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // The item browser: its window, the opening, Okay and Cancel, and what it keeps between
 // openings.
 class tst_frmItmBrowser : public QObject
@@ -105,16 +107,24 @@ void clickRow(QDialog *window, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
-// Okay writes into boxes[k].
-void aimAt(frmItmBrowser &browser, std::map<int, QLineEdit *> &boxes, int k)
+// Okay writes into boxes[k], through what this gives.
+frmItmBrowser::ItemChosen aimAt(frmItmBrowser::Memory &browser, std::map<int, QLineEdit *> &boxes, int k)
 {
     browser.txtIndex = k;
-    QObject::disconnect(&browser, &frmItmBrowser::itemChosen, nullptr, nullptr);
-    QObject::connect(&browser, &frmItmBrowser::itemChosen, &browser, [&boxes](int index, const QString &id) {
+    return [&boxes](int index, const QString &id) {
         const auto found = boxes.find(index);
         if (found != boxes.end())
             found->second->setText(id);
-    });
+    };
+}
+
+// Browsers that exist anywhere, open or not.
+int browsersLeft()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        count += qobject_cast<frmItmBrowser *>(widget) != nullptr;
+    return count;
 }
 
 int visibleBrowsers()
@@ -205,7 +215,7 @@ void tst_frmItmBrowser::controls()
     QFETCH(QRect, geometry);
     QFETCH(bool, onWindow);
 
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     bool found = false;
     QRect placed;
     bool parentIsWindow = false;
@@ -222,7 +232,7 @@ void tst_frmItmBrowser::controls()
         minimum = window->minimumSize();
         maximum = window->maximumSize();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     QVERIFY(found);
     if (name == QLatin1String("cmbMethod")) {
@@ -244,7 +254,7 @@ void tst_frmItmBrowser::controls()
 
 void tst_frmItmBrowser::labelsAndFrame()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QStringList labels;
     QStringList headers;
     QList<QRect> rules;
@@ -284,21 +294,22 @@ void tst_frmItmBrowser::labelsAndFrame()
         for (const char *name : {"txtItmID", "txtItmName", "txtItmJName"})
             boxesLocked = boxesLocked && child<QLineEdit>(window, name)->isReadOnly();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     const auto at = [](int left, int top) {
         return QStringLiteral("%1,%2").arg(Twips::toPixels(left)).arg(Twips::toPixels(top));
     };
-    QCOMPARE(labels, (QStringList{"Item ID " + at(240, 5760), "Name " + at(1440, 5760), "JName " + at(3120, 5760)}));
+    QCOMPARE(labels,
+             (QStringList{u"Item ID "_s + at(240, 5760), u"Name "_s + at(1440, 5760), u"JName "_s + at(3120, 5760)}));
     const QString width = QString::number(Twips::toPixels(1440));
-    QCOMPARE(headers, (QStringList{"ItemID " + width, "Name " + width, "JName " + width}));
+    QCOMPARE(headers, (QStringList{u"ItemID "_s + width, u"Name "_s + width, u"JName "_s + width}));
     std::sort(rules.begin(), rules.end(), [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
     QList<QRect> expectedRules;
     for (int y : {1440, 1455, 5640, 5655})
         expectedRules << QRect(Twips::toPixels(120), Twips::toPixels(y), Twips::toPixels(4920 - 120), 1);
     QCOMPARE(rules, expectedRules);
     QCOMPARE(buttons, QStringList());
-    QCOMPARE(tips, (QStringList{"Search Previous", "Search Next"}));
+    QCOMPARE(tips, (QStringList{u"Search Previous"_s, u"Search Next"_s}));
     QCOMPARE(frameTitle, QStringLiteral("Search bar"));
     QVERIFY(frameBold);
     QVERIFY(!insideBold);
@@ -332,7 +343,7 @@ void tst_frmItmBrowser::opening()
     QFETCH(int, firstRow);
     QFETCH(QString, shownID);
 
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     browser.ItemID = qint16(itemID);
     // What an earlier opening may have left: the opening must set all of it again.
     browser.searchState = {99, 99, 99, 99, 2};
@@ -345,14 +356,14 @@ void tst_frmItmBrowser::opening()
         opened = window != nullptr;
         if (!opened)
             return;
-        isBrowserWindow = browser.window() == window && window->isModal();
+        isBrowserWindow = qobject_cast<frmItmBrowser *>(window) != nullptr && window->isModal();
         shownKeyword = child<QLineEdit>(window, "txtKeyword")->text();
         method = child<QComboBox>(window, "cmbMethod")->currentText();
         count = child<QLabel>(window, "lblCount")->text();
         boxID = child<QLineEdit>(window, "txtItmID")->text();
         row = selectedRow(window);
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     QVERIFY(opened);
     QVERIFY(isBrowserWindow);
@@ -368,21 +379,21 @@ void tst_frmItmBrowser::opening()
     QCOMPARE(browser.searchState.LastRow, firstRow);
     QCOMPARE(browser.searchState.SearchMethod, 0);
     // The window and its list are gone with the close.
-    QCOMPARE(browser.window(), nullptr);
+    QCOMPARE(browsersLeft(), 0);
     QVERIFY(m_editor->findChildren<QDialog *>().isEmpty());
     QCOMPARE(m_messages.size(), 0);
 }
 
 void tst_frmItmBrowser::focusGoesToTheList()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QString focused;
     whenOpen([&](QDialog *window) {
         if (!window || !QTest::qWaitForWindowActive(window))
             return;
         focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
     QCOMPARE(focused, QStringLiteral("lstItem"));
 }
 
@@ -434,13 +445,13 @@ void tst_frmItmBrowser::failedOpening()
         return QMessageBox::Ok;
     });
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     // Each click shows the message once.
     for (int opening = 1; opening <= 2; ++opening) {
         bool modalSeen = false;
         QTimer::singleShot(0, qApp, [&modalSeen] { modalSeen = QApplication::activeModalWidget() != nullptr; });
-        QVERIFY(!browser.show(m_editor.get()));
+        QVERIFY(!frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
         QCoreApplication::processEvents();
         QVERIFY(!modalSeen);
         QCOMPARE(m_messages.size(), opening);
@@ -458,7 +469,7 @@ void tst_frmItmBrowser::failedOpening()
     QCOMPARE(shownDuringMessage, 0);
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("keep"));
     QCOMPARE(browser.ItemID, qint16(itemIDAfter));
-    QCOMPARE(browser.window(), nullptr);
+    QCOMPARE(browsersLeft(), 0);
     QVERIFY(m_editor->findChildren<QDialog *>().isEmpty());
 }
 
@@ -486,8 +497,8 @@ void tst_frmItmBrowser::okay()
     QFETCH(QString, written);
 
     writeItems(items);
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 46);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 46);
     bool openAfterOkay = true;
     whenOpen([&](QDialog *window) {
         if (!window)
@@ -500,7 +511,7 @@ void tst_frmItmBrowser::okay()
             QTest::mouseClick(child<QPushButton>(window, "btnOK"), Qt::LeftButton);
         openAfterOkay = !QTest::qWaitFor([window] { return !window->isVisible(); });
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QVERIFY(!openAfterOkay);
     QCOMPARE(m_boxes[46]->text(), written);
@@ -520,8 +531,8 @@ void tst_frmItmBrowser::closingWritesNothing()
 {
     QFETCH(QString, how);
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     bool openAfter = true;
     whenOpen([&](QDialog *window) {
         if (!window || !QTest::qWaitForWindowActive(window))
@@ -536,7 +547,7 @@ void tst_frmItmBrowser::closingWritesNothing()
         // An access key presses its button the way a click does, after a short delay.
         openAfter = !QTest::qWaitFor([window] { return !window->isVisible(); });
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QVERIFY(!openAfter);
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("keep"));
@@ -566,8 +577,8 @@ void tst_frmItmBrowser::keysAndDoubleClick()
     QFETCH(QString, box);
     QFETCH(QString, count);
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     bool openAfter = false;
     QString counted;
     whenOpen([&](QDialog *window) {
@@ -593,7 +604,7 @@ void tst_frmItmBrowser::keysAndDoubleClick()
         openAfter = window->isVisible();
         counted = label->text();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
     QCOMPARE(openAfter, open);
     QCOMPARE(counted, count);
@@ -613,7 +624,7 @@ void tst_frmItmBrowser::saysWhenItemIsMissing()
 {
     QFETCH(int, itemID);
     QFETCH(QString, said);
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     browser.ItemID = qint16(itemID);
     QString shown;
     qsizetype selected = -1;
@@ -623,7 +634,7 @@ void tst_frmItmBrowser::saysWhenItemIsMissing()
         shown = child<QLabel>(window, "lblItemMissing")->text();
         selected = selectedRow(window);
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
     QCOMPARE(shown, said);
     // The selection behaves as before: the row of the item, or the first row.
     QCOMPARE(selected, said.isEmpty() ? 8 : 1);
@@ -631,7 +642,7 @@ void tst_frmItmBrowser::saysWhenItemIsMissing()
 
 void tst_frmItmBrowser::searchByNameFindsAndSteps()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QStringList trace;
     whenOpen([&](QDialog *window) {
         if (!window)
@@ -661,14 +672,14 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
         QTest::mouseClick(previous, Qt::LeftButton);
         note();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
 
     QCOMPARE(trace,
              (QStringList{
-                 "2 Red_Potion -+ Total 3 results",
-                 "3 Orange_Potion ++ Total 3 results",
-                 "5 Orange_Potion_Twin +- Total 3 results",
-                 "3 Orange_Potion ++ Total 3 results",
+                 u"2 Red_Potion -+ Total 3 results"_s,
+                 u"3 Orange_Potion ++ Total 3 results"_s,
+                 u"5 Orange_Potion_Twin +- Total 3 results"_s,
+                 u"3 Orange_Potion ++ Total 3 results"_s,
              }));
     // The state outlives the window...
     QCOMPARE(browser.searchState.SearchMethod, 1);
@@ -684,7 +695,7 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
         if (window)
             method = child<QComboBox>(window, "cmbMethod")->currentText();
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser));
     QCOMPARE(method, QStringLiteral("By item index"));
     QCOMPARE(browser.searchState.SearchMethod, 0);
     QCOMPARE(browser.searchState.ResultCount, 1);
@@ -693,7 +704,7 @@ void tst_frmItmBrowser::searchByNameFindsAndSteps()
 
 void tst_frmItmBrowser::fileEditedBetweenOpenings()
 {
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     const auto openAndRead = [&] {
         QStringList rows;
         whenOpen([&rows](QDialog *window) {
@@ -701,15 +712,15 @@ void tst_frmItmBrowser::fileEditedBetweenOpenings()
             for (qsizetype row = 1; list && row <= list->store().count(); ++row)
                 rows << list->store().cellText(row, 0) + QLatin1Char('|') + list->store().cellText(row, 1);
         });
-        if (!browser.show(m_editor.get()))
+        if (!frmItmBrowser::browse(m_editor.get(), browser))
             rows << QStringLiteral("not shown");
         return rows;
     };
 
     writeItems("501,Red_Potion,a\n502,Orange_Potion,b\n");
-    QCOMPARE(openAndRead(), (QStringList{"501|Red_Potion", "502|Orange_Potion"}));
+    QCOMPARE(openAndRead(), (QStringList{u"501|Red_Potion"_s, u"502|Orange_Potion"_s}));
     writeItems("909,Jellopy,c\n");
-    QCOMPARE(openAndRead(), (QStringList{"909|Jellopy"}));
+    QCOMPARE(openAndRead(), (QStringList{u"909|Jellopy"_s}));
 }
 
 void tst_frmItmBrowser::realItemDatabase()
@@ -719,8 +730,8 @@ void tst_frmItmBrowser::realItemDatabase()
         QSKIP("the shared data folder is not here");
     writeConfig("ItemDatabaseFile=" + QFile::encodeName(path) + "\r\n");
 
-    frmItmBrowser browser;
-    aimAt(browser, m_boxes, 29);
+    frmItmBrowser::Memory browser;
+    const frmItmBrowser::ItemChosen chosen = aimAt(browser, m_boxes, 29);
     QStringList shown;
     whenOpen([&shown](QDialog *window) {
         if (!window)
@@ -730,9 +741,9 @@ void tst_frmItmBrowser::realItemDatabase()
         shown << QString::number(listOf(window)->store().count());
         QTest::mouseClick(child<QPushButton>(window, "btnOK"), Qt::LeftButton);
     });
-    QVERIFY(browser.show(m_editor.get()));
+    QVERIFY(frmItmBrowser::browse(m_editor.get(), browser, {}, chosen));
 
-    QCOMPARE(shown, (QStringList{"501", "501", "Red_Potion", QStringLiteral("赤ポーション"), "1559"}));
+    QCOMPARE(shown, (QStringList{u"501"_s, u"501"_s, u"Red_Potion"_s, u"赤ポーション"_s, u"1559"_s}));
     QCOMPARE(m_boxes[29]->text(), QStringLiteral("501"));
 }
 

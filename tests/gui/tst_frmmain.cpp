@@ -25,6 +25,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray record(int id, const QByteArray &name, const QByteArray &jname = "J")
@@ -129,7 +131,7 @@ void TestFrmMain::startsWithoutConfigurationOrDatabase()
 void TestFrmMain::startsWithoutDatabaseKey()
 {
     writeDatabase(record(1001, "A"));
-    writeConfig("//Option\r\nItemDatabaseFile=" + m_fixture.dir().filePath("item_db.txt").toUtf8() + "\r\n");
+    writeConfig("//Option\r\nItemDatabaseFile=" + m_fixture.dir().filePath(u"item_db.txt"_s).toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
     QCOMPARE(window->document().mdbLoc(), QString());
@@ -140,7 +142,7 @@ void TestFrmMain::startsWithoutDatabaseKey()
 void TestFrmMain::refusesUnreadableDatabase()
 {
     QVERIFY(QDir(m_fixture.dir().path()).mkdir(QStringLiteral("folder.txt")));
-    writeConfig("MonsterDatabaseFile=" + m_fixture.dir().filePath("folder.txt").toUtf8() + "\r\n");
+    writeConfig("MonsterDatabaseFile=" + m_fixture.dir().filePath(u"folder.txt"_s).toUtf8() + "\r\n");
     auto window = start(false);
     QVERIFY(window);
     QCOMPARE(m_messages.size(), 1);

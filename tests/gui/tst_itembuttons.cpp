@@ -214,7 +214,7 @@ void tst_ItemButtons::boxTextToItemID()
 
     MonsterDocument document;
     frmEditor editor(document);
-    frmItmBrowser browser;
+    frmItmBrowser::Memory browser;
     QLineEdit *box = propertyBox(&editor, MonsterFields::itemFieldBoxes[4]);
     if (!earlier.isNull()) {
         box->setText(earlier);

@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 // The main window and its files: the command line, opening, the recent files, dropping,
 // reopening with a code page, saving in place and as another file, the unsaved-edits
 // question, the status bar, and a file changed on disk by another program.
@@ -100,24 +102,27 @@ void tst_MainFile::commandLine_data()
     QTest::addColumn<QString>("encoding");
     const QString none;
     QTest::newRow("nothing") << QStringList{} << -1 << none << none << none << none;
-    QTest::newRow("a file") << QStringList{"/srv/db/mob_db.txt"} << -1 << none << "/srv/db/mob_db.txt" << none << none;
-    QTest::newRow("all options") << QStringList{"--item-db", "/srv/item.txt", "--encoding", "windows-31j", "m.txt"}
+    QTest::newRow("a file") << QStringList{u"/srv/db/mob_db.txt"_s} << -1 << none << "/srv/db/mob_db.txt" << none
+                            << none;
+    QTest::newRow("all options") << QStringList{u"--item-db"_s, u"/srv/item.txt"_s, u"--encoding"_s, u"windows-31j"_s,
+                                                u"m.txt"_s}
                                  << -1 << none << "m.txt"
                                  << "/srv/item.txt"
                                  << "windows-31j";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--item-db" << none << none << none;
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "1.1.0" << none << none << none;
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "-style <style>" << none << none << none;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << "--item-db" << none << none << none;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << "1.1.0" << none << none << none;
+    QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << 0 << "-style <style>" << none << none << none;
     // Qt's own options are QApplication's to act on.
-    QTest::newRow("Qt's -style") << QStringList{"-style", "Fusion"} << -1 << none << none << none << none;
-    QTest::newRow("Qt's -style=, and a file") << QStringList{"-style=Fusion", "m.txt"} << -1 << none << "m.txt" << none
-                                              << none;
+    QTest::newRow("Qt's -style") << QStringList{u"-style"_s, u"Fusion"_s} << -1 << none << none << none << none;
+    QTest::newRow("Qt's -style=, and a file")
+        << QStringList{u"-style=Fusion"_s, u"m.txt"_s} << -1 << none << "m.txt" << none << none;
     QTest::newRow("Qt's --platform and -reverse")
-        << QStringList{"--platform", "offscreen", "-reverse", "m.txt"} << -1 << none << "m.txt" << none << none;
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "bogus" << none << none << none;
-    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << "one database" << none << none << none;
+        << QStringList{u"--platform"_s, u"offscreen"_s, u"-reverse"_s, u"m.txt"_s} << -1 << none << "m.txt" << none
+        << none;
+    QTest::newRow("an unknown option") << QStringList{u"--bogus"_s} << 2 << "bogus" << none << none << none;
+    QTest::newRow("two files") << QStringList{u"a.txt"_s, u"b.txt"_s} << 2 << "one database" << none << none << none;
     QTest::newRow("an option without its value")
-        << QStringList{"--encoding"} << 2 << "encoding" << none << none << none;
+        << QStringList{u"--encoding"_s} << 2 << "encoding" << none << none << none;
 }
 
 void tst_MainFile::commandLine()

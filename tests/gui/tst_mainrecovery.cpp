@@ -103,10 +103,10 @@ void tst_MainRecovery::saveCutShortIsPutRightAtStart()
     m_fixture.writeConfig("MonsterDatabaseFile=" + path.toUtf8() + "\r\n");
     const pid_t child = fork();
     if (child == 0) {
-        SafeSave::write(path, [](QIODevice &device, QString *reason) {
-            if (TextFile::writeAll(device, "1001,HALF", reason))
+        SafeSave::write(path, [](QIODevice &device) {
+            if (TextFile::writeAll(device, "1001,HALF").ok)
                 ::raise(SIGKILL);
-            return false;
+            return FileResult::failure(QStringLiteral("not killed"));
         });
         _exit(0);
     }

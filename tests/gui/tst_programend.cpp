@@ -106,11 +106,10 @@ void tst_ProgramEnd::recoveryCopyAfterEdits()
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     bool unsaved = true;
     QByteArray content = "1001,EDITED\r\n";
-    RecoveryKeeper keeper(
-        {[&unsaved] { return unsaved; }, [] { return QStringLiteral("/srv/mob_db.txt"); },
-         [] { return QStringLiteral("windows-31j"); },
-         [&content](QIODevice &device, QString *reason) { return TextFile::writeAll(device, content, reason); }},
-        nullptr, 100);
+    RecoveryKeeper keeper({[&unsaved] { return unsaved; }, [] { return QStringLiteral("/srv/mob_db.txt"); },
+                           [] { return QStringLiteral("windows-31j"); },
+                           [&content](QIODevice &device) { return TextFile::writeAll(device, content); }},
+                          nullptr, 100);
     keeper.noteEdit();
     QVERIFY(!QFile::exists(keeper.copyPath()));
     for (int i = 0; i < 5; ++i) { // edits without a pause do not put the copy off
@@ -119,23 +118,23 @@ void tst_ProgramEnd::recoveryCopyAfterEdits()
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper.copyPath()), 1000);
     content = "1001,LATER\r\n";
-    QVERIFY(keeper.writeNow());
+    QVERIFY(keeper.writeNow().ok);
     QFile copy(keeper.copyPath());
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QVERIFY(copy.readAll().endsWith("\n\n1001,LATER\r\n"));
     copy.close();
     unsaved = false;
-    QVERIFY(keeper.writeNow());
+    QVERIFY(keeper.writeNow().ok);
     QVERIFY(!QFile::exists(keeper.copyPath()));
 
     // An ordinary end takes the copy along; an end asked for from outside leaves it.
-    const RecoveryKeeper::Source unsavedList{
-        [] { return true; }, [] { return QString(); }, [] { return QStringLiteral("UTF-8"); },
-        [](QIODevice &device, QString *reason) { return TextFile::writeAll(device, "1,a\n", reason); }};
+    const RecoveryKeeper::Source unsavedList{[] { return true; }, [] { return QString(); },
+                                             [] { return QStringLiteral("UTF-8"); },
+                                             [](QIODevice &device) { return TextFile::writeAll(device, "1,a\n"); }};
     QString gone;
     {
         RecoveryKeeper ending(unsavedList);
-        QVERIFY(ending.writeNow());
+        QVERIFY(ending.writeNow().ok);
         gone = ending.copyPath();
         QVERIFY(QFile::exists(gone));
     }
@@ -143,7 +142,7 @@ void tst_ProgramEnd::recoveryCopyAfterEdits()
     QString kept;
     {
         RecoveryKeeper ending(unsavedList);
-        QVERIFY(ending.writeNow());
+        QVERIFY(ending.writeNow().ok);
         ending.keepForNextStart();
         kept = ending.copyPath();
     }

@@ -112,7 +112,7 @@ void tst_WholeDb::newMonsterNamedAndSaved()
 
     // An ID another row has is refused, with that row named.
     id->setText(u"1031"_qs);
-    QTest::keyClicks(name, "KOBOLD");
+    QTest::keyClicks(name, u"KOBOLD"_qs);
     QTest::mouseClick(child<QPushButton>(editor, "btnOkay"), Qt::LeftButton);
     QVERIFY(editor->isVisible());
     QCOMPARE(m_fixture.messages.size(), 1);
@@ -206,11 +206,11 @@ void tst_WholeDb::fileSortSavesTheNewOrder()
     ListView &list = listOf(*window);
     clickHeader(list, Hp);
     clickHeader(list, Hp); // descending: text before the numbers
-    QCOMPARE(shownIds(*window), (QStringList{"1063", "1031", "1113", "1002"}));
+    QCOMPARE(shownIds(*window), (QStringList{u"1063"_qs, u"1031"_qs, u"1113"_qs, u"1002"_qs}));
     action(*window, "actionSortFile")->trigger();
     QVERIFY(window->document().isModified());
     QCOMPARE(list.proxy().sortColumn(), -1); // the view shows the file's new order
-    QCOMPARE(shownIds(*window), (QStringList{"1063", "1031", "1113", "1002"}));
+    QCOMPARE(shownIds(*window), (QStringList{u"1063"_qs, u"1031"_qs, u"1113"_qs, u"1002"_qs}));
     const QByteArray bytes = saved(*window);
     QVERIFY(bytes.indexOf("1063,") < bytes.indexOf("1031,"));
     QVERIFY(bytes.indexOf("1031,") < bytes.indexOf("1113,"));
@@ -222,7 +222,7 @@ void tst_WholeDb::fileSortSavesTheNewOrder()
     const std::unique_ptr<QMenu> menu = list.headerMenu(1);
     child<QAction>(menu.get(), "actionSortAscending")->trigger();
     child<QAction>(menu.get(), "actionSortFileByColumn")->trigger();
-    QCOMPARE(shownIds(*window), (QStringList{"1113", "1063", "1031", "1002"}));
+    QCOMPARE(shownIds(*window), (QStringList{u"1113"_qs, u"1063"_qs, u"1031"_qs, u"1002"_qs}));
 }
 
 void tst_WholeDb::filterCountsAndSavesTheWholeFile_data()
@@ -231,10 +231,10 @@ void tst_WholeDb::filterCountsAndSavesTheWholeFile_data()
     QTest::addColumn<int>("comparison"); // index in the box: = ≠ < > contains
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("HP > 54") << u"HP"_qs << 3 << u"54"_qs << QStringList{"1031", "1113"};
-    QTest::newRow("any drop = 909") << u"any drop"_qs << 0 << u"909"_qs << QStringList{"1002", "1031"};
-    QTest::newRow("JName contains oring") << u"JName"_qs << 4 << u"oring"_qs << QStringList{"1002", "1031"};
-    QTest::newRow("HP ≠ 50") << u"HP"_qs << 1 << u"50"_qs << QStringList{"1031", "1113", "1063"};
+    QTest::newRow("HP > 54") << u"HP"_qs << 3 << u"54"_qs << QStringList{u"1031"_qs, u"1113"_qs};
+    QTest::newRow("any drop = 909") << u"any drop"_qs << 0 << u"909"_qs << QStringList{u"1002"_qs, u"1031"_qs};
+    QTest::newRow("JName contains oring") << u"JName"_qs << 4 << u"oring"_qs << QStringList{u"1002"_qs, u"1031"_qs};
+    QTest::newRow("HP ≠ 50") << u"HP"_qs << 1 << u"50"_qs << QStringList{u"1031"_qs, u"1113"_qs, u"1063"_qs};
 }
 
 void tst_WholeDb::filterCountsAndSavesTheWholeFile()
@@ -284,7 +284,7 @@ void tst_WholeDb::showOnlyMatches()
     child<QLineEdit>(window.get(), "txtKeyword")->setText(u"PORING"_qs);
     QTRY_VERIFY(child<QPushButton>(window.get(), "btnSearch")->isEnabled());
     QTest::mouseClick(child<QPushButton>(window.get(), "btnSearch"), Qt::LeftButton);
-    QCOMPARE(shownIds(*window), (QStringList{"1002", "1031"}));
+    QCOMPARE(shownIds(*window), (QStringList{u"1002"_qs, u"1031"_qs}));
     QCOMPARE(child<QLabel>(window.get(), "lblFilterCount")->text(), u"2 of 4 monsters"_qs);
     QCOMPARE(listOf(*window).selectedRow(), 1);
     // An edit of a row shown, through the editor, goes to that row.
@@ -382,7 +382,7 @@ void tst_WholeDb::changesMarkedAndListed()
         const QTreeWidgetItem *item = changes->topLevelItem(i);
         lines.append(QStringList{item->text(0), item->text(1), item->text(2), item->text(3), item->text(4)}.join(u'|'));
     }
-    QCOMPARE(lines, (QStringList{"1|1002|HP|50|51", "4|1064|(added)||1064", "3|1113|(deleted)|1113|"}));
+    QCOMPARE(lines, (QStringList{u"1|1002|HP|50|51"_qs, u"4|1064|(added)||1064"_qs, u"3|1113|(deleted)|1113|"_qs}));
     // A line chosen selects its row.
     changes->setCurrentItem(changes->topLevelItem(1));
     QCOMPARE(list.selectedRow(), 4);

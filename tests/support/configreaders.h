@@ -6,5 +6,5 @@
 inline ConfigFile::PathResult encodingAsPath(const QString &name)
 {
     const ConfigFile::EncodingResult read = ConfigFile::encodingName(name);
-    return {read.ok, read.name, read.error, {}};
+    return {read, read.name, {}};
 }

@@ -23,13 +23,13 @@ inline DatabaseReader::LoadResult load(ListStore &list, const QByteArray &bytes,
     return General::LoadMonsterDatabase(buffer, QLatin1String(FileName), list, encoding);
 }
 
-// The bytes the writer makes of the list into *bytes; false with the reason when it fails.
-inline bool write(const ListStore &list, QByteArray *bytes, QString *reason)
+// The bytes the writer makes of the list into *bytes, and whether that went well.
+inline FileResult write(const ListStore &list, QByteArray *bytes)
 {
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly))
         qFatal("cannot open a buffer");
-    const bool written = MonsterWriter::write(buffer, list, reason);
+    const FileResult written = MonsterWriter::write(buffer, list);
     *bytes = buffer.data();
     return written;
 }
@@ -38,8 +38,8 @@ inline bool write(const ListStore &list, QByteArray *bytes, QString *reason)
 inline QByteArray save(const ListStore &list)
 {
     QByteArray bytes;
-    QString reason;
-    return write(list, &bytes, &reason) ? bytes : "<failed: " + reason.toUtf8() + '>';
+    const FileResult written = write(list, &bytes);
+    return written.ok ? bytes : "<failed: " + written.error.toUtf8() + '>';
 }
 
 // A row's fields, as bytes of their own.

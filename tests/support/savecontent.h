@@ -24,21 +24,22 @@ inline QByteArray pattern(char first, qsizetype size)
 
 inline SafeSave::WriteContent writing(const QByteArray &bytes)
 {
-    return [bytes](QIODevice &device, QString *reason) { return TextFile::writeAll(device, bytes, reason); };
+    return [bytes](QIODevice &device) { return TextFile::writeAll(device, bytes); };
 }
 
 // The same, in pieces with a pause after each, so that a save lasts long enough for
 // another to meet it.
 inline SafeSave::WriteContent writingSlowly(const QByteArray &bytes, qsizetype piece, unsigned pauseMicroseconds)
 {
-    return [=](QIODevice &device, QString *reason) {
+    return [=](QIODevice &device) {
         for (qsizetype done = 0; done < bytes.size(); done += piece) {
-            if (!TextFile::writeAll(device, QByteArrayView(bytes).sliced(done, qMin(piece, bytes.size() - done)),
-                                    reason))
-                return false;
+            const FileResult written =
+                TextFile::writeAll(device, QByteArrayView(bytes).sliced(done, qMin(piece, bytes.size() - done)));
+            if (!written.ok)
+                return written;
             ::usleep(pauseMicroseconds);
         }
-        return true;
+        return FileResult::success();
     };
 }
 

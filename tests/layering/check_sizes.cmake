@@ -1,0 +1,47 @@
+# Fails when a file under src/ is longer than 500 lines, or when the main window's files
+# together (frmmain.h and every source file that defines a member of frmMain) reach 500.
+# Run as
+#   cmake -DROOT=<source folder> -P check_sizes.cmake
+set(longest 500)
+
+# The number of lines of the file, empty ones included.
+function(count_lines file result)
+    file(READ "${file}" text)
+    string(REGEX MATCHALL "\n" ends "${text}")
+    list(LENGTH ends count)
+    if(NOT text MATCHES "\n$" AND NOT text STREQUAL "")
+        math(EXPR count "${count} + 1")
+    endif()
+    set(${result} ${count} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources "${ROOT}/src/*.h" "${ROOT}/src/*.cpp")
+set(faults 0)
+set(window_lines 0)
+set(window_files "")
+foreach(source IN LISTS sources)
+    count_lines("${source}" lines)
+    file(RELATIVE_PATH shown "${ROOT}" "${source}")
+    if(lines GREATER longest)
+        message(SEND_ERROR "${shown} has ${lines} lines, more than ${longest}")
+        math(EXPR faults "${faults} + 1")
+    endif()
+    # A definition of a member starts a line with its return type or with the class.
+    file(STRINGS "${source}" definitions REGEX "^([A-Za-z_].*[ *&])?frmMain::~?[A-Za-z_]+\\(")
+    if(shown STREQUAL "src/app/frmmain.h" OR definitions)
+        math(EXPR window_lines "${window_lines} + ${lines}")
+        list(APPEND window_files "${shown}")
+    endif()
+endforeach()
+if(NOT window_files)
+    message(FATAL_ERROR "no file of frmMain found under src/")
+endif()
+list(JOIN window_files ", " shown_files)
+if(NOT window_lines LESS longest)
+    message(SEND_ERROR "frmMain's files have ${window_lines} lines together, not under ${longest}: ${shown_files}")
+    math(EXPR faults "${faults} + 1")
+endif()
+if(faults GREATER 0)
+    message(FATAL_ERROR "${faults} size fault(s)")
+endif()
+message(STATUS "No file over ${longest} lines; frmMain's files have ${window_lines}: ${shown_files}")
