@@ -10,6 +10,7 @@
 #include "support/controls.h"
 #include "support/files.h"
 #include "support/itembrowser.h"
+#include "support/secondarywindows.h"
 #include "support/storeedits.h"
 #include "widgets/contrast.h"
 #include "widgets/dialoghooks.h"
@@ -296,24 +297,8 @@ bool tst_Accessibility::withWindow(const QString &kind, const std::function<void
             window.show();
             inspectActive(&window);
         }
-    } else if (kind == QLatin1String("editor")) {
-        MonsterDocument document;
-        ListStore &list = document.rows();
-        const qsizetype row = StoreEdits::add(list, "1001");
-        for (int k = 1; k < MonsterFields::Count; ++k)
-            StoreEdits::setCell(list, row, k, QByteArray::number(k));
-        frmEditor editor(document);
-        editor.Modify(row);
-        inspectActive(&editor);
-    } else if (kind == QLatin1String("item browser")) {
-        QWidget caller;
-        frmItmBrowser::Memory browser;
-        whenOpen(inspectActive);
-        frmItmBrowser::browse(&caller, browser);
-    } else if (kind == QLatin1String("About")) {
-        frmAbout about;
-        about.show();
-        inspectActive(&about);
+    } else {
+        openSecondaryWindow(kind, inspectActive);
     }
     return opened;
 }

@@ -10,6 +10,7 @@
 #include "support/controls.h"
 #include "support/itembrowser.h"
 #include "support/mainwindowfixture.h"
+#include "support/secondarywindows.h"
 #include "support/storeedits.h"
 #include "support/usersettings.h"
 #include "widgets/controls.h"
@@ -160,24 +161,8 @@ bool tst_FontLayout::withWindow(const QString &kind, const std::function<void(QW
     if (kind == QLatin1String("main")) {
         auto window = m_fixture.start();
         look(window.get());
-    } else if (kind == QLatin1String("editor")) {
-        MonsterDocument document;
-        ListStore &list = document.rows();
-        const qsizetype row = StoreEdits::add(list, "1001");
-        for (int k = 1; k < MonsterFields::Count; ++k)
-            StoreEdits::setCell(list, row, k, QByteArray::number(k));
-        frmEditor editor(document);
-        editor.Modify(row);
-        look(&editor);
-    } else if (kind == QLatin1String("item browser")) {
-        QWidget caller;
-        frmItmBrowser::Memory browser;
-        whenOpen(look);
-        frmItmBrowser::browse(&caller, browser);
-    } else if (kind == QLatin1String("About")) {
-        frmAbout about;
-        about.show();
-        look(&about);
+    } else {
+        openSecondaryWindow(kind, look);
     }
     return opened;
 }
